@@ -1,0 +1,32 @@
+# Morvane: `make run` to build, install and start; `make test` to build and run every test.
+BUILD_DIR ?= build
+PREFIX    ?= $(HOME)/.local
+JOBS      ?= $(shell nproc)
+BUILD_TYPE ?= RelWithDebInfo
+
+.PHONY: all deps configure build test install run bench screenshots clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		-DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j$(JOBS)
+
+test: build
+	@scripts/with-test-env.sh ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+
+install: build
+	@cmake --install $(BUILD_DIR) >/dev/null
+	@echo "Installed Morvane into $(PREFIX)"
+
+run: install
+	@scripts/run-installed.sh $(PREFIX)
+
+clean:
+	rm -rf $(BUILD_DIR)
