@@ -4,7 +4,7 @@ PREFIX    ?= $(HOME)/.local
 JOBS      ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: all deps configure build test install run bench screenshots clean
+.PHONY: all deps configure build test install run translations clean
 
 all: build
 
@@ -27,6 +27,9 @@ install: build
 
 run: install
 	@scripts/run-installed.sh $(PREFIX)
+
+translations: configure
+	@cmake --build $(BUILD_DIR) --target update_translations
 
 clean:
 	rm -rf $(BUILD_DIR)
