@@ -1,9 +1,13 @@
 #pragma once
 
 #include "Platform/DisplayLayout.h"
+#include "Platform/DisplaySleepInhibitor.h"
 #include "Platform/EventSink.h"
 #include "Platform/IdleClock.h"
 #include "Platform/PostingPermission.h"
+#include "Platform/PowerSource.h"
+#include "Platform/RunningApplications.h"
+#include "Platform/SessionSignals.h"
 #include "Platform/UserActivity.h"
 
 #include <memory>
@@ -20,6 +24,12 @@ struct PlatformServices
     std::unique_ptr<IdleClock> idleClock;
     std::unique_ptr<PostingPermission> postingPermission;
     std::unique_ptr<UserActivity> userActivity;
+
+    // Power and session.
+    std::unique_ptr<DisplaySleepInhibitor> displaySleepInhibitor;
+    std::unique_ptr<PowerSource> powerSource;
+    std::unique_ptr<SessionSignals> sessionSignals;
+    std::unique_ptr<RunningApplications> runningApplications;
 };
 
 } // namespace morvane

@@ -1,0 +1,12 @@
+#include "Platform/SessionSignals.h"
+
+namespace morvane {
+
+SessionSignals::SessionSignals(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SessionSignals::~SessionSignals() = default;
+
+} // namespace morvane

@@ -1,0 +1,60 @@
+#include "System/Power.h"
+
+#include "Platform/DisplaySleepInhibitor.h"
+#include "Platform/PowerSource.h"
+
+namespace morvane {
+
+namespace {
+const char *const applicationName = "Morvane";
+} // namespace
+
+SleepGuard::SleepGuard(DisplaySleepInhibitor &inhibitor)
+    : m_inhibitor(inhibitor)
+{
+}
+
+SleepGuard::~SleepGuard()
+{
+    hold(false);
+}
+
+void SleepGuard::hold(bool on)
+{
+    if (on && !m_isHolding) {
+        // The desktop shows this text beside the inhibition.
+        const QString reason = QStringLiteral("Morvane hält den Mac wach");
+        if (const auto cookie = m_inhibitor.inhibit(QString::fromLatin1(applicationName), reason)) {
+            m_assertionID = *cookie;
+            m_isHolding = true;
+        }
+    } else if (!on && m_isHolding) {
+        m_inhibitor.uninhibit(m_assertionID);
+        m_isHolding = false;
+    }
+}
+
+namespace PowerInfo {
+
+std::optional<BatteryStatus> battery(const PowerSource &source)
+{
+    const auto sources = source.sources();
+    if (!sources)
+        return std::nullopt;
+    for (const PowerSourceDescription &s : *sources) {
+        if (!s.internalBattery)
+            continue;
+        const qint64 current = s.currentCapacity.value_or(0);
+        const qint64 maximum = s.maxCapacity.value_or(100);
+        BatteryStatus status;
+        status.level = maximum <= 0 ? 0 : current * 100 / maximum;
+        status.onBattery = s.onBatteryPower;
+        status.isCharging = s.isCharging.value_or(false);
+        return status;
+    }
+    return std::nullopt;
+}
+
+} // namespace PowerInfo
+
+} // namespace morvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Platform/SessionSignals.h"
+
+namespace morvane::test {
+
+// Session signals a test raises by hand.
+class FakeSessionSignals final : public SessionSignals
+{
+public:
+    void lock() { emit screenLocked(); }
+    void unlock() { emit screenUnlocked(); }
+    void sleep() { emit willSleep(); }
+    void wake() { emit didWake(); }
+};
+
+} // namespace morvane::test
