@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Engine/CancelToken.h"
+#include "Engine/GlidePath.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QUuid>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+namespace morvane {
+
+// The setting enumerations (Model/ConfigEnums.h).
+namespace ConfigEnums {
+enum class MovementRange;
+enum class MouseButtonChoice;
+enum class ScrollMode;
+enum class KeyChoice;
+} // namespace ConfigEnums
+using ConfigEnums::KeyChoice;
+using ConfigEnums::MouseButtonChoice;
+using ConfigEnums::MovementRange;
+using ConfigEnums::ScrollMode;
+
+class Clock;
+class DisplayLayout;
+class EventSink;
+class RandomSource;
+class UserActivity;
+struct SyntheticEvent;
+
+// Turns the engine's moves into synthetic input: pointer glides along Bézier curves, a
+// one-pixel nudge, and the follow-up clicks, scroll and key press. Main thread only.
+class InputSynthesizer final : public QObject
+{
+    Q_OBJECT
+public:
+    struct Segment
+    {
+        GlidePath path;
+        double duration = 0;    // seconds
+    };
+
+    InputSynthesizer(EventSink &eventSink, DisplayLayout &layout, UserActivity &activity,
+                     RandomSource &random, Clock &clock, QObject *parent = nullptr);
+    ~InputSynthesizer() override;
+
+    // Starts a glide and returns at once. The completion gets true when the glide finished,
+    // false when the user took the pointer over, and is never called for a glide that was
+    // cancelled or superseded.
+    void naturalGlide(MovementRange range, bool humanize, std::optional<QRectF> zone,
+                      std::function<void(bool completed)> completion);
+    void cancelAnimation();
+    // Moves the pointer one pixel and back, then declares user activity.
+    void silentNudge();
+    // `count` clicks at the pointer. A cancelled token stops before the next click, but a
+    // button already down is always released.
+    QCoro::Task<> click(MouseButtonChoice button, qint64 count, CancelToken cancel = {});
+    // One scroll of two lines (or nothing for `off`); nothing when the token is cancelled.
+    void scroll(ScrollMode mode, const CancelToken &cancel = {});
+    // One press and release of the key; a pressed key is always released.
+    QCoro::Task<> press(KeyChoice key, CancelToken cancel = {});
+
+    bool isAnimating() const { return m_animating; }
+    // Time of the last posting attempt; the distant past before the first one.
+    QDateTime lastSyntheticEvent() const { return m_lastSyntheticEvent; }
+    QUuid animationID() const { return m_animationID; }
+
+    // Bounds of the display under the point, else of the main display.
+    static QRectF displayBounds(const DisplayLayout &layout, QPointF point);
+    static QPointF randomTarget(QPointF from, MovementRange range, QRectF bounds, RandomSource &random);
+    static QList<Segment> plan(QPointF from, QPointF to, bool humanize, std::optional<QRectF> within,
+                               RandomSource &random);
+
+private:
+    static QCoro::Task<> runGlide(QPointer<InputSynthesizer> self, QUuid id, CancelToken cancel,
+                                  QPointF start, QList<Segment> segments, std::optional<QRectF> clamp,
+                                  double amplitude, double frequency,
+                                  std::function<void(bool)> completion);
+    void post(const SyntheticEvent &event);
+
+    EventSink &m_sink;
+    DisplayLayout &m_layout;
+    UserActivity &m_activity;
+    RandomSource &m_random;
+    Clock &m_clock;
+
+    QDateTime m_lastSyntheticEvent;
+    QUuid m_animationID;
+    CancelToken m_animationCancel;
+    bool m_animating = false;
+    bool m_scrollUp = false;
+};
+
+} // namespace morvane
