@@ -14,7 +14,8 @@ packages=(
   libxcb1-dev libxcb-xtest0-dev libxcb-screensaver0-dev libxcb-randr0-dev
   libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-xkb-dev
   libxkbcommon-dev libxkbcommon-x11-dev
-  xvfb xauth dbus dbus-bin x11-utils
+  bootstrap-icons
+  xvfb xauth dbus dbus-bin x11-utils trayer
   fonts-dejavu-core fonts-cantarell fonts-comfortaa
 )
 

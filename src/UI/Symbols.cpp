@@ -1,0 +1,153 @@
+#include "UI/Symbols.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <array>
+
+namespace morvane::Symbols {
+
+namespace {
+
+// Names are the system's symbol names; files are Bootstrap Icons (Debian: bootstrap-icons).
+constexpr std::array kTable{
+    // Menu-bar icons, switched off and on.
+    Symbol{"cursorarrow", "cursor"},
+    Symbol{"cursorarrow.motionlines", "cursor-fill"},
+    Symbol{"computermouse", "mouse"},
+    Symbol{"computermouse.fill", "mouse-fill"},
+    Symbol{"cup.and.saucer", "cup-hot"},
+    Symbol{"cup.and.saucer.fill", "cup-hot-fill"},
+    Symbol{"eye.slash", "eye-slash"},
+    Symbol{"eye", "eye"},
+    Symbol{"bolt", "lightning"},
+    Symbol{"bolt.fill", "lightning-fill"},
+    Symbol{"sparkle", "star"},
+    Symbol{"sparkles", "stars"},
+    Symbol{"moon.zzz", "moon"},
+    Symbol{"sun.max.fill", "sun-fill"},
+    // Quick menu.
+    Symbol{"timer", "clock-history"},
+    Symbol{"sun.horizon", "sunset"},
+    Symbol{"infinity", "infinity"},
+    Symbol{"power", "power"},
+    Symbol{"gearshape", "gear"},
+    Symbol{"arrow.down.circle", "arrow-down-circle"},
+    // Popover header, tabs, status card and banner.
+    Symbol{"xmark.circle", "x-circle"},
+    Symbol{"hand.raised.fill", "hand-index-fill"},
+    Symbol{"wind", "wind"},
+    Symbol{"calendar", "calendar"},
+    Symbol{"checklist", "list-check"},
+    Symbol{"chart.bar.fill", "bar-chart-fill"},
+    Symbol{"clock", "clock"},
+    Symbol{"stopwatch", "stopwatch"},
+    // Shared components.
+    Symbol{"plus", "plus-lg"},
+    Symbol{"minus", "dash-lg"},
+    Symbol{"chevron.up", "chevron-up"},
+    Symbol{"chevron.down", "chevron-down"},
+    Symbol{"exclamationmark.triangle", "exclamation-triangle"},
+    // Motion tab.
+    Symbol{"hourglass", "hourglass-split"},
+    Symbol{"metronome", "activity"},
+    Symbol{"scope", "bullseye"},
+    Symbol{"waveform.path", "soundwave"},
+    Symbol{"cursorarrow.click", "hand-index"},
+    Symbol{"arrow.up.and.down", "arrows-expand"},
+    Symbol{"keyboard", "keyboard"},
+    Symbol{"arrow.up", "arrow-up"},
+    Symbol{"arrow.down", "arrow-down"},
+    Symbol{"arrow.up.arrow.down", "arrow-down-up"},
+    Symbol{"scribble.variable", "bezier2"},
+    Symbol{"moon.stars.fill", "moon-stars-fill"},
+    Symbol{"rectangle.dashed", "bounding-box"},
+    // Schedule, rules and statistics tabs.
+    Symbol{"calendar.badge.clock", "calendar-range"},
+    Symbol{"arrow.right", "arrow-right"},
+    Symbol{"app.badge.checkmark", "app-indicator"},
+    Symbol{"bolt.horizontal", "lightning-charge"},
+    Symbol{"display", "display"},
+    Symbol{"lock", "lock"},
+    Symbol{"battery.25", "battery"},
+    Symbol{"xmark", "x-lg"},
+    Symbol{"sun.max", "sun"},
+    Symbol{"flame", "fire"},
+    // Settings window and the automation actions.
+    Symbol{"menubar.rectangle", "window"},
+    Symbol{"info.circle", "info-circle"},
+    Symbol{"checkmark", "check-lg"},
+    Symbol{"doc.on.doc", "files"},
+    Symbol{"stop.circle", "stop-circle"},
+    Symbol{"arrow.triangle.2.circlepath", "arrow-repeat"},
+};
+
+const Symbol *find(QStringView name)
+{
+    const auto it = std::ranges::find_if(kTable, [name](const Symbol &s) {
+        return name == QLatin1StringView(s.name);
+    });
+    return it == kTable.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+std::span<const Symbol> table()
+{
+    return kTable;
+}
+
+QString directory()
+{
+    return QStringLiteral(MORVANE_SYMBOL_DIR);
+}
+
+QString filePath(QStringView name)
+{
+    const Symbol *symbol = find(name);
+    if (!symbol)
+        return {};
+    return directory() + u'/' + QLatin1StringView(symbol->file) + QStringLiteral(".svg");
+}
+
+QImage image(QStringView name, int pixelSize, const QColor &tint)
+{
+    const QString path = filePath(name);
+    if (path.isEmpty() || pixelSize <= 0)
+        return {};
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+
+    QImage out(pixelSize, pixelSize, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, pixelSize, pixelSize));
+    // The set draws in one colour; keep its coverage and paint the tint through it.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(out.rect(), tint);
+    painter.end();
+    return out;
+}
+
+QIcon icon(QStringView name, const QColor &tint)
+{
+    QIcon result;
+    for (int size : {16, 22, 24, 32, 48, 64}) {
+        const QImage img = image(name, size, tint);
+        if (img.isNull())
+            return {};
+        result.addPixmap(QPixmap::fromImage(img));
+    }
+    return result;
+}
+
+QColor tintFor(const QColor &background)
+{
+    return background.lightnessF() < 0.5 ? QColor(0xF2, 0xF2, 0xF2) : QColor(0x1E, 0x1E, 0x1E);
+}
+
+} // namespace morvane::Symbols
