@@ -1,0 +1,423 @@
+#include "Model/StatsStore.h"
+#include "support/FakeClock.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+
+using namespace morvane;
+
+namespace {
+
+const QTimeZone berlin("Europe/Berlin");
+
+QDateTime at(int y, int mo, int d, int h, int mi, int s = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s), berlin);
+}
+
+} // namespace
+
+class TestStatsStore : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QSettings> m_settings;
+    test::FakeClock m_clock;
+
+    QString settingsPath() const { return m_dir->filePath(QStringLiteral("Morvane.conf")); }
+
+    std::unique_ptr<StatsStore> makeStore()
+    {
+        return std::make_unique<StatsStore>(m_clock, *m_settings, berlin);
+    }
+
+    // Read through a second settings object, so only what reached the file counts.
+    QVariant onDisk(const QString &key) const
+    {
+        QSettings reader(settingsPath(), QSettings::IniFormat);
+        return reader.value(key);
+    }
+
+    QJsonObject storedHistory() const
+    {
+        return QJsonDocument::fromJson(onDisk(StatsStore::key).toString().toUtf8()).object();
+    }
+
+    void storeRaw(const QVariant &value)
+    {
+        m_settings->setValue(StatsStore::key, value);
+        m_settings->sync();
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_settings = std::make_unique<QSettings>(settingsPath(), QSettings::IniFormat);
+        m_clock.set(at(2026, 3, 2, 9, 0));
+    }
+
+    void dayKey_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << at(2025, 3, 7, 12, 0) << "2025-03-07";
+        QTest::newRow("year below 1000") << QDateTime(QDate(987, 3, 7), QTime(12, 0), berlin) << "0987-03-07";
+        QTest::newRow("UTC evening is the next Berlin day")
+            << QDateTime(QDate(2025, 3, 6), QTime(23, 30), QTimeZone::utc()) << "2025-03-07";
+        QTest::newRow("last second of the day") << at(2025, 12, 31, 23, 59, 59) << "2025-12-31";
+        QTest::newRow("invalid date") << QDateTime() << "0000-00-00";
+    }
+
+    void dayKey()
+    {
+        QFETCH(QDateTime, date);
+        QFETCH(QString, expected);
+        QCOMPARE(StatsStore::dayKey(date, berlin), expected);
+    }
+
+    void addAwakeCommitsInPortions_data()
+    {
+        QTest::addColumn<QList<double>>("ticks");
+        QTest::addColumn<double>("committed");
+        QTest::newRow("3 s stays pending") << QList<double>{3} << 0.0;
+        QTest::newRow("3 s twice commits 6 s") << QList<double>{3, 3} << 6.0;
+        QTest::newRow("exactly 5 s commits") << QList<double>{2, 2, 1} << 5.0;
+        QTest::newRow("zero ignored") << QList<double>{4, 0} << 0.0;
+        QTest::newRow("negative ignored") << QList<double>{4, -3, 0.5} << 0.0;
+        QTest::newRow("negative does not eat pending") << QList<double>{4, -3, 1} << 5.0;
+        QTest::newRow("NaN ignored") << QList<double>{4, std::numeric_limits<double>::quiet_NaN(), 1} << 5.0;
+    }
+
+    void addAwakeCommitsInPortions()
+    {
+        QFETCH(QList<double>, ticks);
+        QFETCH(double, committed);
+        auto store = makeStore();
+        for (double seconds : ticks)
+            store->addAwake(seconds, m_clock.now());
+        QCOMPARE(store->today().awakeSeconds, committed);
+    }
+
+    void pendingAwakeChangesNothingVisible()
+    {
+        auto store = makeStore();
+        QSignalSpy spy(store.get(), &StatsStore::daysChanged);
+        store->addAwake(3, m_clock.now());
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(store->days().isEmpty());
+        QVERIFY(!onDisk(StatsStore::key).isValid());
+        store->addAwake(3, m_clock.now());
+        QVERIFY(spy.count() > 0);
+        QCOMPARE(store->today().awakeSeconds, 6.0);
+    }
+
+    void portionStraddlingMidnightGoesToNewDay()
+    {
+        auto store = makeStore();
+        m_clock.set(at(2026, 3, 2, 23, 59, 58));
+        store->addAwake(4, m_clock.now());
+        m_clock.set(at(2026, 3, 3, 0, 0, 0));
+        store->addAwake(2, m_clock.now());
+        QCOMPARE(store->days().value(QStringLiteral("2026-03-03")).awakeSeconds, 6.0);
+        QVERIFY(!store->days().contains(QStringLiteral("2026-03-02")));
+    }
+
+    void throttle_data()
+    {
+        QTest::addColumn<double>("gap");
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("10 s after a save") << 10.0 << false;
+        QTest::newRow("exactly 30 s after") << 30.0 << false;
+        QTest::newRow("30.5 s after") << 30.5 << true;
+    }
+
+    void throttle()
+    {
+        QFETCH(double, gap);
+        QFETCH(bool, writes);
+        auto store = makeStore();
+        store->recordSession(m_clock.now()); // the first record always writes
+        QCOMPARE(storedHistory().value("2026-03-02").toObject().value("sessions").toInteger(), 1);
+
+        for (int i = 0; i < 3; ++i)
+            store->recordMove(m_clock.now());
+        QCOMPARE(store->today().moves, 3);
+        QCOMPARE(storedHistory().value("2026-03-02").toObject().value("moves").toInteger(), 0);
+
+        m_clock.advance(gap);
+        store->recordMove(m_clock.now());
+        QCOMPARE(storedHistory().value("2026-03-02").toObject().value("moves").toInteger(), writes ? 4 : 0);
+    }
+
+    void throttleGoesByClockNotByRecordDate()
+    {
+        auto store = makeStore();
+        store->recordMove(m_clock.now());
+        // A record dated a minute later must not lift the throttle while the clock stands still.
+        store->recordMove(m_clock.now().addSecs(60));
+        QCOMPARE(storedHistory().value("2026-03-02").toObject().value("moves").toInteger(), 1);
+        QCOMPARE(store->today().moves, 2);
+    }
+
+    void flushCommitsPendingAndWritesUnthrottled()
+    {
+        auto store = makeStore();
+        store->recordMove(m_clock.now()); // saves; the throttle now blocks
+        store->addAwake(3, m_clock.now());
+        m_clock.advance(1);
+        store->flush();
+        QCOMPARE(store->today().awakeSeconds, 3.0);
+        const QJsonObject day = storedHistory().value("2026-03-02").toObject();
+        QCOMPARE(day.value("awakeSeconds").toDouble(), 3.0);
+        QCOMPARE(day.value("moves").toInteger(), 1);
+    }
+
+    void flushWithNothingPendingStillWrites()
+    {
+        auto store = makeStore();
+        store->flush();
+        QCOMPARE(onDisk(StatsStore::key).toString(), QStringLiteral("{}"));
+    }
+
+    void resetHistory()
+    {
+        auto store = makeStore();
+        store->recordSession(m_clock.now());
+        store->addAwake(4, m_clock.now());
+        store->resetHistory();
+        QCOMPARE(store->today(), DayStats{});
+        QCOMPARE(onDisk(StatsStore::key).toString(), QStringLiteral("{}"));
+        store->flush(); // the pending 4 s went with the history
+        QVERIFY(store->days().isEmpty());
+    }
+
+    void historySurvivesRestart()
+    {
+        {
+            auto store = makeStore();
+            store->recordSession(m_clock.now());
+            store->recordMove(m_clock.now());
+            store->addAwake(7.25, m_clock.now());
+            m_clock.set(at(2026, 3, 3, 9, 0));
+            store->recordMove(m_clock.now());
+            store->flush();
+        }
+        m_settings = std::make_unique<QSettings>(settingsPath(), QSettings::IniFormat);
+        auto store = makeStore();
+        QCOMPARE(store->days().value("2026-03-02"), (DayStats{7.25, 1, 1}));
+        QCOMPARE(store->days().value("2026-03-03"), (DayStats{0, 1, 0}));
+        QCOMPARE(store->days().size(), 2);
+    }
+
+    void loadsStoredForm_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<DayStats>("expected");
+        QTest::newRow("integers and members in any order")
+            << QVariant(R"({"2026-03-02":{"sessions":2,"moves":5,"awakeSeconds":120}})") << DayStats{120, 5, 2};
+        QTest::newRow("other members ignored")
+            << QVariant(R"({"2026-03-02":{"awakeSeconds":1.5,"moves":1,"sessions":1,"x":true}})")
+            << DayStats{1.5, 1, 1};
+        QTest::newRow("whole number written with a fraction")
+            << QVariant(R"({"2026-03-02":{"awakeSeconds":0,"moves":3.0,"sessions":1}})") << DayStats{0, 3, 1};
+        QTest::newRow("stored as bytes")
+            << QVariant(QByteArray(R"({"2026-03-02":{"awakeSeconds":9,"moves":0,"sessions":0}})"))
+            << DayStats{9, 0, 0};
+    }
+
+    void loadsStoredForm()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(DayStats, expected);
+        storeRaw(stored);
+        auto store = makeStore();
+        QCOMPARE(store->today(), expected);
+    }
+
+    void unreadableHistoryIsKeptAside_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("invalid JSON") << QVariant("{\"2026-03-01\": {");
+        QTest::newRow("day lacks sessions") << QVariant(R"({"2026-03-01":{"awakeSeconds":60,"moves":2}})");
+        QTest::newRow("moves is text") << QVariant(R"({"2026-03-01":{"awakeSeconds":60,"moves":"2","sessions":1}})");
+        QTest::newRow("moves has a fraction")
+            << QVariant(R"({"2026-03-01":{"awakeSeconds":60,"moves":2.5,"sessions":1}})");
+        QTest::newRow("awake is null") << QVariant(R"({"2026-03-01":{"awakeSeconds":null,"moves":2,"sessions":1}})");
+        QTest::newRow("one bad day among good ones")
+            << QVariant(R"({"2026-02-28":{"awakeSeconds":60,"moves":2,"sessions":1},"2026-03-01":7})");
+        QTest::newRow("top level is an array") << QVariant(R"([{"awakeSeconds":60,"moves":2,"sessions":1}])");
+        QTest::newRow("not text at all") << QVariant(QStringList{"a", "b"});
+    }
+
+    void unreadableHistoryIsKeptAside()
+    {
+        QFETCH(QVariant, stored);
+        storeRaw(stored);
+        auto store = makeStore();
+        QVERIFY(store->days().isEmpty());
+        // Loading alone writes nothing.
+        QCOMPARE(onDisk(StatsStore::key), stored);
+        QVERIFY(!onDisk(StatsStore::unreadableKey).isValid());
+
+        store->recordSession(m_clock.now());
+        QCOMPARE(onDisk(StatsStore::unreadableKey), stored);
+        QCOMPARE(storedHistory().value("2026-03-02").toObject().value("sessions").toInteger(), 1);
+
+        // Kept once: later saves leave the copy alone.
+        m_clock.advance(31);
+        store->recordSession(m_clock.now());
+        QCOMPARE(onDisk(StatsStore::unreadableKey), stored);
+    }
+
+    void readableHistoryIsNotCopied()
+    {
+        storeRaw(QVariant(R"({"2026-03-01":{"awakeSeconds":60,"moves":2,"sessions":1}})"));
+        auto store = makeStore();
+        store->flush();
+        QVERIFY(!onDisk(StatsStore::unreadableKey).isValid());
+        QCOMPARE(storedHistory().value("2026-03-01").toObject().value("moves").toInteger(), 2);
+    }
+
+    void encodingFailureWritesNothing()
+    {
+        auto store = makeStore();
+        store->recordSession(m_clock.now());
+        const QVariant before = onDisk(StatsStore::key);
+        store->addAwake(std::numeric_limits<double>::infinity(), m_clock.now());
+        store->flush();
+        QCOMPARE(onDisk(StatsStore::key), before);
+    }
+
+    void savePrunes_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::newRow("ordinary day") << at(2026, 1, 15, 12, 0);
+        // Net one hour of daylight saving lies between the two ends: counting in seconds would
+        // keep the 401st day.
+        QTest::newRow("just after a spring change") << at(2026, 3, 30, 0, 30);
+        QTest::newRow("just after an autumn change") << at(2026, 10, 26, 0, 30);
+        QTest::newRow("late on the autumn change day") << at(2026, 10, 25, 23, 30);
+    }
+
+    void savePrunes()
+    {
+        QFETCH(QDateTime, now);
+        const QDate today = now.date();
+        const auto key = [&](int back) { return today.addDays(-back).toString(Qt::ISODate); };
+        QJsonObject history;
+        for (int back : {0, 1, 399, 400, 401, 800})
+            history.insert(key(back), QJsonObject{{"awakeSeconds", 60}, {"moves", back}, {"sessions", 1}});
+        history.insert("zz-not-a-day", QJsonObject{{"awakeSeconds", 1}, {"moves", 1}, {"sessions", 1}});
+        history.insert("1999-junk", QJsonObject{{"awakeSeconds", 1}, {"moves", 1}, {"sessions", 1}});
+        storeRaw(QString::fromUtf8(QJsonDocument(history).toJson(QJsonDocument::Compact)));
+
+        m_clock.set(now);
+        auto store = makeStore();
+        QCOMPARE(store->days().size(), 8); // loading does not prune
+        store->flush();
+
+        const QStringList expected{key(400), key(399), key(1), key(0), "zz-not-a-day"};
+        QCOMPARE(store->days().keys(), expected);
+        QCOMPARE(storedHistory().keys(), expected);
+    }
+
+    void streak_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QList<double>>("awake"); // today first, then back; < 0 means no entry
+        QTest::addColumn<int>("expected");
+        const QDateTime noon = at(2026, 3, 12, 12, 0);
+        QTest::newRow("today short, three before") << noon << QList<double>{59, 60, 60, 600, -1, 60} << 3;
+        QTest::newRow("today counts at 60 s") << noon << QList<double>{60, 60, 60, 600, -1, 60} << 4;
+        QTest::newRow("yesterday missing") << noon << QList<double>{120, -1, 60} << 1;
+        QTest::newRow("today and yesterday missing") << noon << QList<double>{-1, -1, 60, 60} << 0;
+        QTest::newRow("today missing, run until yesterday") << noon << QList<double>{-1, 60, 60} << 2;
+        QTest::newRow("a short day ends the run") << noon << QList<double>{60, 60, 59.9, 60} << 2;
+        QTest::newRow("empty history") << noon << QList<double>{} << 0;
+        QTest::newRow("across the spring change, just after midnight")
+            << at(2026, 3, 30, 0, 30) << QList<double>{60, 60, 60, 60, -1} << 4;
+        QTest::newRow("across the autumn change, late evening")
+            << at(2026, 10, 26, 23, 30) << QList<double>{60, 60, 60, 60, -1} << 4;
+        QTest::newRow("on the autumn change day, in the repeated hour")
+            << QDateTime(QDate(2026, 10, 25), QTime(2, 30), berlin).addSecs(3600) << QList<double>{60, 60, -1} << 2;
+    }
+
+    void streak()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QList<double>, awake);
+        QFETCH(int, expected);
+        StatsStore::Days days;
+        const QDate today = now.toTimeZone(berlin).date();
+        for (int back = 0; back < awake.size(); ++back) {
+            if (awake[back] >= 0)
+                days.insert(today.addDays(-back).toString(Qt::ISODate), DayStats{awake[back], 1, 1});
+        }
+        QCOMPARE(StatsStore::streak(days, now, berlin), expected);
+    }
+
+    void lastDaysAreConsecutiveMidnights_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::newRow("ordinary week") << at(2026, 3, 12, 15, 0);
+        QTest::newRow("week with the spring change") << at(2026, 3, 31, 0, 10);
+        QTest::newRow("week with the autumn change") << at(2026, 10, 27, 23, 50);
+        QTest::newRow("year boundary") << at(2027, 1, 2, 8, 0);
+    }
+
+    void lastDaysAreConsecutiveMidnights()
+    {
+        QFETCH(QDateTime, now);
+        m_clock.set(now);
+        auto store = makeStore();
+        const auto days = store->lastDays(7, now, berlin);
+        QCOMPARE(days.size(), 7);
+        const QDate today = now.toTimeZone(berlin).date();
+        for (int i = 0; i < 7; ++i) {
+            const QDateTime local = days[i].first.toTimeZone(berlin);
+            QCOMPARE(local.date(), today.addDays(i - 6));
+            QCOMPARE(local.time(), QTime(0, 0));
+            QCOMPARE(days[i].second, DayStats{});
+        }
+        QCOMPARE(store->weekAwake(), 0.0);
+    }
+
+    void weekAwakeSumsTodayAndSixDaysBefore()
+    {
+        m_clock.set(at(2026, 3, 31, 0, 10));
+        QJsonObject history;
+        for (int back = 0; back < 9; ++back) {
+            history.insert(QDate(2026, 3, 31).addDays(-back).toString(Qt::ISODate),
+                           QJsonObject{{"awakeSeconds", 1 << back}, {"moves", back}, {"sessions", 0}});
+        }
+        storeRaw(QString::fromUtf8(QJsonDocument(history).toJson()));
+        auto store = makeStore();
+        QCOMPARE(store->weekAwake(), double((1 << 7) - 1));
+        const auto week = store->lastDays(7);
+        QCOMPARE(week.first().second.moves, 6);
+        QCOMPARE(week.last().second.moves, 0);
+        QCOMPARE(store->today().moves, 0);
+        QCOMPARE(store->today().awakeSeconds, 1.0);
+    }
+
+    void lastDaysOfNoneOrNegativeIsEmpty()
+    {
+        auto store = makeStore();
+        QVERIFY(store->lastDays(0).isEmpty());
+        QVERIFY(store->lastDays(-3).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatsStore)
+#include "test_statsstore.moc"
