@@ -3,13 +3,18 @@
 // Contract with the hosting code:
 // - Create it through morvane::createRootView(engine, "PopoverView", {...}) with these objects
 //   as initial properties: `configStore` (ConfigStore), `engine` (JiggleEngine), `stats`
-//   (StatsStore) and `host`, an object with the invokables closePopover() and showSettings()
-//   (the gear button calls showSettings(), which closes the popover first).
+//   (StatsStore) and `host`, an object with these invokables:
+//     closePopover()             closes the popover
+//     showSettings()             opens the settings window (closing the popover first)
+//     quit()                     quits the program (the usual quit path, statistics saved)
+//     bool isPostingPermitted()  whether synthetic input may be posted now
+//     requestPostingPermission() asks the desktop for that permission (and shows where the
+//                                user grants it, where the desktop has such a place)
 // - The view reports its preferred size as implicitWidth × implicitHeight (fixed width, a
 //   height that follows the content up to a limit from the screen). Size the window to it
 //   and follow its changes.
-// - Call appeared() each time the popover comes on screen: the view then re-reads the
-//   input permission into the engine.
+// - Call appeared() each time the popover comes on screen: the view then writes the current
+//   permission into engine.isTrusted.
 import QtQuick
 import QtQuick.Controls.Basic
 
