@@ -1,17 +1,32 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSettings>
+#include <QString>
+
+#include <optional>
 
 namespace morvane {
 
-// The user's settings and statistics: one INI file under $XDG_CONFIG_HOME/Morvane.
+// The user's settings and statistics: one INI file, $XDG_CONFIG_HOME/Morvane/Morvane.conf
+// (organisation "Morvane", application "Morvane"). JSON values are kept as UTF-8 text so
+// the file stays readable.
 class UserDefaults : public QSettings
 {
 public:
-    UserDefaults()
-        : QSettings(QStringLiteral("Morvane"), QStringLiteral("Morvane"))
-    {
-    }
+    // The standard settings file of the current user.
+    UserDefaults();
+    // A settings file at an explicit path (tests, tools).
+    explicit UserDefaults(const QString &iniFilePath);
+
+    // The process-wide instance on the standard settings file.
+    static UserDefaults &standard();
+
+    // Text stored under key as UTF-8 bytes; none when the key is absent or holds no text.
+    std::optional<QByteArray> data(const QString &key) const;
+    // Stores the bytes as text and writes the file at once: the program may be ended at
+    // logout before an event-loop turn would have written it.
+    void setData(const QString &key, const QByteArray &utf8);
 };
 
 } // namespace morvane

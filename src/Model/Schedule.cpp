@@ -1,0 +1,102 @@
+#include "Model/Schedule.h"
+
+#include "Model/JsonRead.h"
+
+#include <algorithm>
+
+namespace morvane {
+
+QJsonObject TimeOfDay::toJson() const
+{
+    return QJsonObject{{QStringLiteral("hour"), hour}, {QStringLiteral("minute"), minute}};
+}
+
+std::optional<TimeOfDay> TimeOfDay::fromJson(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    TimeOfDay t;
+    if (!json::read(o, QLatin1StringView("hour"), t.hour, json::toInteger)
+        || !json::read(o, QLatin1StringView("minute"), t.minute, json::toInteger))
+        return std::nullopt;
+    return t;
+}
+
+std::optional<Weekday> Weekday::fromRawValue(qint64 raw)
+{
+    if (raw < sunday || raw > saturday)
+        return std::nullopt;
+    return Weekday(Value(raw));
+}
+
+Weekday Weekday::previous() const
+{
+    return m_value == sunday ? Weekday(saturday) : Weekday(Value(m_value - 1));
+}
+
+const std::array<Weekday, 7> &Weekday::allCases()
+{
+    static const std::array<Weekday, 7> days{monday, tuesday, wednesday, thursday,
+                                             friday, saturday, sunday};
+    return days;
+}
+
+const QSet<Weekday> &Weekday::workdays()
+{
+    static const QSet<Weekday> days{monday, tuesday, wednesday, thursday, friday};
+    return days;
+}
+
+const QSet<Weekday> &Weekday::everyDay()
+{
+    static const QSet<Weekday> days(allCases().begin(), allCases().end());
+    return days;
+}
+
+QList<Weekday> Weekday::ordered(int firstWeekday)
+{
+    QList<Weekday> days;
+    days.reserve(7);
+    for (int i = 0; i < 7; ++i) {
+        // Written so that a first weekday outside 1...7 still yields seven distinct days.
+        const int raw = (((firstWeekday - 1 + i) % 7) + 7) % 7 + 1;
+        days.append(Weekday(Value(raw)));
+    }
+    return days;
+}
+
+QList<Weekday> Weekday::ordered(const QLocale &calendar)
+{
+    // Qt counts Monday 1 ... Sunday 7; the calendar's numbering starts on Sunday.
+    return ordered(int(calendar.firstDayOfWeek()) % 7 + 1);
+}
+
+QJsonArray weekdaysToJson(const WeekdaySet &days)
+{
+    QList<int> raw;
+    for (const Weekday d : days)
+        raw.append(d.rawValue());
+    std::sort(raw.begin(), raw.end());
+    QJsonArray out;
+    for (const int r : raw)
+        out.append(r);
+    return out;
+}
+
+std::optional<WeekdaySet> weekdaysFromJson(const QJsonValue &value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    WeekdaySet days;
+    for (const QJsonValue &element : value.toArray()) {
+        const auto raw = json::toInteger(element);
+        const auto day = raw ? Weekday::fromRawValue(*raw) : std::nullopt;
+        if (!day)
+            return std::nullopt;
+        days.insert(*day);
+    }
+    return days;
+}
+
+} // namespace morvane
