@@ -1,0 +1,88 @@
+#include "Model/ConfigStore.h"
+
+#include "Model/UserDefaults.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+namespace morvane {
+
+namespace {
+constexpr qint64 minimumIdleDelay = 15;
+}
+
+ConfigStore &ConfigStore::shared()
+{
+    // Never destroyed: subscribers may still reach it while the process winds down.
+    static ConfigStore *store = new ConfigStore(UserDefaults::standard());
+    return *store;
+}
+
+ConfigStore::ConfigStore(UserDefaults &defaults, QObject *parent)
+    : QObject(parent)
+    , m_defaults(defaults)
+{
+    const std::optional<QByteArray> data = m_defaults.data(QLatin1StringView(key));
+    const std::optional<Config> stored = data ? decodeStored(*data) : std::nullopt;
+    m_config = stored.value_or(Config());
+    if (data && !stored && !data->isEmpty())
+        m_unusable = data;
+}
+
+void ConfigStore::setConfig(const Config &config)
+{
+    const bool changed = !(config == m_config);
+    m_config = config;
+    // A copy: a subscriber may assign again while the signal is being delivered.
+    const Config announced = m_config;
+    emit configChanged(announced);
+    if (changed)
+        save();
+}
+
+QMetaObject::Connection ConfigStore::subscribe(QObject *context,
+                                               std::function<void(const Config &)> fn)
+{
+    const Config current = m_config;
+    fn(current);
+    return connect(this, &ConfigStore::configChanged, context, std::move(fn));
+}
+
+Config ConfigStore::decode(const std::optional<QByteArray> &data)
+{
+    if (!data)
+        return Config();
+    return decodeStored(*data).value_or(Config());
+}
+
+std::optional<Config> ConfigStore::decodeStored(const QByteArray &data)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+
+    // Top level only: a stored nested object replaces the default one whole.
+    QJsonObject merged = Config().toJson();
+    const QJsonObject stored = document.object();
+    for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
+        merged.insert(it.key(), it.value());
+
+    std::optional<Config> config = Config::fromJson(merged);
+    if (config && config->idleDelay < minimumIdleDelay)
+        config->idleDelay = minimumIdleDelay;
+    return config;
+}
+
+void ConfigStore::save()
+{
+    // Settings the user had but this version could not read are kept, not overwritten.
+    if (m_unusable) {
+        m_defaults.setData(QLatin1StringView(unreadableKey), *m_unusable);
+        m_unusable.reset();
+    }
+    m_defaults.setData(QLatin1StringView(key), m_config.toJsonData());
+}
+
+} // namespace morvane
