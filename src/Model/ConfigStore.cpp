@@ -46,7 +46,7 @@ QMetaObject::Connection ConfigStore::subscribe(QObject *context,
 {
     const Config current = m_config;
     fn(current);
-    return connect(this, &ConfigStore::configChanged, context, std::move(fn));
+    return connect(this, &ConfigStore::configChanged, context ? context : this, std::move(fn));
 }
 
 Config ConfigStore::decode(const std::optional<QByteArray> &data)

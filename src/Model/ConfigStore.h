@@ -30,7 +30,8 @@ public:
     // Assign a whole value; views change one field of a copy and assign the copy.
     Q_INVOKABLE void setConfig(const morvane::Config &config);
 
-    // Hands fn the current value now and every assigned value later, while context lives.
+    // Hands fn the current value now and every assigned value later, while context lives
+    // (without a context, while the store lives).
     // fn works with the value it receives.
     QMetaObject::Connection subscribe(QObject *context, std::function<void(const Config &)> fn);
 

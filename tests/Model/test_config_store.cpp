@@ -221,7 +221,20 @@ private slots:
         QCOMPARE(store.config().batteryThreshold, 42);
         // Fields of the value are reachable through its own properties too.
         const QMetaObject &meta = Config::staticMetaObject;
-        QCOMPARE(meta.property(meta.indexOfProperty("batteryThreshold")).readOnGadget(&c).toLongLong(), 42);
+        const auto read = [&](const char *name) { return meta.property(meta.indexOfProperty(name)).readOnGadget(&c); };
+        QCOMPARE(read("batteryThreshold").toLongLong(), 42);
+        QCOMPARE(read("mode").value<MovementMode>(), MovementMode::natural);
+        QCOMPARE(read("workdayEnd").value<TimeOfDay>(), (TimeOfDay{17, 30}));
+        QCOMPARE(read("scheduleDays").value<QList<int>>(), (QList<int>{2, 3, 4, 5, 6}));
+        QVERIFY(!read("zone").isValid());
+        QCOMPARE(read("hotKey").value<HotKey>().display(), QStringLiteral("⌃⌘J"));
+
+        // A view writes a field of its copy, then the whole copy back.
+        QVERIFY(meta.property(meta.indexOfProperty("zone")).writeOnGadget(&c, QVariant::fromValue(sampleZone)));
+        QVERIFY(meta.property(meta.indexOfProperty("scheduleDays")).writeOnGadget(&c, QVariant::fromValue(QList<int>{1, 7, 9})));
+        store.setConfig(c);
+        QCOMPARE(store.config().zone, sampleZone);
+        QCOMPARE(store.config().scheduleDays, (WeekdaySet{Weekday::sunday, Weekday::saturday}));
     }
 };
 
