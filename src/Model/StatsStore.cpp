@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QSettings>
 
 #include <cmath>
 
@@ -47,7 +46,7 @@ std::optional<qint64> wholeNumber(const QJsonValue &value)
 
 } // namespace
 
-StatsStore::StatsStore(Clock &clock, QSettings &defaults, std::optional<QTimeZone> zone, QObject *parent)
+StatsStore::StatsStore(Clock &clock, UserDefaults &defaults, std::optional<QTimeZone> zone, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
     , m_defaults(defaults)
@@ -58,8 +57,7 @@ StatsStore::StatsStore(Clock &clock, QSettings &defaults, std::optional<QTimeZon
 
 StatsStore &StatsStore::shared()
 {
-    static UserDefaults defaults;
-    static StatsStore store(SystemClock::shared(), defaults);
+    static StatsStore store(SystemClock::shared(), UserDefaults::standard());
     return store;
 }
 
@@ -249,9 +247,7 @@ void StatsStore::save()
         m_defaults.setValue(unreadableKey, *m_unreadable);
         m_unreadable.reset();
     }
-    m_defaults.setValue(key, QString::fromUtf8(*data));
-    // On disk now, not whenever the settings object gets round to it.
-    m_defaults.sync();
+    m_defaults.setData(key, *data);
 }
 
 void StatsStore::load()

@@ -13,11 +13,10 @@
 #include <optional>
 #include <utility>
 
-class QSettings;
-
 namespace morvane {
 
 class Clock;
+class UserDefaults;
 
 // Per-day statistics (awake time, moves, sessions) kept under "stats.days.v1".
 // Writes are throttled to one per 30 s while the engine runs; flush() and resetHistory()
@@ -37,7 +36,7 @@ public:
     // Where an unreadable history is kept before the first save replaces it.
     static inline const QString unreadableKey = QStringLiteral("stats.days.v1.unreadable");
 
-    StatsStore(Clock &clock, QSettings &defaults, std::optional<QTimeZone> zone = std::nullopt,
+    StatsStore(Clock &clock, UserDefaults &defaults, std::optional<QTimeZone> zone = std::nullopt,
                QObject *parent = nullptr);
 
     // The process-wide store on the user's settings, the system clock and the local zone.
@@ -76,7 +75,7 @@ private:
     void load();
 
     Clock &m_clock;
-    QSettings &m_defaults;
+    UserDefaults &m_defaults;
     std::optional<QTimeZone> m_zone;
     Days m_days;
     double m_pendingAwake = 0;

@@ -1,4 +1,5 @@
 #include "Model/StatsStore.h"
+#include "Model/UserDefaults.h"
 #include "support/FakeClock.h"
 
 #include <QJsonDocument>
@@ -30,7 +31,7 @@ class TestStatsStore : public QObject
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<UserDefaults> m_settings;
     test::FakeClock m_clock;
 
     QString settingsPath() const { return m_dir->filePath(QStringLiteral("Morvane.conf")); }
@@ -63,7 +64,7 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_settings = std::make_unique<QSettings>(settingsPath(), QSettings::IniFormat);
+        m_settings = std::make_unique<UserDefaults>(settingsPath());
         m_clock.set(at(2026, 3, 2, 9, 0));
     }
 
@@ -213,7 +214,7 @@ private slots:
             store->recordMove(m_clock.now());
             store->flush();
         }
-        m_settings = std::make_unique<QSettings>(settingsPath(), QSettings::IniFormat);
+        m_settings = std::make_unique<UserDefaults>(settingsPath());
         auto store = makeStore();
         QCOMPARE(store->days().value("2026-03-02"), (DayStats{7.25, 1, 1}));
         QCOMPARE(store->days().value("2026-03-03"), (DayStats{0, 1, 0}));

@@ -1,5 +1,7 @@
 #include "UI/Fmt.h"
 
+#include "Model/Schedule.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -64,6 +66,9 @@ private slots:
         const auto seconds = [](qint64 v) { return Formatter([v](const QLocale &l) { return Fmt::seconds(v, l); }); };
         const auto shortD = [](qint64 v) { return Formatter([v](const QLocale &l) { return Fmt::shortDuration(v, l); }); };
         const auto longD = [](qint64 v) { return Formatter([v](const QLocale &l) { return Fmt::longDuration(v, l); }); };
+        const auto duration = [](qint64 h, qint64 m) {
+            return Formatter([h, m](const QLocale &l) { return Fmt::duration(TimeOfDay{h, m}, l); });
+        };
         const auto awake = [](double v) { return Formatter([v](const QLocale &l) { return Fmt::awake(v, l); }); };
         const auto awakeS = [](double v) { return Formatter([v](const QLocale &l) { return Fmt::awakeShort(v, l); }); };
 
@@ -81,6 +86,10 @@ private slots:
         QTest::newRow("long 60: singular") << longD(60) << "1 Stunde" << "1 hour";
         QTest::newRow("long 90") << longD(90) << "1 Stunde, 30 Minuten" << "1 hour, 30 minutes";
         QTest::newRow("long 120: only hours") << longD(120) << "2 Stunden" << "2 hours";
+
+        QTest::newRow("duration 1:30") << duration(1, 30) << "1 Std., 30 Min." << "1 hr, 30 min";
+        QTest::newRow("duration 8:00") << duration(8, 0) << "8 Std." << "8 hr";
+        QTest::newRow("duration 0:45") << duration(0, 45) << "45 Min." << "45 min";
 
         QTest::newRow("awake 0: both zero units") << awake(0) << "0 Std., 0 Min." << "0 hr, 0 min";
         QTest::newRow("awake 59 s") << awake(59) << "0 Std., 0 Min." << "0 hr, 0 min";
