@@ -4,7 +4,7 @@ PREFIX    ?= $(HOME)/.local
 JOBS      ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: all deps configure build test install run translations clean
+.PHONY: all deps configure build program test install run translations clean
 
 all: build
 
@@ -21,7 +21,11 @@ build: configure
 test: build
 	@scripts/with-test-env.sh ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
 
-install: build
+# Only the program itself, so `make run` does not wait for the tests to compile.
+program: configure
+	@cmake --build $(BUILD_DIR) -j$(JOBS) --target morvane
+
+install: program
 	@cmake --install $(BUILD_DIR) >/dev/null
 	@echo "Installed Morvane into $(PREFIX)"
 
