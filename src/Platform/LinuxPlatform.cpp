@@ -1,10 +1,27 @@
 #include "Platform/LinuxPlatform.h"
 
+#include "Platform/freedesktop/ScreenSaverService.h"
+#include "Platform/freedesktop/SessionWatcher.h"
+#include "Platform/sysfs/SysfsPowerSource.h"
+#include "Platform/x11/X11RunningApplications.h"
+#include "Platform/x11/X11ScreenSaver.h"
+#include "Platform/x11/XcbConnection.h"
+
 namespace morvane {
 
 PlatformServices createLinuxPlatform()
 {
     PlatformServices services;
+
+    // Power and session.
+    const auto x = XcbConnection::open();
+    const QDBusConnection session = QDBusConnection::sessionBus();
+    services.displaySleepInhibitor =
+        std::make_unique<ScreenSaverInhibitor>(session, std::make_unique<X11ScreenSaverSuspend>(x));
+    services.userActivity = std::make_unique<ScreenSaverActivity>(session, std::make_unique<X11ScreenSaverReset>(x));
+    services.powerSource = std::make_unique<SysfsPowerSource>();
+    services.sessionSignals = std::make_unique<SessionWatcher>(session, QDBusConnection::systemBus());
+    services.runningApplications = std::make_unique<X11RunningApplications>(x);
     return services;
 }
 

@@ -1,0 +1,191 @@
+#include "Platform/x11/X11RunningApplications.h"
+
+#include "Platform/x11/XcbConnection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace morvane {
+
+namespace {
+
+// One property of a window, or nothing when it is missing or of another type.
+QByteArray property(xcb_connection_t *c, quint32 window, quint32 atom, quint32 type, quint32 maxWords = 4096)
+{
+    if (!atom)
+        return {};
+    const auto cookie = xcb_get_property(c, 0, window, atom, type, 0, maxWords);
+    xcb_generic_error_t *error = nullptr;   // a window that vanished meanwhile
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, &error);
+    std::free(error);
+    QByteArray data;
+    if (reply && reply->type == type && reply->format != 0) {
+        data = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                          xcb_get_property_value_length(reply) * (reply->format / 8));
+    }
+    std::free(reply);
+    return data;
+}
+
+QList<quint32> words(const QByteArray &data)
+{
+    QList<quint32> result;
+    for (qsizetype i = 0; i + 4 <= data.size(); i += 4) {
+        quint32 value;
+        std::memcpy(&value, data.constData() + i, 4);
+        result.append(value);
+    }
+    return result;
+}
+
+} // namespace
+
+X11RunningApplications::X11RunningApplications(std::shared_ptr<XcbConnection> connection,
+                                               DesktopEntryIndex index, QString procRoot)
+    : m_connection(std::move(connection))
+    , m_index(std::move(index))
+    , m_procRoot(std::move(procRoot))
+{
+}
+
+QList<quint32> X11RunningApplications::clientWindows() const
+{
+    if (!m_connection || !m_connection->isValid())
+        return {};
+    return words(property(m_connection->get(), m_connection->root(), m_connection->atom("_NET_CLIENT_LIST"),
+                          XCB_ATOM_WINDOW));
+}
+
+std::optional<quint32> X11RunningApplications::activeWindow() const
+{
+    if (!m_connection || !m_connection->isValid())
+        return std::nullopt;
+    const QList<quint32> active = words(property(m_connection->get(), m_connection->root(),
+                                                 m_connection->atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 1));
+    if (active.isEmpty() || active.first() == XCB_WINDOW_NONE)
+        return std::nullopt;
+    return active.first();
+}
+
+X11RunningApplications::Window X11RunningApplications::describe(quint32 window) const
+{
+    Window w;
+    xcb_connection_t *c = m_connection->get();
+    // WM_CLASS is "instance\0class\0".
+    const QList<QByteArray> parts = property(c, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 256).split('\0');
+    w.instance = QString::fromLocal8Bit(parts.value(0));
+    w.windowClass = QString::fromLocal8Bit(parts.value(1));
+    const QList<quint32> pid = words(property(c, window, m_connection->atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 1));
+    if (!pid.isEmpty() && pid.first() > 0)
+        w.pid = pid.first();
+    return w;
+}
+
+const DesktopEntry *X11RunningApplications::entryFor(const Window &window) const
+{
+    if (const DesktopEntry *entry = m_index.forWindowClass(window.instance, window.windowClass))
+        return entry;
+    if (!window.pid)
+        return nullptr;
+    const QList<const DesktopEntry *> byProgram = m_index.forExecutable(executableOf(*window.pid));
+    for (const DesktopEntry *entry : byProgram) {
+        if (entry->app.regular)
+            return entry;
+    }
+    return byProgram.value(0);
+}
+
+QString X11RunningApplications::executableOf(quint32 pid) const
+{
+    QString target = QFile::symLinkTarget(QStringLiteral("%1/%2/exe").arg(m_procRoot).arg(pid));
+    // A program replaced by an update while it runs.
+    if (target.endsWith(QLatin1String(" (deleted)")))
+        target.chop(10);
+    return target;
+}
+
+QStringList X11RunningApplications::userExecutables() const
+{
+    QStringList result;
+    const uid_t me = ::getuid();
+    const QStringList pids = QDir(m_procRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QList<quint32> numbers;
+    for (const QString &name : pids) {
+        bool ok = false;
+        const quint32 pid = name.toUInt(&ok);
+        if (ok)
+            numbers.append(pid);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (const quint32 pid : numbers) {
+        struct stat info;
+        const QByteArray dir = QFile::encodeName(QStringLiteral("%1/%2").arg(m_procRoot).arg(pid));
+        if (::stat(dir.constData(), &info) != 0 || info.st_uid != me)
+            continue;
+        const QString exe = executableOf(pid);
+        if (!exe.isEmpty())
+            result.append(exe);
+    }
+    return result;
+}
+
+QList<DesktopApplication> X11RunningApplications::running() const
+{
+    QList<DesktopApplication> result;
+    QSet<QString> seen;
+    auto add = [&](const DesktopEntry *entry) {
+        if (entry && !seen.contains(entry->app.id)) {
+            seen.insert(entry->app.id);
+            result.append(entry->app);
+        }
+    };
+    for (const quint32 window : clientWindows())
+        add(entryFor(describe(window)));
+    QSet<QString> executables;
+    for (const QString &exe : userExecutables()) {
+        if (executables.contains(exe))
+            continue;
+        executables.insert(exe);
+        for (const DesktopEntry *entry : m_index.forExecutable(exe))
+            add(entry);
+    }
+    return result;
+}
+
+std::optional<DesktopApplication> X11RunningApplications::frontmost() const
+{
+    const auto window = activeWindow();
+    if (!window)
+        return std::nullopt;
+    const DesktopEntry *entry = entryFor(describe(*window));
+    if (!entry)
+        return std::nullopt;
+    return entry->app;
+}
+
+std::optional<DesktopApplication> X11RunningApplications::application(const QString &id) const
+{
+    const DesktopEntry *entry = m_index.find(id);
+    if (!entry)
+        return std::nullopt;
+    return entry->app;
+}
+
+std::optional<DesktopApplication> X11RunningApplications::applicationAt(const QString &desktopFile) const
+{
+    const auto entry = readDesktopEntry(desktopFile, m_index.idForFile(desktopFile));
+    if (!entry || entry->hidden)
+        return std::nullopt;
+    return entry->app;
+}
+
+} // namespace morvane
