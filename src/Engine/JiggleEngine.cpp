@@ -1,0 +1,712 @@
+#include "Engine/JiggleEngine.h"
+
+#include "Engine/InputSynthesizer.h"
+#include "Model/ConfigStore.h"
+#include "Model/StatsStore.h"
+#include "Model/Zone.h"
+#include "Platform/Clock.h"
+#include "Platform/PlatformServices.h"
+#include "Platform/RandomSource.h"
+#include "UI/Fmt.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSet>
+#include <QTimeZone>
+#include <QTimer>
+
+#include <qcoro/qcorotimer.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace morvane {
+
+namespace {
+
+// Stand-ins for services a desktop does not offer, so the engine never has to ask.
+class NoEventSink final : public EventSink
+{
+public:
+    bool post(const SyntheticEvent &) override { return false; }
+};
+
+class NoDisplayLayout final : public DisplayLayout
+{
+public:
+    QPointF pointerPosition() const override { return {}; }
+    DisplayList displays() const override { return {}; }
+    std::optional<DisplayInfo> displayContaining(QPointF) const override { return std::nullopt; }
+    DisplayInfo mainDisplay() const override { return {}; }
+};
+
+class NoUserActivity final : public UserActivity
+{
+public:
+    void declare(const QString &) override {}
+};
+
+EventSink &eventSinkOf(PlatformServices &platform)
+{
+    static NoEventSink none;
+    return platform.eventSink ? *platform.eventSink : none;
+}
+
+DisplayLayout &displayLayoutOf(PlatformServices &platform)
+{
+    static NoDisplayLayout none;
+    return platform.displayLayout ? *platform.displayLayout : none;
+}
+
+UserActivity &userActivityOf(PlatformServices &platform)
+{
+    static NoUserActivity none;
+    return platform.userActivity ? *platform.userActivity : none;
+}
+
+constexpr int onInterval = 500;   // ms
+constexpr int offInterval = 2000; // ms
+constexpr double ownInputWindow = 0.3; // s after our own last event
+constexpr qint64 minimumIdleDelay = 15; // s
+
+JiggleEngine *sharedEngine = nullptr;
+
+// Gregorian weekday number (Sunday 1 ... Saturday 7) of a date.
+int weekdayNumber(const QDate &date)
+{
+    return date.dayOfWeek() % 7 + 1;
+}
+
+// The first instant at or after the wall-clock time on that day: a time that a clock change
+// skips becomes the moment the clock jumps, a repeated time its first occurrence.
+std::optional<QDateTime> nextExistingTime(const QDate &date, const QTime &time)
+{
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    const QDateTime candidate(date, time);
+    if (!candidate.isValid() || candidate.date() != date || candidate.time() != time) {
+        // Skipped: the first existing time after the gap is the moment the clock jumps.
+        const auto jump = QTimeZone::systemTimeZone().nextTransition(date.startOfDay());
+        const QDateTime local = jump.atUtc.toLocalTime();
+        if (!jump.atUtc.isValid() || local.date() != date || local.time() < time)
+            return std::nullopt;
+        return local;
+    }
+    // Repeated: the same wall-clock time may also exist an offset change earlier.
+    for (qint64 back : {1800, 3600, 7200}) {
+        const QDateTime earlier = candidate.addSecs(-back);
+        if (earlier.date() == date && earlier.time() == time)
+            return earlier;
+    }
+    return candidate;
+}
+
+} // namespace
+
+std::optional<QString> JiggleEngine::StopReason::note() const
+{
+    switch (kind) {
+    case user:
+        return std::nullopt;
+    case schedule:
+        return tr("Zeitplan beendet – bis zum nächsten Mal.");
+    case autoStop:
+        return tr("Auto-Stopp erreicht.");
+    case timer:
+        return tr("Timer abgelaufen.");
+    case focus:
+        return tr("Fokus beendet.");
+    case battery:
+        return tr("Gestoppt: Akku bei %1.").arg(Fmt::percent(double(level) / 100.0));
+    }
+    return std::nullopt;
+}
+
+QString JiggleEngine::title(PauseReason reason)
+{
+    switch (reason) {
+    case PauseReason::noPermission:
+        return tr("Freigabe fehlt");
+    case PauseReason::screenLocked:
+    case PauseReason::systemAsleep:
+        //: Status: vorübergehend angehalten
+        return tr("Pausiert");
+    case PauseReason::appCondition:
+        return tr("Wartet auf App");
+    }
+    return {};
+}
+
+QString JiggleEngine::detail(PauseReason reason)
+{
+    switch (reason) {
+    case PauseReason::noPermission:
+        return tr("Erlaube Morvane den Zugriff auf die Bedienungshilfen.");
+    case PauseReason::screenLocked:
+        return tr("Der Bildschirm ist gesperrt.");
+    case PauseReason::systemAsleep:
+        return tr("Der Mac schläft gerade.");
+    case PauseReason::appCondition:
+        return tr("Die App-Bedingung ist gerade nicht erfüllt.");
+    }
+    return {};
+}
+
+JiggleEngine::JiggleEngine(ConfigStore &store, StatsStore &stats, PlatformServices &platform,
+                           Clock &clock, RandomSource &random, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_stats(stats)
+    , m_platform(platform)
+    , m_clock(clock)
+    , m_random(random)
+{
+    m_isTrusted = platform.postingPermission ? platform.postingPermission->isGranted() : true;
+    m_battery = platform.powerSource ? PowerInfo::battery(*platform.powerSource) : std::nullopt;
+    m_lastUserActivity = clock.now();
+    m_synth = std::make_unique<InputSynthesizer>(eventSinkOf(platform), displayLayoutOf(platform),
+                                                 userActivityOf(platform), random, clock);
+    if (platform.displaySleepInhibitor)
+        m_sleepGuard = std::make_unique<SleepGuard>(*platform.displaySleepInhibitor);
+    m_actionID = QUuid::createUuid();
+    m_lastTick = clock.now();
+    observeSystem();
+}
+
+JiggleEngine::~JiggleEngine()
+{
+    if (sharedEngine == this)
+        sharedEngine = nullptr;
+}
+
+JiggleEngine &JiggleEngine::createShared(PlatformServices &platform)
+{
+    if (!sharedEngine) {
+        // Lives until exit; parented to the application so it goes before the services do.
+        ConfigStore &store = ConfigStore::shared();
+        StatsStore &stats = StatsStore::shared();
+        sharedEngine = new JiggleEngine(store, stats, platform, SystemClock::shared(),
+                                        MersenneRandom::shared(), QCoreApplication::instance());
+    }
+    return *sharedEngine;
+}
+
+JiggleEngine &JiggleEngine::shared()
+{
+    if (!sharedEngine)
+        qFatal("JiggleEngine::shared() used before JiggleEngine::createShared()");
+    return *sharedEngine;
+}
+
+// MARK: published state
+
+void JiggleEngine::announce(void (JiggleEngine::*signal)())
+{
+    (this->*signal)();
+    emit changed();
+}
+
+void JiggleEngine::setTrusted(bool trusted)
+{
+    m_isTrusted = trusted;
+    announce(&JiggleEngine::isTrustedChanged);
+}
+
+void JiggleEngine::setPhase(Phase phase)
+{
+    if (phase == m_phase)
+        return;
+    m_phase = phase;
+    announce(&JiggleEngine::phaseChanged);
+}
+
+void JiggleEngine::setSessionMoves(qint64 moves)
+{
+    m_sessionMoves = moves;
+    announce(&JiggleEngine::sessionMovesChanged);
+}
+
+void JiggleEngine::setLastStopNote(std::optional<QString> note)
+{
+    m_lastStopNote = std::move(note);
+    announce(&JiggleEngine::lastStopNoteChanged);
+}
+
+void JiggleEngine::setSessionDeadline(std::optional<QDateTime> deadline)
+{
+    m_sessionDeadline = std::move(deadline);
+    announce(&JiggleEngine::sessionDeadlineChanged);
+}
+
+QVariant JiggleEngine::batteryValue() const
+{
+    if (!m_battery)
+        return {};
+    return QVariantMap{{QStringLiteral("level"), m_battery->level},
+                       {QStringLiteral("onBattery"), m_battery->onBattery},
+                       {QStringLiteral("isCharging"), m_battery->isCharging}};
+}
+
+QVariant JiggleEngine::sessionDeadlineValue() const
+{
+    return m_sessionDeadline ? QVariant(*m_sessionDeadline) : QVariant();
+}
+
+// MARK: system
+
+void JiggleEngine::observeSystem()
+{
+    SessionSignals *session = m_platform.sessionSignals.get();
+    if (!session)
+        return;
+    connect(session, &SessionSignals::screenLocked, this, [this] { m_screenLocked = true; });
+    connect(session, &SessionSignals::screenUnlocked, this, [this] {
+        m_screenLocked = false;
+        m_lastUserActivity = m_clock.now();
+    });
+    connect(session, &SessionSignals::willSleep, this, [this] { m_systemAsleep = true; });
+    connect(session, &SessionSignals::didWake, this, [this] {
+        m_systemAsleep = false;
+        m_lastUserActivity = m_clock.now();
+    });
+}
+
+void JiggleEngine::configureTimer()
+{
+    if (m_timer) {
+        // This may run inside the old timer's own timeout: let it go once that has returned.
+        m_timer->stop();
+        m_timer->disconnect(this);
+        m_timer.release()->deleteLater();
+    }
+    auto timer = std::make_unique<QTimer>();
+    timer->setTimerType(Qt::CoarseTimer);
+    timer->setInterval(m_isEnabled ? onInterval : offInterval);
+    connect(timer.get(), &QTimer::timeout, this, &JiggleEngine::tick);
+    timer->start();
+    m_timer = std::move(timer);
+}
+
+void JiggleEngine::refreshEnvironment()
+{
+    const bool trusted =
+        m_platform.postingPermission ? m_platform.postingPermission->isGranted() : true;
+    if (trusted != m_isTrusted)
+        setTrusted(trusted);
+    const auto battery =
+        m_platform.powerSource ? PowerInfo::battery(*m_platform.powerSource) : std::nullopt;
+    if (battery != m_battery) {
+        m_battery = battery;
+        announce(&JiggleEngine::batteryChanged);
+    }
+}
+
+void JiggleEngine::trackUserActivity(const QDateTime &now)
+{
+    // A glide watches the pointer itself.
+    if (m_synth->isAnimating() || !m_platform.idleClock)
+        return;
+    const auto idle = m_platform.idleClock->secondsSinceLastInput();
+    if (!idle)
+        return;
+    const QDateTime lastInput = now.addMSecs(-qRound64(*idle * 1000.0));
+    const QDateTime ownEvent = m_synth->lastSyntheticEvent();
+    const bool afterOwnInput =
+        !ownEvent.isValid() || lastInput > ownEvent.addMSecs(qint64(ownInputWindow * 1000));
+    if (afterOwnInput && lastInput > m_lastUserActivity) {
+        m_lastUserActivity = lastInput;
+        if (m_isEnabled && m_phase.kind == PhaseKind::active)
+            m_nextMoveAt.reset();
+    }
+}
+
+bool JiggleEngine::insideScheduleWindow(const Config &config, const QDateTime &now) const
+{
+    if (config.scheduleDays.isEmpty())
+        return false;
+    const QDateTime local = now.toLocalTime();
+    const auto today = Weekday::fromRawValue(weekdayNumber(local.date()));
+    if (!local.date().isValid() || !today)
+        return false;
+    const qint64 m = local.time().hour() * 60 + local.time().minute();
+    const qint64 s = config.scheduleStart.hour * 60 + config.scheduleStart.minute;
+    const qint64 e = config.scheduleEnd.hour * 60 + config.scheduleEnd.minute;
+    const bool todayChosen = config.scheduleDays.contains(*today);
+    if (s == e)
+        return todayChosen;
+    if (s < e)
+        return s <= m && m < e && todayChosen;
+    if (m >= s)
+        return todayChosen;
+    if (m < e)
+        return config.scheduleDays.contains(today->previous());
+    return false;
+}
+
+std::optional<JiggleEngine::PauseReason> JiggleEngine::pauseReason(const Config &config) const
+{
+    if (!m_isTrusted)
+        return PauseReason::noPermission;
+    if (config.pauseOnLock && m_screenLocked)
+        return PauseReason::screenLocked;
+    if (m_systemAsleep)
+        return PauseReason::systemAsleep;
+    if (config.appRuleEnabled && !appRuleSatisfied(config))
+        return PauseReason::appCondition;
+    return std::nullopt;
+}
+
+bool JiggleEngine::appRuleSatisfied(const Config &config) const
+{
+    QSet<QString> watched;
+    for (const WatchedApp &app : config.appRuleApps)
+        watched.insert(app.bundleID);
+    if (watched.isEmpty())
+        return true;
+    const RunningApplications *apps = m_platform.runningApplications.get();
+    const auto runningWatched = [&] {
+        QSet<QString> ids;
+        if (apps) {
+            for (const DesktopApplication &app : apps->running()) {
+                if (!app.id.isEmpty() && watched.contains(app.id))
+                    ids.insert(app.id);
+            }
+        }
+        return ids;
+    };
+    const auto frontID = [&]() -> std::optional<QString> {
+        if (!apps)
+            return std::nullopt;
+        const auto front = apps->frontmost();
+        if (!front || front->id.isEmpty())
+            return std::nullopt;
+        return front->id;
+    };
+    switch (config.appRuleCondition) {
+    case AppCondition::running:
+        return !runningWatched().isEmpty();
+    case AppCondition::frontmost: {
+        const auto front = frontID();
+        return front && watched.contains(*front);
+    }
+    case AppCondition::background: {
+        QSet<QString> ids = runningWatched();
+        ids.remove(frontID().value_or(QString()));
+        return !ids.isEmpty();
+    }
+    }
+    return false;
+}
+
+// MARK: tick
+
+void JiggleEngine::tick()
+{
+    const QDateTime now = m_clock.now();
+    const Config config = m_store.config();
+
+    if (++m_tickCount % 4 == 0)
+        refreshEnvironment();
+    trackUserActivity(now);
+
+    double dt = m_lastTick.isValid() ? double(m_lastTick.msecsTo(now)) / 1000.0 : 0.0;
+    m_lastTick = now;
+
+    if (!config.scheduleEnabled) {
+        m_wasInScheduleWindow = false;
+    } else {
+        const bool inside = insideScheduleWindow(config, now);
+        if (inside != m_wasInScheduleWindow) {
+            setEnabled(inside, StopReason::schedule);
+            m_wasInScheduleWindow = inside;
+        }
+    }
+
+    // A long gap (sleep, a stalled loop) counts as one ordinary tick at most.
+    if (!(dt > 0))
+        dt = 0;
+    dt = std::min(dt, 2.0);
+
+    const auto finish = [&](Phase phase) {
+        setPhase(phase);
+        if ((phase.kind == PhaseKind::waiting || phase.kind == PhaseKind::active) && dt > 0)
+            m_stats.addAwake(dt, now);
+    };
+
+    if (!m_isEnabled)
+        return finish(Phase::off());
+    if (m_sessionDeadline && now >= *m_sessionDeadline) {
+        setEnabled(false, StopReason::timer);
+        return finish(Phase::off());
+    }
+    if (const auto deadline = autoStopDeadline(); deadline && now >= *deadline) {
+        setEnabled(false, StopReason::autoStop);
+        return finish(Phase::off());
+    }
+    if (config.batteryRuleEnabled && m_battery && m_battery->onBattery
+        && m_battery->level <= config.batteryThreshold) {
+        setEnabled(false, StopReason::batteryAt(m_battery->level));
+        return finish(Phase::off());
+    }
+    if (const auto reason = pauseReason(config)) {
+        m_nextMoveAt.reset();
+        cancelActions();
+        if (m_sleepGuard)
+            m_sleepGuard->hold(false);
+        return finish(Phase::paused(*reason));
+    }
+    if (m_sleepGuard)
+        m_sleepGuard->hold(config.preventSleep);
+
+    const double idle = double(m_lastUserActivity.msecsTo(now)) / 1000.0;
+    const double threshold = double(std::max(config.idleDelay, minimumIdleDelay));
+    if (idle < threshold) {
+        m_nextMoveAt.reset();
+        return finish(Phase::waiting());
+    }
+
+    finish(Phase::active());
+    const QDateTime due = m_nextMoveAt.value_or(now);
+    if (now >= due && !m_isPerforming) {
+        perform(config);
+        const double pause = nextInterval(double(config.interval), config.humanize, m_random);
+        m_nextMoveAt = now.addMSecs(qRound64(pause * 1000.0));
+    } else if (!m_nextMoveAt) {
+        m_nextMoveAt = due;
+    }
+}
+
+// MARK: switch
+
+void JiggleEngine::setEnabled(bool enabled, StopReason reason)
+{
+    if (enabled == m_isEnabled)
+        return;
+    m_isEnabled = enabled;
+    announce(&JiggleEngine::isEnabledChanged);
+    if (m_timer)
+        configureTimer();
+    m_nextMoveAt.reset();
+
+    const QDateTime now = m_clock.now();
+    if (enabled) {
+        m_enabledSince = now;
+        setSessionMoves(0);
+        setLastStopNote(std::nullopt);
+        m_stats.recordSession(now);
+        if (m_platform.postingPermission && !m_platform.postingPermission->isGranted())
+            m_platform.postingPermission->request();
+    } else {
+        m_enabledSince.reset();
+        setSessionDeadline(std::nullopt);
+        m_enabledByFocus = false;
+        m_stats.flush();
+        cancelActions();
+        if (m_sleepGuard)
+            m_sleepGuard->hold(false);
+        setLastStopNote(reason.note());
+    }
+}
+
+// MARK: derived dates
+
+std::optional<QDateTime> JiggleEngine::autoStopDeadline() const
+{
+    const Config config = m_store.config();
+    if (!m_isEnabled || !config.autoStopEnabled || !m_enabledSince)
+        return std::nullopt;
+    if (config.autoStopMode == AutoStopMode::after) {
+        const qint64 seconds = config.autoStopAfter.seconds();
+        if (seconds > 0)
+            return m_enabledSince->addSecs(seconds);
+        return std::nullopt;
+    }
+    const QDateTime since = m_enabledSince->toLocalTime();
+    if (config.autoStopAt.hour < 0 || config.autoStopAt.hour > 23 || config.autoStopAt.minute < 0
+        || config.autoStopAt.minute > 59)
+        return std::nullopt;
+    const QDateTime at(since.date(), QTime(int(config.autoStopAt.hour), int(config.autoStopAt.minute)));
+    if (!at.isValid())
+        return std::nullopt;
+    if (at > since)
+        return at;
+    return at.addDays(1);
+}
+
+std::optional<QDateTime> JiggleEngine::effectiveDeadline() const
+{
+    const auto autoStop = autoStopDeadline();
+    if (m_sessionDeadline && autoStop)
+        return std::min(*m_sessionDeadline, *autoStop);
+    return m_sessionDeadline ? m_sessionDeadline : autoStop;
+}
+
+std::optional<QDateTime> JiggleEngine::workdayEndToday() const
+{
+    const TimeOfDay end = m_store.config().workdayEnd;
+    if (end.hour < 0 || end.hour > 23 || end.minute < 0 || end.minute > 59)
+        return std::nullopt;
+    const QDateTime now = m_clock.now().toLocalTime();
+    const auto date = nextExistingTime(now.date(), QTime(int(end.hour), int(end.minute)));
+    if (date && *date > now)
+        return date;
+    return std::nullopt;
+}
+
+// MARK: commands
+
+bool JiggleEngine::start(std::optional<double> durationSeconds)
+{
+    setEnabled(true, StopReason::user);
+    if (durationSeconds)
+        setSessionDeadline(m_clock.now().addMSecs(qRound64(*durationSeconds * 1000.0)));
+    else
+        setSessionDeadline(std::nullopt);
+    tick();
+    return true;
+}
+
+bool JiggleEngine::start(const QDateTime &until)
+{
+    if (!until.isValid() || until <= m_clock.now())
+        return false;
+    setEnabled(true, StopReason::user);
+    setSessionDeadline(until);
+    tick();
+    return true;
+}
+
+void JiggleEngine::stop()
+{
+    setEnabled(false, StopReason::user);
+    tick();
+}
+
+void JiggleEngine::toggle()
+{
+    setEnabled(!m_isEnabled, StopReason::user);
+    tick();
+}
+
+void JiggleEngine::launch()
+{
+    if (m_timer)
+        return;
+    if (m_store.config().activateOnLaunch)
+        setEnabled(true, StopReason::user);
+    configureTimer();
+    tick();
+}
+
+void JiggleEngine::focusChanged(bool active)
+{
+    if (active) {
+        if (m_isEnabled)
+            return;
+        setEnabled(true, StopReason::user);
+        m_enabledByFocus = true;
+        tick();
+        return;
+    }
+    if (m_enabledByFocus)
+        setEnabled(false, StopReason::focus);
+    tick();
+}
+
+// MARK: moves
+
+void JiggleEngine::perform(const Config &config)
+{
+    const QUuid id = QUuid::createUuid();
+    m_actionID = id;
+    m_isPerforming = true;
+
+    if (config.mode == MovementMode::silent) {
+        m_synth->silentNudge();
+        moveFinished(id, true, config);
+        return;
+    }
+
+    std::optional<QRectF> zone;
+    if (config.zoneEnabled && config.zone) {
+        const auto display = ZoneGeometry::screen(displayLayoutOf(m_platform).displays(),
+                                                  config.zone->displayID);
+        if (display)
+            zone = config.zone->rect(display->bounds);
+    }
+    QPointer<JiggleEngine> self(this);
+    m_synth->naturalGlide(config.range, config.humanize, zone, [self, id, config](bool completed) {
+        if (self)
+            self->moveFinished(id, completed, config);
+    });
+}
+
+void JiggleEngine::moveFinished(QUuid id, bool completed, const Config &config)
+{
+    if (m_actionID != id)
+        return;
+    CancelToken token;
+    m_actionTask = token;
+    followUp(QPointer<JiggleEngine>(this), id, token, completed, config);
+}
+
+// The follow-up of one move: clicks, scroll and key press, then counting it. Every step first
+// checks that the move is still current; a cancelled click or key still releases its button.
+QCoro::Task<> JiggleEngine::followUp(QPointer<JiggleEngine> self, QUuid id, CancelToken token,
+                                     bool completed, Config config)
+{
+    // Run as a task of its own, after the code that finished the move.
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    const auto stillCurrent = [&] { return self && !token.isCancelled() && self->m_actionID == id; };
+    if (!stillCurrent())
+        co_return;
+
+    if (completed) {
+        bool counted = self->m_isEnabled;
+        if (counted && config.clickCount > 0)
+            co_await self->m_synth->click(config.clickButton, config.clickCount, token);
+        counted = counted && stillCurrent() && self->m_isEnabled;
+        if (counted) {
+            self->m_synth->scroll(config.scroll, token);
+            if (config.keyPressEnabled)
+                co_await self->m_synth->press(config.keyPress, token);
+            counted = stillCurrent() && self->m_isEnabled;
+        }
+        if (counted) {
+            self->setSessionMoves(self->m_sessionMoves + 1);
+            self->m_stats.recordMove(self->m_clock.now());
+        }
+    } else {
+        // The user took over: wait the full idle delay again.
+        self->m_lastUserActivity = self->m_clock.now();
+        self->m_nextMoveAt.reset();
+    }
+
+    if (self && self->m_actionID == id) {
+        self->m_isPerforming = false;
+        self->m_actionTask.reset();
+    }
+}
+
+void JiggleEngine::cancelActions()
+{
+    m_actionID = QUuid::createUuid();
+    if (m_actionTask) {
+        m_actionTask->cancel();
+        m_actionTask.reset();
+    }
+    m_synth->cancelAnimation();
+    m_isPerforming = false;
+}
+
+double JiggleEngine::nextInterval(double base, bool humanize, RandomSource &random)
+{
+    if (!humanize)
+        return base;
+    double v = base * random.real(0.6, 1.4);
+    if (random.real(0.0, 1.0) < 0.12)
+        v += base * random.real(1.0, 2.0);
+    return std::max(v, 1.0);
+}
+
+} // namespace morvane

@@ -1,0 +1,220 @@
+#pragma once
+
+#include "Engine/CancelToken.h"
+#include "Model/Config.h"
+#include "System/Power.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUuid>
+#include <QVariant>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <optional>
+
+class QTimer;
+
+namespace morvane {
+
+class Clock;
+class ConfigStore;
+class InputSynthesizer;
+class RandomSource;
+class StatsStore;
+struct PlatformServices;
+
+namespace test {
+class EngineProbe;
+}
+
+// Decides at every tick whether the computer is kept awake: off, waiting for the user to go
+// idle, active (moving), or paused by a rule. Owns the synthesiser and the sleep guard, feeds
+// the statistics and leaves a note when a rule switched it off. Main thread only.
+class JiggleEngine final : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY isEnabledChanged)
+    Q_PROPERTY(morvane::JiggleEngine::Phase phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(morvane::JiggleEngine::PhaseKind phaseKind READ phaseKind NOTIFY phaseChanged)
+    // Meaningful only while the phase is paused.
+    Q_PROPERTY(morvane::JiggleEngine::PauseReason pauseReason READ pauseReason NOTIFY phaseChanged)
+    Q_PROPERTY(bool isTrusted READ isTrusted WRITE setTrusted NOTIFY isTrustedChanged)
+    // Null without a battery, else a map with level, onBattery and isCharging.
+    Q_PROPERTY(QVariant battery READ batteryValue NOTIFY batteryChanged)
+    Q_PROPERTY(qint64 sessionMoves READ sessionMoves NOTIFY sessionMovesChanged)
+    // Empty while there is no note.
+    Q_PROPERTY(QString lastStopNote READ lastStopNoteText NOTIFY lastStopNoteChanged)
+    // Null while there is no session deadline, else a date.
+    Q_PROPERTY(QVariant sessionDeadline READ sessionDeadlineValue NOTIFY sessionDeadlineChanged)
+
+public:
+    enum class PhaseKind { off, waiting, active, paused };
+    Q_ENUM(PhaseKind)
+
+    // In the order the tick tests them.
+    enum class PauseReason { noPermission, screenLocked, systemAsleep, appCondition };
+    Q_ENUM(PauseReason)
+
+    struct Phase
+    {
+        PhaseKind kind = PhaseKind::off;
+        PauseReason reason = PauseReason::noPermission; // only read while paused
+
+        static Phase off() { return {}; }
+        static Phase waiting() { return {PhaseKind::waiting}; }
+        static Phase active() { return {PhaseKind::active}; }
+        static Phase paused(PauseReason reason) { return {PhaseKind::paused, reason}; }
+
+        bool isPaused() const { return kind == PhaseKind::paused; }
+        bool operator==(const Phase &other) const
+        {
+            return kind == other.kind && (kind != PhaseKind::paused || reason == other.reason);
+        }
+    };
+
+    // Why the engine was switched; picks the note left behind when it switches off.
+    struct StopReason
+    {
+        enum Kind { user, schedule, autoStop, timer, focus, battery };
+
+        StopReason(Kind kind = user, qint64 level = 0) : kind(kind), level(level) {}
+        static StopReason batteryAt(qint64 level) { return {battery, level}; }
+
+        Kind kind;
+        qint64 level; // battery charge in percent, for `battery`
+
+        // The localised note for a switch-off; none for the user's own.
+        std::optional<QString> note() const;
+        bool operator==(const StopReason &) const = default;
+    };
+
+    // Built once at start-up; creates no timer until launch(). The platform's services must
+    // outlive the engine.
+    JiggleEngine(ConfigStore &store, StatsStore &stats, PlatformServices &platform,
+                 Clock &clock, RandomSource &random, QObject *parent = nullptr);
+    ~JiggleEngine() override;
+
+    // The process-wide engine on ConfigStore::shared() and StatsStore::shared(); created by
+    // createShared() once at start-up, before anything asks for shared().
+    static JiggleEngine &createShared(PlatformServices &platform);
+    static JiggleEngine &shared();
+
+    static QString title(PauseReason reason);
+    static QString detail(PauseReason reason);
+    Q_INVOKABLE static QString pauseTitle(morvane::JiggleEngine::PauseReason reason) { return title(reason); }
+    Q_INVOKABLE static QString pauseDetail(morvane::JiggleEngine::PauseReason reason) { return detail(reason); }
+
+    bool isEnabled() const { return m_isEnabled; }
+    Phase phase() const { return m_phase; }
+    PhaseKind phaseKind() const { return m_phase.kind; }
+    PauseReason pauseReason() const { return m_phase.reason; }
+    bool isTrusted() const { return m_isTrusted; }
+    // The permission as the interface last saw it; announced on every assignment.
+    void setTrusted(bool trusted);
+    std::optional<BatteryStatus> battery() const { return m_battery; }
+    qint64 sessionMoves() const { return m_sessionMoves; }
+    std::optional<QString> lastStopNote() const { return m_lastStopNote; }
+    std::optional<QDateTime> sessionDeadline() const { return m_sessionDeadline; }
+
+    std::optional<QDateTime> enabledSince() const { return m_enabledSince; }
+    std::optional<QDateTime> nextMoveAt() const { return m_nextMoveAt; }
+    QDateTime lastUserActivity() const { return m_lastUserActivity; }
+    ConfigStore &store() const { return m_store; }
+
+    // The one switch: every change of isEnabled goes through here.
+    void setEnabled(bool enabled, StopReason reason);
+
+    // Derived dates, computed from the current settings on each read.
+    std::optional<QDateTime> autoStopDeadline() const;
+    std::optional<QDateTime> effectiveDeadline() const;
+    std::optional<QDateTime> workdayEndToday() const;
+
+    // Commands: each switches, then runs one tick at once. The results say whether a start
+    // was accepted; callers may ignore them.
+    bool start(std::optional<double> durationSeconds);
+    bool start(const QDateTime &until);
+    Q_INVOKABLE bool startFor(double seconds) { return start(std::optional<double>(seconds)); }
+    Q_INVOKABLE bool startWithoutLimit() { return start(std::optional<double>()); }
+    Q_INVOKABLE bool startUntil(const QDateTime &until) { return start(until); }
+    Q_INVOKABLE void stop();
+    Q_INVOKABLE void toggle();
+    Q_INVOKABLE void launch();
+    Q_INVOKABLE void focusChanged(bool active);
+
+    // The pause before the next move, in seconds.
+    static double nextInterval(double base, bool humanize, RandomSource &random);
+
+signals:
+    void isEnabledChanged();
+    void phaseChanged();
+    void isTrustedChanged();
+    void batteryChanged();
+    void sessionMovesChanged();
+    void lastStopNoteChanged();
+    void sessionDeadlineChanged();
+    // After any of the announcements above.
+    void changed();
+
+private:
+    friend class test::EngineProbe;
+
+    void observeSystem();
+    void configureTimer();
+    void tick();
+    void refreshEnvironment();
+    void trackUserActivity(const QDateTime &now);
+    std::optional<PauseReason> pauseReason(const Config &config) const;
+    bool appRuleSatisfied(const Config &config) const;
+    bool insideScheduleWindow(const Config &config, const QDateTime &now) const;
+
+    void perform(const Config &config);
+    void cancelActions();
+    void moveFinished(QUuid id, bool completed, const Config &config);
+    static QCoro::Task<> followUp(QPointer<JiggleEngine> self, QUuid id, CancelToken token,
+                                  bool completed, Config config);
+
+    void setPhase(Phase phase);
+    void setSessionMoves(qint64 moves);
+    void setLastStopNote(std::optional<QString> note);
+    void setSessionDeadline(std::optional<QDateTime> deadline);
+    QVariant batteryValue() const;
+    QString lastStopNoteText() const { return m_lastStopNote.value_or(QString()); }
+    QVariant sessionDeadlineValue() const;
+    void announce(void (JiggleEngine::*signal)());
+
+    ConfigStore &m_store;
+    StatsStore &m_stats;
+    PlatformServices &m_platform;
+    Clock &m_clock;
+    RandomSource &m_random;
+
+    bool m_isEnabled = false;
+    Phase m_phase;
+    bool m_isTrusted = false;
+    std::optional<BatteryStatus> m_battery;
+    qint64 m_sessionMoves = 0;
+    std::optional<QString> m_lastStopNote;
+    std::optional<QDateTime> m_sessionDeadline;
+
+    std::optional<QDateTime> m_enabledSince;
+    std::optional<QDateTime> m_nextMoveAt;
+    QDateTime m_lastUserActivity;
+    std::unique_ptr<InputSynthesizer> m_synth;
+    std::unique_ptr<SleepGuard> m_sleepGuard;
+    std::unique_ptr<QTimer> m_timer;
+    qint64 m_tickCount = 0;
+    bool m_isPerforming = false;
+    std::optional<CancelToken> m_actionTask; // the running follow-up actions, if any
+    QUuid m_actionID;
+    bool m_screenLocked = false;
+    bool m_systemAsleep = false;
+    bool m_wasInScheduleWindow = false;
+    QDateTime m_lastTick;
+    bool m_enabledByFocus = false;
+};
+
+} // namespace morvane
