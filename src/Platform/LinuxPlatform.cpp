@@ -3,6 +3,7 @@
 #include "Platform/freedesktop/ScreenSaverService.h"
 #include "Platform/freedesktop/SessionWatcher.h"
 #include "Platform/sysfs/SysfsPowerSource.h"
+#include "Platform/x11/X11HotKeyGrabber.h"
 #include "Platform/x11/X11RunningApplications.h"
 #include "Platform/x11/X11ScreenSaver.h"
 #include "Platform/x11/XcbConnection.h"
@@ -22,6 +23,9 @@ PlatformServices createLinuxPlatform()
     services.powerSource = std::make_unique<SysfsPowerSource>();
     services.sessionSignals = std::make_unique<SessionWatcher>(session, QDBusConnection::systemBus());
     services.runningApplications = std::make_unique<X11RunningApplications>(x);
+
+    // Hot key.
+    services.hotKeyGrabber = x11::X11HotKeyGrabber::create();
     return services;
 }
 

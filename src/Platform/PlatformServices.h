@@ -3,6 +3,7 @@
 #include "Platform/DisplayLayout.h"
 #include "Platform/DisplaySleepInhibitor.h"
 #include "Platform/EventSink.h"
+#include "Platform/HotKeyGrabber.h"
 #include "Platform/IdleClock.h"
 #include "Platform/PostingPermission.h"
 #include "Platform/PowerSource.h"
@@ -30,6 +31,9 @@ struct PlatformServices
     std::unique_ptr<PowerSource> powerSource;
     std::unique_ptr<SessionSignals> sessionSignals;
     std::unique_ptr<RunningApplications> runningApplications;
+
+    // Tray and hot key.
+    std::unique_ptr<HotKeyGrabber> hotKeyGrabber;
 };
 
 } // namespace morvane
