@@ -3,14 +3,9 @@
 
 #include <QtTest>
 
-#include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
-#include <xcb/xtest.h>
-#define explicit xkb_explicit
-#include <xcb/xkb.h>
-#undef explicit
+#include "support/XKeyboard.h"
 
-#include <cstdlib>
+#include <xcb/xcb.h>
 
 using namespace morvane;
 
@@ -19,97 +14,8 @@ namespace {
 constexpr quint32 kJ = 38, kK = 40;
 constexpr quint32 kCommand = 0x100, kShift = 0x200, kOption = 0x800, kControl = 0x1000;
 
-// Presses keys on the real X server the way a keyboard would.
-class Keyboard
-{
-public:
-    Keyboard()
-        : m_connection(xcb_connect(nullptr, nullptr))
-        , m_symbols(xcb_key_symbols_alloc(m_connection))
-    {
-    }
-    ~Keyboard()
-    {
-        xcb_key_symbols_free(m_symbols);
-        xcb_disconnect(m_connection);
-    }
-
-    xcb_keycode_t code(xcb_keysym_t sym) const
-    {
-        xcb_keycode_t *codes = xcb_key_symbols_get_keycode(m_symbols, sym);
-        const xcb_keycode_t first = codes ? codes[0] : 0;
-        std::free(codes);
-        return first;
-    }
-    xcb_keysym_t symbolAt(xcb_keycode_t code) const
-    {
-        return xcb_key_symbols_get_keysym(m_symbols, code, 0);
-    }
-    // The server's own key repeat, fast so a test need not hold a key for long; only `key`
-    // repeats meanwhile, so tests sharing the display see no difference. Returns what it replaced.
-    QByteArray setRepeat(quint16 delayMs, quint16 intervalMs, xcb_keycode_t key,
-                         const QByteArray &perKey = {})
-    {
-        QByteArray previous;
-        std::free(xcb_xkb_use_extension_reply(m_connection, xcb_xkb_use_extension(m_connection, 1, 0),
-                                              nullptr));
-        xcb_xkb_get_controls_reply_t *now = xcb_xkb_get_controls_reply(
-            m_connection, xcb_xkb_get_controls(m_connection, XCB_XKB_ID_USE_CORE_KBD), nullptr);
-        if (!now)
-            return previous;
-        previous = QByteArray(reinterpret_cast<const char *>(now->perKeyRepeat), 32);
-        QByteArray keys = perKey;
-        if (keys.isEmpty()) {
-            keys = QByteArray(32, 0);
-            keys[key / 8] = char(1 << (key % 8));
-        }
-        const quint32 repeat = XCB_XKB_BOOL_CTRL_REPEAT_KEYS;
-        xcb_generic_error_t *error = xcb_request_check(
-            m_connection,
-            xcb_xkb_set_controls_checked(
-                m_connection, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 0, 0, 0, 0, 0, 0,
-                now->mouseKeysDfltBtn, now->groupsWrap, now->accessXOption, repeat, repeat, repeat,
-                delayMs, intervalMs, now->slowKeysDelay, now->debounceDelay, now->mouseKeysDelay,
-                now->mouseKeysInterval, now->mouseKeysTimeToMax, now->mouseKeysMaxSpeed,
-                now->mouseKeysCurve, now->accessXTimeout, now->accessXTimeoutMask,
-                now->accessXTimeoutValues, now->accessXTimeoutOptionsMask,
-                now->accessXTimeoutOptionsValues, reinterpret_cast<const quint8 *>(keys.constData())));
-        std::free(now);
-        if (error)
-            previous.clear();
-        std::free(error);
-        return previous;
-    }
-    void down(xcb_keycode_t code) { send(XCB_KEY_PRESS, code); }
-    void up(xcb_keycode_t code) { send(XCB_KEY_RELEASE, code); }
-    void tap(xcb_keycode_t code)
-    {
-        down(code);
-        up(code);
-    }
-    // The modifiers (as keysyms) held around one press of the key.
-    void chord(std::initializer_list<xcb_keysym_t> modifiers, xcb_keycode_t key)
-    {
-        for (xcb_keysym_t m : modifiers)
-            down(code(m));
-        tap(key);
-        for (xcb_keysym_t m : modifiers)
-            up(code(m));
-    }
-
-private:
-    void send(quint8 type, xcb_keycode_t code)
-    {
-        xcb_test_fake_input(m_connection, type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    }
-
-    xcb_connection_t *m_connection;
-    xcb_key_symbols_t *m_symbols;
-};
-
-constexpr xcb_keysym_t kControlL = 0xffe3, kSuperL = 0xffeb, kAltL = 0xffe9, kShiftL = 0xffe1;
-constexpr xcb_keysym_t kNumLock = 0xff7f, kCapsLock = 0xffe5;
+using test::Keyboard;
+using namespace test::keysym;
 
 } // namespace
 
@@ -176,10 +82,10 @@ void TestX11HotKey::tableMatchesTheServersKeyboard_data()
     QTest::newRow("F1") << 122u << 0xffbeu;
     QTest::newRow("F5") << 96u << 0xffc2u;
     QTest::newRow("F12") << 111u << 0xffc9u;
-    QTest::newRow("left shift") << 56u << kShiftL;
-    QTest::newRow("left control") << 59u << kControlL;
-    QTest::newRow("left option") << 58u << kAltL;
-    QTest::newRow("left command") << 55u << kSuperL;
+    QTest::newRow("left shift") << 56u << shiftL;
+    QTest::newRow("left control") << 59u << controlL;
+    QTest::newRow("left option") << 58u << altL;
+    QTest::newRow("left command") << 55u << superL;
 }
 
 void TestX11HotKey::tableMatchesTheServersKeyboard()
@@ -236,9 +142,9 @@ void TestX11HotKey::pressReachesTheHandlerInEveryLockState_data()
 {
     QTest::addColumn<QList<quint32>>("locks");
     QTest::newRow("no lock") << QList<quint32>{};
-    QTest::newRow("caps lock") << QList<quint32>{kCapsLock};
-    QTest::newRow("num lock") << QList<quint32>{kNumLock};
-    QTest::newRow("both") << QList<quint32>{kCapsLock, kNumLock};
+    QTest::newRow("caps lock") << QList<quint32>{capsLock};
+    QTest::newRow("num lock") << QList<quint32>{numLock};
+    QTest::newRow("both") << QList<quint32>{capsLock, numLock};
 }
 
 void TestX11HotKey::pressReachesTheHandlerInEveryLockState()
@@ -247,22 +153,22 @@ void TestX11HotKey::pressReachesTheHandlerInEveryLockState()
     QVERIFY(m_grabber->grab(kJ, kControl | kCommand));
     for (quint32 lock : locks)
         m_keyboard->tap(m_keyboard->code(lock));
-    m_keyboard->chord({kControlL, kSuperL}, *x11::xKeyCode(kJ));
+    m_keyboard->chord({controlL, superL}, *x11::xKeyCode(kJ));
     QTRY_COMPARE(m_presses, 1);
     for (quint32 lock : locks)
         m_keyboard->tap(m_keyboard->code(lock)); // lock keys toggle: switch them off again
-    m_keyboard->chord({kControlL, kSuperL}, *x11::xKeyCode(kJ));
+    m_keyboard->chord({controlL, superL}, *x11::xKeyCode(kJ));
     QTRY_COMPARE(m_presses, 2);
 }
 
 void TestX11HotKey::otherModifiersDoNotFire()
 {
     QVERIFY(m_grabber->grab(kJ, kControl | kCommand));
-    m_keyboard->chord({kControlL}, *x11::xKeyCode(kJ));
-    m_keyboard->chord({kControlL, kSuperL, kShiftL}, *x11::xKeyCode(kJ));
-    m_keyboard->chord({kControlL, kSuperL}, *x11::xKeyCode(kK));
+    m_keyboard->chord({controlL}, *x11::xKeyCode(kJ));
+    m_keyboard->chord({controlL, superL, shiftL}, *x11::xKeyCode(kJ));
+    m_keyboard->chord({controlL, superL}, *x11::xKeyCode(kK));
     // The one right chord last: once it has arrived, the others would have too.
-    m_keyboard->chord({kControlL, kSuperL}, *x11::xKeyCode(kJ));
+    m_keyboard->chord({controlL, superL}, *x11::xKeyCode(kJ));
     QTRY_COMPARE(m_presses, 1);
     QTest::qWait(50);
     QCOMPARE(m_presses, 1);
@@ -274,14 +180,14 @@ void TestX11HotKey::heldKeyFiresOnce()
     const xcb_keycode_t j = *x11::xKeyCode(kJ);
     const QByteArray perKey = m_keyboard->setRepeat(20, 10, j);
     QVERIFY(!perKey.isEmpty());
-    m_keyboard->down(m_keyboard->code(kControlL));
-    m_keyboard->down(m_keyboard->code(kSuperL));
+    m_keyboard->down(m_keyboard->code(controlL));
+    m_keyboard->down(m_keyboard->code(superL));
     m_keyboard->down(j);
     QTest::qWait(150); // held: the server repeats the key some ten times
     m_keyboard->up(j);
     m_keyboard->tap(j); // a second, real press
-    m_keyboard->up(m_keyboard->code(kSuperL));
-    m_keyboard->up(m_keyboard->code(kControlL));
+    m_keyboard->up(m_keyboard->code(superL));
+    m_keyboard->up(m_keyboard->code(controlL));
     m_keyboard->setRepeat(660, 40, j, perKey);
     QTRY_COMPARE(m_presses, 2);
     QTest::qWait(50);
@@ -292,13 +198,13 @@ void TestX11HotKey::releasedCombinationNoLongerFires()
 {
     QVERIFY(m_grabber->grab(kJ, kControl | kCommand));
     m_grabber->release();
-    m_keyboard->chord({kControlL, kSuperL}, *x11::xKeyCode(kJ));
+    m_keyboard->chord({controlL, superL}, *x11::xKeyCode(kJ));
     // A second grabber proves the chord went through while the first stayed silent.
     auto witness = x11::X11HotKeyGrabber::create();
     int witnessed = 0;
     witness->onPressed = [&] { ++witnessed; };
     QVERIFY(witness->grab(kK, kControl | kCommand));
-    m_keyboard->chord({kControlL, kSuperL}, *x11::xKeyCode(kK));
+    m_keyboard->chord({controlL, superL}, *x11::xKeyCode(kK));
     QTRY_COMPARE(witnessed, 1);
     QCOMPARE(m_presses, 0);
 }
@@ -307,8 +213,8 @@ void TestX11HotKey::changedKeyIsGrabbedAnew()
 {
     QVERIFY(m_grabber->grab(kJ, kControl | kCommand));
     QVERIFY(m_grabber->grab(kK, kOption | kShift));
-    m_keyboard->chord({kControlL, kSuperL}, *x11::xKeyCode(kJ));
-    m_keyboard->chord({kAltL, kShiftL}, *x11::xKeyCode(kK));
+    m_keyboard->chord({controlL, superL}, *x11::xKeyCode(kJ));
+    m_keyboard->chord({altL, shiftL}, *x11::xKeyCode(kK));
     QTRY_COMPARE(m_presses, 1);
     QTest::qWait(50);
     QCOMPARE(m_presses, 1);
@@ -326,7 +232,7 @@ void TestX11HotKey::combinationHeldByAnotherProgramIsRefused()
     // The refused grab keeps nothing: once the other program lets go, it can be taken.
     other->release();
     QVERIFY(m_grabber->grab(kJ, kControl | kCommand));
-    m_keyboard->chord({kControlL, kSuperL}, *x11::xKeyCode(kJ));
+    m_keyboard->chord({controlL, superL}, *x11::xKeyCode(kJ));
     QTRY_COMPARE(m_presses, 1);
 }
 
