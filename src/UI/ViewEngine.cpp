@@ -1,16 +1,65 @@
 #include "UI/ViewEngine.h"
 
+#include "Platform/Clock.h"
+#include "UI/Symbols.h"
+
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 
 Q_LOGGING_CATEGORY(lcViews, "app.morvane.Morvane.views")
 
 namespace morvane {
 
+namespace {
+
+Clock *g_viewClock = nullptr;
+
+// Symbols of the one symbol table, tinted; the id is "<name>/<colour as hex>".
+class SymbolImageProvider final : public QQuickImageProvider
+{
+public:
+    SymbolImageProvider()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    {
+    }
+
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
+    {
+        const qsizetype slash = id.lastIndexOf(u'/');
+        const QString name = slash < 0 ? id : id.left(slash);
+        const QColor tint = slash < 0 ? QColor(Qt::black)
+                                      : QColor(QLatin1Char('#') + id.mid(slash + 1));
+        const int edge = std::max({requestedSize.width(), requestedSize.height(), 16});
+        QImage image = Symbols::image(name, edge, tint.isValid() ? tint : QColor(Qt::black));
+        if (image.isNull()) {
+            image = QImage(edge, edge, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+        }
+        if (size)
+            *size = image.size();
+        return image;
+    }
+};
+
+} // namespace
+
+Clock &viewClock()
+{
+    return g_viewClock ? *g_viewClock : SystemClock::shared();
+}
+
+void setViewClock(Clock *clock)
+{
+    g_viewClock = clock;
+}
+
 void prepareViewEngine(QQmlEngine &engine)
 {
+    if (!engine.imageProvider(QStringLiteral("symbol")))
+        engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
     // Qt 6.4 places module files under qrc:/<URI path> without adding that root to the imports.
     const QString root = QStringLiteral("qrc:/");
     if (!engine.importPathList().contains(root))

@@ -8,7 +8,15 @@ class QQuickItem;
 
 namespace morvane {
 
-// Makes the "Morvane.UI" module importable by `engine` (call once per engine).
+class Clock;
+
+// The clock the views read (countdowns, the day's bar); the system clock unless a test or the
+// screenshot tool sets another. The clock must outlive the views.
+Clock &viewClock();
+void setViewClock(Clock *clock);
+
+// Makes the "Morvane.UI" module importable by `engine` and gives it the symbol images
+// ("image://symbol/<name>/<colour as hex>"); createRootView() calls it.
 void prepareViewEngine(QQmlEngine &engine);
 
 // Creates one of the module's root views ("PopoverView", "SettingsView") with its objects

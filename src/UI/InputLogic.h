@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace morvane {
+
+// Integer within a range, stepped by one. A value outside the range may only move toward it.
+struct CountStepper
+{
+    static bool canDecrement(int value, int lower, int upper) { return lower < value && upper >= lower; }
+    static bool canIncrement(int value, int lower, int upper) { return value < upper && upper >= lower; }
+};
+
+// A value from an ascending list of options; a value that is not an option keeps its place
+// between its neighbours.
+struct OptionStepper
+{
+    static int position(int value, const QList<int> &options);
+    static bool canDecrement(int value, const QList<int> &options);
+    static bool canIncrement(int value, const QList<int> &options);
+    static int decremented(int value, const QList<int> &options);
+    static int incremented(int value, const QList<int> &options);
+};
+
+// One wrapping segment of the clock dial (hours or minutes); values snap to multiples of step.
+struct DialSegment
+{
+    static int shifted(int value, int lower, int upper, int step, bool up);
+};
+
+// A clock time as minutes of the day; each segment wraps on its own, without carrying.
+struct TimeDial
+{
+    static int withHour(int minutesOfDay, int hour);
+    static int withMinute(int minutesOfDay, int minute);
+};
+
+// Weekdays numbered as the calendar does: Sunday 1 … Saturday 7.
+struct DayPills
+{
+    static QList<int> ordered(const QLocale &locale);
+    static QString symbol(const QLocale &locale, int weekday);
+};
+
+// The schedule's window on a 24-hour bar, as fractions of the day.
+struct DayTimeline
+{
+    struct Segment
+    {
+        double start;
+        double end;
+        bool operator==(const Segment &) const = default;
+    };
+    static QList<Segment> segments(int startMinutes, int endMinutes);
+    static double nowFraction(const QDateTime &date);
+};
+
+// The same arithmetic for the QML components.
+class ComponentLogic : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Components)
+    QML_SINGLETON
+
+public:
+    explicit ComponentLogic(QObject *parent = nullptr);
+
+    Q_INVOKABLE static bool countCanDecrement(int value, int lower, int upper)
+    {
+        return CountStepper::canDecrement(value, lower, upper);
+    }
+    Q_INVOKABLE static bool countCanIncrement(int value, int lower, int upper)
+    {
+        return CountStepper::canIncrement(value, lower, upper);
+    }
+    Q_INVOKABLE static bool optionCanDecrement(int value, const QList<int> &options)
+    {
+        return OptionStepper::canDecrement(value, options);
+    }
+    Q_INVOKABLE static bool optionCanIncrement(int value, const QList<int> &options)
+    {
+        return OptionStepper::canIncrement(value, options);
+    }
+    Q_INVOKABLE static int optionDecremented(int value, const QList<int> &options)
+    {
+        return OptionStepper::decremented(value, options);
+    }
+    Q_INVOKABLE static int optionIncremented(int value, const QList<int> &options)
+    {
+        return OptionStepper::incremented(value, options);
+    }
+    Q_INVOKABLE static int dialShifted(int value, int lower, int upper, int step, bool up)
+    {
+        return DialSegment::shifted(value, lower, upper, step, up);
+    }
+    Q_INVOKABLE static int timeWithHour(int minutesOfDay, int hour)
+    {
+        return TimeDial::withHour(minutesOfDay, hour);
+    }
+    Q_INVOKABLE static int timeWithMinute(int minutesOfDay, int minute)
+    {
+        return TimeDial::withMinute(minutesOfDay, minute);
+    }
+    Q_INVOKABLE static QString twoDigits(int value);
+
+    // [{weekday, symbol}] in the order of the current locale's week.
+    Q_INVOKABLE static QVariantList weekdayPills();
+    // [{start, end}] fractions of the day.
+    Q_INVOKABLE static QVariantList timelineSegments(int startMinutes, int endMinutes);
+    // Where now lies on the day's bar, by the program's clock.
+    Q_INVOKABLE static double timelineNow();
+};
+
+} // namespace morvane

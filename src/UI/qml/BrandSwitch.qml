@@ -1,0 +1,65 @@
+// An on/off switch: a brand-filled capsule with a white knob. It shows `isOn` and emits
+// toggled() with the opposite value; the owner of the value decides what the write means.
+// Disabled (itself or through a container) it is drawn at half opacity and ignores clicks.
+import QtQuick
+
+Item {
+    id: control
+
+    property bool isOn: false
+
+    signal toggled(bool on)
+
+    implicitWidth: 36
+    implicitHeight: 21
+    opacity: enabled ? 1 : 0.5
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: isOn
+    Accessible.description: isOn ? qsTr("Ein") : qsTr("Aus")
+    Accessible.onPressAction: area.clicked(null)
+
+    Rectangle {
+        id: track
+        anchors.fill: parent
+        radius: height / 2
+        color: Theme.withAlpha(Theme.primary, 0.14)
+    }
+
+    ThemeShape {
+        anchors.fill: parent
+        radius: -1
+        fill: Theme.brand
+        opacity: control.isOn ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+    }
+
+    // Shadow under the knob: black at a quarter opacity, one point down.
+    Rectangle {
+        x: knob.x
+        y: knob.y + 1
+        width: knob.width
+        height: knob.height
+        radius: width / 2
+        color: Qt.rgba(0, 0, 0, 0.18)
+    }
+
+    Rectangle {
+        id: knob
+        width: 17
+        height: 17
+        radius: 8.5
+        y: 2
+        x: control.isOn ? control.width - width - 2 : 2
+        color: "white"
+        Behavior on x { NumberAnimation { duration: 280; easing.type: Easing.OutBack; easing.overshoot: 0.9 } }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: control.toggled(!control.isOn)
+    }
+}

@@ -1,0 +1,166 @@
+// A segmented selector: one pill per option on a capsule track; a brand capsule slides to the
+// selected pill. `selection` is shown as it stands (a value outside `options` selects no pill);
+// a click emits selected() with the pill's option.
+import QtQuick
+
+Item {
+    id: picker
+
+    property var selection
+    property var options: []
+    property bool compact: false
+    property bool equalWidths: false
+    property var title: option => String(option)
+    property var symbol: option => ""
+    property var showsTitle: option => true
+    property var optionHelp: option => ""
+
+    signal selected(var option)
+
+    readonly property real pad: 2.5
+    readonly property real gap: 2
+    readonly property int selectedIndex: {
+        for (let i = 0; i < options.length; ++i) {
+            if (options[i] === selection)
+                return i;
+        }
+        return -1;
+    }
+    // Pills that stretch: all of them with equal widths, otherwise those without a title.
+    readonly property bool hasFlexible: {
+        if (equalWidths)
+            return options.length > 0;
+        for (let i = 0; i < options.length; ++i) {
+            if (!showsTitle(options[i]))
+                return true;
+        }
+        return false;
+    }
+
+    function isFlexible(option) {
+        return equalWidths || !showsTitle(option);
+    }
+
+    // Widths of the pills for the picker's current width.
+    function pillWidths() {
+        const ideal = [];
+        let fixed = 0, flexibleCount = 0;
+        for (let i = 0; i < repeater.count; ++i) {
+            const pill = repeater.itemAt(i);
+            ideal.push(pill ? pill.idealWidth : 0);
+            if (isFlexible(options[i]))
+                ++flexibleCount;
+            else
+                fixed += ideal[i];
+        }
+        const inner = width - 2 * pad - gap * Math.max(0, options.length - 1);
+        const share = flexibleCount > 0 ? Math.max(0, (inner - fixed) / flexibleCount) : 0;
+        return ideal.map((w, i) => isFlexible(options[i]) ? share : w);
+    }
+
+    property var widths: []
+    function relayout() { widths = pillWidths(); }
+    onWidthChanged: relayout()
+    onOptionsChanged: Qt.callLater(relayout)
+    onSelectionChanged: Qt.callLater(relayout)
+    Component.onCompleted: relayout()
+
+    implicitHeight: (compact ? 11 : 11.5) * 1.25 + (compact ? 8 : 11) + 2 * pad
+    implicitWidth: {
+        let sum = 0;
+        for (let i = 0; i < repeater.count; ++i) {
+            const pill = repeater.itemAt(i);
+            sum += pill ? pill.idealWidth : 0;
+        }
+        return sum + 2 * pad + gap * Math.max(0, options.length - 1);
+    }
+    width: hasFlexible && parent ? parent.width : implicitWidth
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: Theme.trackFill
+    }
+
+    ThemeShape {
+        id: capsule
+        readonly property Item target: picker.selectedIndex >= 0 ? repeater.itemAt(picker.selectedIndex) : null
+        visible: target !== null
+        x: target ? target.x : 0
+        y: picker.pad
+        width: target ? target.width : 0
+        height: picker.height - 2 * picker.pad
+        radius: -1
+        fill: Theme.brand
+        Behavior on x { enabled: capsule.visible; NumberAnimation { duration: 240; easing.type: Easing.OutBack; easing.overshoot: 0.6 } }
+        Behavior on width { enabled: capsule.visible; NumberAnimation { duration: 240; easing.type: Easing.OutCubic } }
+    }
+
+    Repeater {
+        id: repeater
+        model: picker.options
+
+        delegate: Item {
+            id: pill
+
+            required property var modelData
+            required property int index
+            readonly property bool isSelected: index === picker.selectedIndex
+            readonly property bool titled: picker.showsTitle(modelData)
+            readonly property string symbolName: picker.symbol(modelData) || ""
+            readonly property real idealWidth: content.implicitWidth + 2 * (picker.compact ? 5 : 9)
+            readonly property string tip: picker.optionHelp(modelData) || picker.title(modelData)
+
+            x: {
+                let at = picker.pad;
+                for (let i = 0; i < index && i < picker.widths.length; ++i)
+                    at += picker.widths[i] + picker.gap;
+                return at;
+            }
+            y: picker.pad
+            width: index < picker.widths.length ? picker.widths[index] : idealWidth
+            height: picker.height - 2 * picker.pad
+            clip: true
+            onIdealWidthChanged: Qt.callLater(picker.relayout)
+
+            Row {
+                id: content
+                anchors.centerIn: parent
+                spacing: 4
+                readonly property color tint: pill.isSelected ? Theme.onBrand : Theme.secondary
+
+                SymbolImage {
+                    visible: pill.symbolName.length > 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: pill.symbolName
+                    size: picker.compact ? 11 : 11.5
+                    color: content.tint
+                }
+                Text {
+                    visible: pill.titled
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: picker.title(pill.modelData)
+                    font.family: Theme.fontFamily
+                    font.pixelSize: picker.compact ? 11 : 11.5
+                    font.weight: Font.DemiBold
+                    color: content.tint
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: (picker.compact ? 11 : 11.5) * 0.75
+                    width: Math.min(implicitWidth, pill.width - 2 * (picker.compact ? 5 : 9))
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+
+            HelpTip {
+                text: pill.tip
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: picker.selected(pill.modelData)
+            }
+        }
+    }
+}
