@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,22 +19,44 @@ namespace morvane {
 
 namespace {
 
-// One property of a window, or nothing when it is missing or of another type.
+// Properties are asked for all at once and the answers collected afterwards, so a long
+// client list costs one round trip rather than one per property.
+class PropertyRequest
+{
+public:
+    PropertyRequest(xcb_connection_t *c, quint32 window, quint32 atom, quint32 type, quint32 maxWords)
+        : m_connection(c)
+        , m_type(type)
+        , m_cookie(xcb_get_property(c, 0, window, atom, type, 0, maxWords))
+        , m_valid(atom != 0)
+    {
+    }
+
+    // The value, or nothing when it is missing or of another type.
+    QByteArray take()
+    {
+        xcb_generic_error_t *error = nullptr;   // a window that vanished meanwhile
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(m_connection, m_cookie, &error);
+        std::free(error);
+        QByteArray data;
+        if (m_valid && reply && reply->type == m_type && reply->format != 0) {
+            data = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                              xcb_get_property_value_length(reply) * (reply->format / 8));
+        }
+        std::free(reply);
+        return data;
+    }
+
+private:
+    xcb_connection_t *m_connection;
+    quint32 m_type;
+    xcb_get_property_cookie_t m_cookie;
+    bool m_valid;
+};
+
 QByteArray property(xcb_connection_t *c, quint32 window, quint32 atom, quint32 type, quint32 maxWords = 4096)
 {
-    if (!atom)
-        return {};
-    const auto cookie = xcb_get_property(c, 0, window, atom, type, 0, maxWords);
-    xcb_generic_error_t *error = nullptr;   // a window that vanished meanwhile
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, &error);
-    std::free(error);
-    QByteArray data;
-    if (reply && reply->type == type && reply->format != 0) {
-        data = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
-                          xcb_get_property_value_length(reply) * (reply->format / 8));
-    }
-    std::free(reply);
-    return data;
+    return PropertyRequest(c, window, atom, type, maxWords).take();
 }
 
 QList<quint32> words(const QByteArray &data)
@@ -76,18 +99,29 @@ std::optional<quint32> X11RunningApplications::activeWindow() const
     return active.first();
 }
 
-X11RunningApplications::Window X11RunningApplications::describe(quint32 window) const
+QList<X11RunningApplications::Window> X11RunningApplications::describe(const QList<quint32> &windows) const
 {
-    Window w;
     xcb_connection_t *c = m_connection->get();
-    // WM_CLASS is "instance\0class\0".
-    const QList<QByteArray> parts = property(c, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 256).split('\0');
-    w.instance = QString::fromLocal8Bit(parts.value(0));
-    w.windowClass = QString::fromLocal8Bit(parts.value(1));
-    const QList<quint32> pid = words(property(c, window, m_connection->atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 1));
-    if (!pid.isEmpty() && pid.first() > 0)
-        w.pid = pid.first();
-    return w;
+    const quint32 pidAtom = m_connection->atom("_NET_WM_PID");
+    std::vector<std::pair<PropertyRequest, PropertyRequest>> requests;
+    requests.reserve(windows.size());
+    for (const quint32 window : windows) {
+        requests.emplace_back(PropertyRequest(c, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 256),
+                              PropertyRequest(c, window, pidAtom, XCB_ATOM_CARDINAL, 1));
+    }
+    QList<Window> result;
+    for (auto &[wmClass, pid] : requests) {
+        Window w;
+        // WM_CLASS is "instance\0class\0".
+        const QList<QByteArray> parts = wmClass.take().split('\0');
+        w.instance = QString::fromLocal8Bit(parts.value(0));
+        w.windowClass = QString::fromLocal8Bit(parts.value(1));
+        const QList<quint32> pids = words(pid.take());
+        if (!pids.isEmpty() && pids.first() > 0)
+            w.pid = pids.first();
+        result.append(w);
+    }
+    return result;
 }
 
 const DesktopEntry *X11RunningApplications::entryFor(const Window &window) const
@@ -148,8 +182,9 @@ QList<DesktopApplication> X11RunningApplications::running() const
             result.append(entry->app);
         }
     };
-    for (const quint32 window : clientWindows())
-        add(entryFor(describe(window)));
+    m_index.refresh();
+    for (const Window &window : describe(clientWindows()))
+        add(entryFor(window));
     QSet<QString> executables;
     for (const QString &exe : userExecutables()) {
         if (executables.contains(exe))
@@ -166,7 +201,8 @@ std::optional<DesktopApplication> X11RunningApplications::frontmost() const
     const auto window = activeWindow();
     if (!window)
         return std::nullopt;
-    const DesktopEntry *entry = entryFor(describe(*window));
+    m_index.refresh();
+    const DesktopEntry *entry = entryFor(describe({*window}).first());
     if (!entry)
         return std::nullopt;
     return entry->app;
@@ -174,6 +210,7 @@ std::optional<DesktopApplication> X11RunningApplications::frontmost() const
 
 std::optional<DesktopApplication> X11RunningApplications::application(const QString &id) const
 {
+    m_index.refresh();
     const DesktopEntry *entry = m_index.find(id);
     if (!entry)
         return std::nullopt;

@@ -32,7 +32,7 @@ private:
 
     QList<quint32> clientWindows() const;
     std::optional<quint32> activeWindow() const;
-    Window describe(quint32 window) const;
+    QList<Window> describe(const QList<quint32> &windows) const;
     const DesktopEntry *entryFor(const Window &window) const;
     QString executableOf(quint32 pid) const;
     QStringList userExecutables() const;

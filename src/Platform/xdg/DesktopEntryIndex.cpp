@@ -69,7 +69,7 @@ DesktopEntryIndex::DesktopEntryIndex(QStringList applicationFolders)
 {
 }
 
-void DesktopEntryIndex::refreshIfChanged() const
+void DesktopEntryIndex::refresh() const
 {
     bool changed = m_stamps.isEmpty();
     for (auto it = m_stamps.constBegin(); !changed && it != m_stamps.constEnd(); ++it)
@@ -138,20 +138,17 @@ void DesktopEntryIndex::rebuild() const
 
 const QList<DesktopEntry> &DesktopEntryIndex::entries() const
 {
-    refreshIfChanged();
     return m_entries;
 }
 
 const DesktopEntry *DesktopEntryIndex::find(const QString &id) const
 {
-    refreshIfChanged();
     const auto it = m_byID.constFind(id);
     return it == m_byID.constEnd() ? nullptr : &m_entries.at(*it);
 }
 
 const DesktopEntry *DesktopEntryIndex::forWindowClass(const QString &instance, const QString &windowClass) const
 {
-    refreshIfChanged();
     const QString keys[] = {windowClass.toLower(), instance.toLower()};
     for (const QHash<QString, qsizetype> *map : {&m_byWMClass, &m_byLowerID, &m_byProgramName}) {
         for (const QString &key : keys) {
@@ -166,7 +163,6 @@ const DesktopEntry *DesktopEntryIndex::forWindowClass(const QString &instance, c
 
 QList<const DesktopEntry *> DesktopEntryIndex::forExecutable(const QString &executable) const
 {
-    refreshIfChanged();
     QList<qsizetype> indices = m_byExecutable.values(executable);
     indices += m_byExecutable.values(QFileInfo(executable).fileName());
     std::sort(indices.begin(), indices.end());

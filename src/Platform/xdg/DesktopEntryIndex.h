@@ -8,14 +8,17 @@
 
 namespace morvane {
 
-// The installed applications of the XDG application folders, read again whenever one of the
-// folders changes. Earlier folders win when two hold the same id.
+// The installed applications of the XDG application folders. Earlier folders win when two hold
+// the same id. Lookups use what was read last; refresh() reads again where a folder changed.
 class DesktopEntryIndex final
 {
 public:
     // The user's folder first, then the system's ($XDG_DATA_HOME, $XDG_DATA_DIRS).
     DesktopEntryIndex();
     explicit DesktopEntryIndex(QStringList applicationFolders);
+
+    // Cheap when nothing changed: one look at each folder's modification time.
+    void refresh() const;
 
     const QList<DesktopEntry> &entries() const;
     const DesktopEntry *find(const QString &id) const;
@@ -29,7 +32,6 @@ public:
     const QStringList &folders() const { return m_folders; }
 
 private:
-    void refreshIfChanged() const;
     void rebuild() const;
 
     QStringList m_folders;
