@@ -9,10 +9,11 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-#include <sys/stat.h>
+#include <dirent.h>
 #include <unistd.h>
 
 namespace morvane {
@@ -149,25 +150,34 @@ QString X11RunningApplications::executableOf(quint32 pid) const
 
 QStringList X11RunningApplications::userExecutables() const
 {
-    QStringList result;
-    const uid_t me = ::getuid();
-    const QStringList pids = QDir(m_procRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    QList<quint32> numbers;
-    for (const QString &name : pids) {
-        bool ok = false;
-        const quint32 pid = name.toUInt(&ok);
-        if (ok)
-            numbers.append(pid);
+    // Plain system calls: this runs at every engine tick while the app rule is on.
+    QList<quint32> pids;
+    const QByteArray root = QFile::encodeName(m_procRoot);
+    if (DIR *dir = ::opendir(root.constData())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            char *end = nullptr;
+            const unsigned long pid = std::strtoul(entry->d_name, &end, 10);
+            if (end != entry->d_name && *end == '\0')
+                pids.append(quint32(pid));
+        }
+        ::closedir(dir);
     }
-    std::sort(numbers.begin(), numbers.end());
-    for (const quint32 pid : numbers) {
-        struct stat info;
-        const QByteArray dir = QFile::encodeName(QStringLiteral("%1/%2").arg(m_procRoot).arg(pid));
-        if (::stat(dir.constData(), &info) != 0 || info.st_uid != me)
-            continue;
-        const QString exe = executableOf(pid);
-        if (!exe.isEmpty())
-            result.append(exe);
+    std::sort(pids.begin(), pids.end());
+
+    // Only the owner (or a privileged user) may read a process's executable link, so a
+    // readable link is the test of "the user's process".
+    QStringList result;
+    char path[4096];
+    char target[4096];
+    for (const quint32 pid : pids) {
+        std::snprintf(path, sizeof path, "%s/%u/exe", root.constData(), pid);
+        const ssize_t length = ::readlink(path, target, sizeof target);
+        if (length <= 0 || length == ssize_t(sizeof target))
+            continue;   // kernel threads have none
+        QString exe = QFile::decodeName(QByteArray(target, length));
+        if (exe.endsWith(QLatin1String(" (deleted)")))
+            exe.chop(10);
+        result.append(exe);
     }
     return result;
 }
