@@ -18,11 +18,6 @@ const QString screenSaverName = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString screenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
 const QString reason = QStringLiteral("Morvane hält den Mac wach");
 
-QString sessionAddress()
-{
-    return qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-}
-
 } // namespace
 
 class TestDesktopServices : public QObject
@@ -30,6 +25,13 @@ class TestDesktopServices : public QObject
     Q_OBJECT
 
 private:
+    // A session bus of the test's own: other tests (and the program they start) talk to the
+    // desktop's screen saver on the shared one.
+    PrivateBus m_sessionBus;
+    QDBusConnection m_session{QString()};
+
+    QString sessionAddress() const { return m_sessionBus.address(); }
+
     std::unique_ptr<ServedObject> serveScreenSaver(FakeScreenSaver *&fake)
     {
         auto object = std::make_unique<FakeScreenSaver>();
@@ -42,7 +44,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under scripts/with-test-env.sh");
+        QVERIFY(!sessionAddress().isEmpty());
+        m_session = QDBusConnection::connectToBus(sessionAddress(), QStringLiteral("tested-session"));
+        QVERIFY(m_session.isConnected());
     }
 
     void guardInhibitsAndReleasesThroughTheService()
@@ -53,7 +57,7 @@ private slots:
 
         auto fallback = std::make_unique<FakeDisplaySleepInhibitor>();
         FakeDisplaySleepInhibitor *fallbackSeen = fallback.get();
-        ScreenSaverInhibitor inhibitor(QDBusConnection::sessionBus(), std::move(fallback));
+        ScreenSaverInhibitor inhibitor(m_session, std::move(fallback));
         {
             SleepGuard guard(inhibitor);
             guard.hold(true);
@@ -89,7 +93,7 @@ private slots:
 
         auto fallback = std::make_unique<FakeDisplaySleepInhibitor>();
         FakeDisplaySleepInhibitor *seen = fallback.get();
-        ScreenSaverInhibitor inhibitor(QDBusConnection::sessionBus(), std::move(fallback));
+        ScreenSaverInhibitor inhibitor(m_session, std::move(fallback));
         const auto cookie = inhibitor.inhibit(QStringLiteral("Morvane"), reason);
         QVERIFY(cookie.has_value());
         QCOMPARE(seen->active.size(), 1);
@@ -109,7 +113,7 @@ private slots:
     {
         FakeScreenSaver *fake = nullptr;
         const auto served = serveScreenSaver(fake);
-        ScreenSaverInhibitor inhibitor(QDBusConnection::sessionBus(), nullptr);
+        ScreenSaverInhibitor inhibitor(m_session, nullptr);
         inhibitor.uninhibit(12345);
         QVERIFY(fake->calls().isEmpty());
     }
@@ -120,7 +124,7 @@ private slots:
         const auto served = serveScreenSaver(fake);
         auto next = std::make_unique<FakeUserActivity>();
         FakeUserActivity *seen = next.get();
-        ScreenSaverActivity activity(QDBusConnection::sessionBus(), std::move(next));
+        ScreenSaverActivity activity(m_session, std::move(next));
 
         activity.declare(QStringLiteral("Morvane"));
         QTRY_COMPARE(fake->calls(), QStringList{QStringLiteral("SimulateUserActivity")});
@@ -131,7 +135,7 @@ private slots:
     {
         auto next = std::make_unique<FakeUserActivity>();
         FakeUserActivity *seen = next.get();
-        ScreenSaverActivity activity(QDBusConnection::sessionBus(), std::move(next));
+        ScreenSaverActivity activity(m_session, std::move(next));
         activity.declare(QStringLiteral("Morvane"));
         QCOMPARE(seen->declarations.size(), 1);
     }
@@ -140,7 +144,7 @@ private slots:
     {
         FakeScreenSaver *fake = nullptr;
         const auto served = serveScreenSaver(fake);
-        SessionWatcher watcher(QDBusConnection::sessionBus(), QDBusConnection(QString()));
+        SessionWatcher watcher(m_session, QDBusConnection(QString()));
         QSignalSpy locked(&watcher, &SessionSignals::screenLocked);
         QSignalSpy unlocked(&watcher, &SessionSignals::screenUnlocked);
 
@@ -159,7 +163,7 @@ private slots:
         const auto owner = serveScreenSaver(fake);
         // Same path and interface, but this connection does not own the service's name.
         ServedObject impostor(sessionAddress(), QString(), QStringLiteral("/other"), std::make_unique<QObject>());
-        SessionWatcher watcher(QDBusConnection::sessionBus(), QDBusConnection(QString()));
+        SessionWatcher watcher(m_session, QDBusConnection(QString()));
         QSignalSpy locked(&watcher, &SessionSignals::screenLocked);
 
         impostor.emitSignal(screenSaverPath, screenSaverName, QStringLiteral("ActiveChanged"), {true});
