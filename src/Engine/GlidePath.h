@@ -21,6 +21,9 @@ struct GlidePath
     GlidePath(QPointF from, QPointF to, double bend, RandomSource &random);
 
     QPointF point(double t) const;
+
+    // Slow in, slow out: t² (3 − 2t) for t in 0…1.
+    static double eased(double t) { return t * t * (3 - 2 * t); }
 };
 
 } // namespace morvane

@@ -2,6 +2,7 @@
 
 #include "Engine/CancelToken.h"
 #include "Engine/GlidePath.h"
+#include "Model/ConfigEnums.h"
 
 #include <QDateTime>
 #include <QList>
@@ -17,18 +18,6 @@
 #include <optional>
 
 namespace morvane {
-
-// The setting enumerations (Model/ConfigEnums.h).
-namespace ConfigEnums {
-enum class MovementRange;
-enum class MouseButtonChoice;
-enum class ScrollMode;
-enum class KeyChoice;
-} // namespace ConfigEnums
-using ConfigEnums::KeyChoice;
-using ConfigEnums::MouseButtonChoice;
-using ConfigEnums::MovementRange;
-using ConfigEnums::ScrollMode;
 
 class Clock;
 class DisplayLayout;
@@ -79,6 +68,11 @@ public:
     static QPointF randomTarget(QPointF from, MovementRange range, QRectF bounds, RandomSource &random);
     static QList<Segment> plan(QPointF from, QPointF to, bool humanize, std::optional<QRectF> within,
                                RandomSource &random);
+    // Where a glide step at linear time t (0…1) of the segment puts the pointer: the eased
+    // curve point, a sideways wobble of up to `amplitude` that vanishes at both ends, held
+    // inside `clamp` when given.
+    static QPointF stepPoint(const Segment &segment, double t, double amplitude, double frequency,
+                             const std::optional<QRectF> &clamp);
 
 private:
     static QCoro::Task<> runGlide(QPointer<InputSynthesizer> self, QUuid id, CancelToken cancel,

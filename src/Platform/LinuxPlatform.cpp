@@ -7,6 +7,10 @@
 #include "Platform/x11/X11RunningApplications.h"
 #include "Platform/x11/X11ScreenSaver.h"
 #include "Platform/x11/XcbConnection.h"
+#include "Platform/x11/X11DisplayLayout.h"
+#include "Platform/x11/X11EventSink.h"
+#include "Platform/x11/X11IdleClock.h"
+#include "Platform/x11/X11PostingPermission.h"
 
 namespace morvane {
 
@@ -26,6 +30,14 @@ PlatformServices createLinuxPlatform()
 
     // Hot key.
     services.hotKeyGrabber = x11::X11HotKeyGrabber::create();
+
+    // Input and displays, on the same X connection. Without a server they answer quietly:
+    // no pointer, no display, no idle time, no permission.
+    services.eventSink = std::make_unique<X11EventSink>(x);
+    services.displayLayout = std::make_unique<X11DisplayLayout>(x);
+    services.idleClock = std::make_unique<X11IdleClock>(x);
+    services.postingPermission = std::make_unique<X11PostingPermission>(x);
+
     return services;
 }
 

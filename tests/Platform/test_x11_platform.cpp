@@ -1,0 +1,284 @@
+// The X11 services against the real X server of the test desktop (Xvfb 1280x800).
+#include "Platform/x11/XcbConnection.h"
+#include "Platform/x11/X11DisplayLayout.h"
+#include "Platform/x11/X11EventSink.h"
+#include "Platform/x11/X11IdleClock.h"
+#include "Platform/x11/X11PostingPermission.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+#include <X11/keysym.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <cstdlib>
+
+using namespace morvane;
+
+namespace {
+
+struct SeenEvent
+{
+    quint8 type;
+    quint32 detail;
+    bool operator==(const SeenEvent &) const = default;
+};
+
+char *toString(const SeenEvent &e)
+{
+    return qstrdup(QByteArray("(" + QByteArray::number(e.type) + ", " + QByteArray::number(e.detail) + ")"));
+}
+
+// A full-screen window on its own connection that has the keyboard focus and reports the
+// buttons and keys that reach it, as any application would see them.
+class Watcher
+{
+public:
+    Watcher()
+    {
+        c = xcb_connect(nullptr, nullptr);
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        window = xcb_generate_id(c);
+        const quint32 values[] = {1, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE
+                                         | XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, screen->width_in_pixels,
+                          screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+        xcb_map_window(c, window);
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+    ~Watcher()
+    {
+        xcb_destroy_window(c, window);
+        xcb_disconnect(c);
+    }
+
+    // Button and key events until `count` arrived or half a second passed.
+    QList<SeenEvent> collect(int count)
+    {
+        QList<SeenEvent> seen;
+        QElapsedTimer waited;
+        waited.start();
+        while (seen.size() < count && waited.elapsed() < 500) {
+            xcb_generic_event_t *e = xcb_poll_for_event(c);
+            if (!e) {
+                QThread::msleep(2);
+                continue;
+            }
+            const quint8 type = e->response_type & 0x7F;
+            if (type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE || type == XCB_KEY_PRESS
+                || type == XCB_KEY_RELEASE)
+                seen.append({type, reinterpret_cast<xcb_button_press_event_t *>(e)->detail});
+            std::free(e);
+        }
+        return seen;
+    }
+
+    // The keycode now carrying the symbol (read afresh: the sink may just have bound it).
+    quint32 keycode(quint32 keysym)
+    {
+        xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(c);
+        xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, keysym);
+        const quint32 code = codes ? codes[0] : 0;
+        std::free(codes);
+        xcb_key_symbols_free(symbols);
+        return code;
+    }
+
+    xcb_connection_t *c;
+    xcb_window_t window;
+};
+
+SyntheticEvent moveTo(QPointF p)
+{
+    SyntheticEvent e;
+    e.kind = SyntheticEvent::Kind::MouseMoved;
+    e.point = p;
+    return e;
+}
+
+} // namespace
+
+class TestX11Platform : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::shared_ptr<XcbConnection> x = XcbConnection::open();
+    X11EventSink sink{x};
+    X11DisplayLayout layout{x};
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(x->isValid(), "needs the test desktop's X display (scripts/with-test-env.sh)");
+    }
+
+    void pointerFollowsPostedMoves_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::newRow("inside") << QPointF(640, 400);
+        QTest::newRow("top-left corner") << QPointF(0, 0);
+        QTest::newRow("bottom-right corner") << QPointF(1279, 799);
+        QTest::newRow("fractions round") << QPointF(100.6, 200.4);
+    }
+    void pointerFollowsPostedMoves()
+    {
+        QFETCH(QPointF, point);
+        QVERIFY(sink.post(moveTo(point)));
+        QCOMPARE(layout.pointerPosition(), QPointF(qRound(point.x()), qRound(point.y())));
+    }
+
+    void idleTimeDropsAfterPostedInput()
+    {
+        X11IdleClock idle(x);
+        QTest::qWait(350);
+        const auto before = idle.secondsSinceLastInput();
+        QVERIFY(before.has_value());
+        QVERIFY2(*before >= 0.3, qPrintable(QString::number(*before)));
+        QVERIFY(sink.post(moveTo({300, 300})));
+        const auto after = idle.secondsSinceLastInput();
+        QVERIFY(after.has_value());
+        QVERIFY2(*after < 0.1, qPrintable(QString::number(*after)));
+    }
+
+    void displaysAreWellFormed()
+    {
+        const DisplayList displays = layout.displays();
+        QCOMPARE(displays.size(), 1);
+        const DisplayInfo d = displays.first();
+        QVERIFY(d.id != 0);
+        QCOMPARE(d.bounds, QRectF(0, 0, 1280, 800));
+        static const QRegularExpression uuid(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+        QVERIFY2(uuid.match(d.uuid).hasMatch(), qPrintable(d.uuid));
+        // Stable across reads and across connections.
+        X11DisplayLayout other(XcbConnection::open());
+        QCOMPARE(other.displays(), displays);
+
+        QCOMPARE(layout.mainDisplay(), d);
+        QCOMPARE(layout.displayContaining({640, 400}), std::optional<DisplayInfo>(d));
+        QCOMPARE(layout.displayContaining({0, 0}), std::optional<DisplayInfo>(d));
+        QCOMPARE(layout.displayContaining({1280, 400}), std::nullopt);
+        QCOMPARE(layout.displayContaining({-1, 10}), std::nullopt);
+    }
+
+    void postingIsPermittedWithXTest()
+    {
+        QVERIFY(X11PostingPermission(x).isGranted());
+    }
+
+    void buttonsArriveAsRealEvents_data()
+    {
+        QTest::addColumn<SyntheticEvent::Button>("button");
+        QTest::addColumn<quint32>("xButton");
+        QTest::newRow("left") << SyntheticEvent::Button::Left << 1u;
+        QTest::newRow("middle") << SyntheticEvent::Button::Center << 2u;
+        QTest::newRow("right") << SyntheticEvent::Button::Right << 3u;
+    }
+    void buttonsArriveAsRealEvents()
+    {
+        QFETCH(SyntheticEvent::Button, button);
+        QFETCH(quint32, xButton);
+        Watcher watcher;
+        sink.post(moveTo({500, 500}));
+        SyntheticEvent e;
+        e.kind = SyntheticEvent::Kind::MouseDown;
+        e.point = {500, 500};
+        e.button = button;
+        e.clickState = 1;
+        QVERIFY(sink.post(e));
+        e.kind = SyntheticEvent::Kind::MouseUp;
+        QVERIFY(sink.post(e));
+        const QList<SeenEvent> expected{{XCB_BUTTON_PRESS, xButton}, {XCB_BUTTON_RELEASE, xButton}};
+        QCOMPARE(watcher.collect(2), expected);
+    }
+
+    void scrollGivesOneWheelStepPerLine_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<quint32>("wheel");
+        QTest::newRow("up two") << 2 << 4u;
+        QTest::newRow("down two") << -2 << 5u;
+        QTest::newRow("up one") << 1 << 4u;
+    }
+    void scrollGivesOneWheelStepPerLine()
+    {
+        QFETCH(int, lines);
+        QFETCH(quint32, wheel);
+        Watcher watcher;
+        sink.post(moveTo({500, 500}));
+        SyntheticEvent e;
+        e.kind = SyntheticEvent::Kind::ScrollWheel;
+        e.scrollLines = lines;
+        QVERIFY(sink.post(e));
+        QList<SeenEvent> expected;
+        for (int i = 0; i < std::abs(lines); ++i)
+            expected << SeenEvent{XCB_BUTTON_PRESS, wheel} << SeenEvent{XCB_BUTTON_RELEASE, wheel};
+        // Ask for one more than expected: nothing beyond the steps may arrive.
+        QCOMPARE(watcher.collect(int(expected.size()) + 1), expected);
+    }
+
+    void keysArriveAsRealEvents_data()
+    {
+        QTest::addColumn<int>("virtualKey");
+        QTest::addColumn<bool>("modifier");
+        QTest::addColumn<quint32>("keysym");
+        QTest::newRow("shift") << 56 << true << quint32(XK_Shift_L);
+        QTest::newRow("control") << 59 << true << quint32(XK_Control_L);
+        QTest::newRow("option") << 58 << true << quint32(XK_Alt_L);
+        // Missing from this server's keyboard map: the sink binds them to spare keycodes.
+        QTest::newRow("F16") << 106 << false << quint32(XK_F16);
+        QTest::newRow("F18") << 79 << false << quint32(XK_F18);
+        QTest::newRow("F19") << 80 << false << quint32(XK_F19);
+    }
+    void keysArriveAsRealEvents()
+    {
+        QFETCH(int, virtualKey);
+        QFETCH(bool, modifier);
+        QFETCH(quint32, keysym);
+        Watcher watcher;
+        SyntheticEvent e;
+        e.keyCode = virtualKey;
+        e.kind = modifier ? SyntheticEvent::Kind::FlagsChanged : SyntheticEvent::Kind::KeyDown;
+        e.flags = modifier ? EventFlag::shift : 0;
+        QVERIFY(sink.post(e));
+        e.kind = modifier ? SyntheticEvent::Kind::FlagsChanged : SyntheticEvent::Kind::KeyUp;
+        e.flags = 0;
+        QVERIFY(sink.post(e));
+        const QList<SeenEvent> seen = watcher.collect(2);
+        const quint32 code = watcher.keycode(keysym);
+        QVERIFY(code != 0);
+        const QList<SeenEvent> expected{{XCB_KEY_PRESS, code}, {XCB_KEY_RELEASE, code}};
+        QCOMPARE(seen, expected);
+    }
+
+    void keyWithoutSymbolIsRefused()
+    {
+        Watcher watcher;
+        SyntheticEvent e;
+        e.kind = SyntheticEvent::Kind::KeyDown;
+        e.keyCode = 0x34;   // no key at this position
+        QVERIFY(!sink.post(e));
+        QCOMPARE(watcher.collect(1), QList<SeenEvent>{});
+    }
+
+    void missingServerAnswersQuietly()
+    {
+        auto none = XcbConnection::open(":4999");
+        QVERIFY(!none->isValid());
+        X11DisplayLayout noLayout(none);
+        QCOMPARE(noLayout.pointerPosition(), QPointF(0, 0));
+        QVERIFY(noLayout.displays().isEmpty());
+        QCOMPARE(noLayout.mainDisplay(), DisplayInfo{});
+        QCOMPARE(X11IdleClock(none).secondsSinceLastInput(), std::nullopt);
+        QVERIFY(!X11PostingPermission(none).isGranted());
+        QVERIFY(!X11EventSink(none).post(moveTo({1, 1})));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestX11Platform)
+#include "test_x11_platform.moc"
