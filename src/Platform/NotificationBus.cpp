@@ -1,0 +1,1 @@
+#include "Platform/NotificationBus.h"

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QCoreApplication;
+
+namespace morvane {
+
+class ProcessTable;
+
+// The interface language: the system's, or one of twelve chosen for this program alone. A
+// choice is read at start-up only, so it takes effect after a relaunch.
+class AppLanguage
+{
+public:
+    AppLanguage() = delete;
+
+    struct Language
+    {
+        QString code; // as stored, e.g. "pt-BR"
+        QString name; // in its own language, never translated
+    };
+
+    static const QString key; // "AppleLanguages"
+    static const QString relaunchArgument; // "-relaunchedFrom"
+
+    static const QList<Language> &all();
+
+    // The chosen code, none for the system's languages.
+    static std::optional<QString> selection();
+    static void setSelection(const std::optional<QString> &code);
+
+    // The choice in force for this run, recorded at start-up.
+    static std::optional<QString> selectionAtLaunch();
+    static void recordSelectionAtLaunch();
+
+    // Installs the catalogue and the default locale of the choice in force, or of the system's
+    // languages without one. Call before any text is made.
+    static void apply(QCoreApplication &app);
+
+    // Starts a new instance that opens the settings window, then quits this one; a failed
+    // start changes nothing.
+    static void relaunch();
+    static bool relaunch(const QString &program, qint64 ownPid);
+
+    // In an instance started by relaunch(): waits up to 5 s for the one that started it to exit.
+    static void waitForPreviousInstance(const QStringList &arguments, const ProcessTable &processes);
+    // The predecessor named in the arguments; none for a missing or malformed one.
+    static std::optional<qint64> previousInstance(const QStringList &arguments);
+    static bool wasRelaunched(const QStringList &arguments);
+};
+
+} // namespace morvane

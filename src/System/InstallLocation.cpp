@@ -1,0 +1,108 @@
+#include "System/InstallLocation.h"
+
+#include "Model/UserDefaults.h"
+#include "System/AppEnvironment.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace morvane {
+
+const QString InstallLocation::dismissedKey = QStringLiteral("installLocation.dismissed");
+
+namespace {
+
+InstallLocation::Choice askUser()
+{
+    QMessageBox box;
+    box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    //: Hinweis beim Start aus dem Disk-Image
+    box.setText(QCoreApplication::translate("InstallLocation", "Morvane in den Ordner „Programme“ ziehen"));
+    //: Hinweis beim Start aus dem Disk-Image
+    box.setInformativeText(QCoreApplication::translate(
+        "InstallLocation",
+        "Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner "
+        "„Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim "
+        "Verschieben wieder verloren."));
+    //: Knopf im Hinweis beim Start aus dem Disk-Image
+    QPushButton *move = box.addButton(QCoreApplication::translate("InstallLocation", "Ordner „Programme“ öffnen und beenden"),
+                                      QMessageBox::AcceptRole);
+    //: Knopf im Hinweis beim Start aus dem Disk-Image
+    box.addButton(QCoreApplication::translate("InstallLocation", "Trotzdem hier starten"), QMessageBox::RejectRole);
+    box.setDefaultButton(move);
+    box.activateWindow();
+    box.exec();
+    return box.clickedButton() == move ? InstallLocation::Choice::openFolderAndQuit : InstallLocation::Choice::runHere;
+}
+
+void openInFileManager(const QString &folder)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+} // namespace
+
+bool InstallLocation::isInstalled(const QString &programPath, const QString &home)
+{
+    const QString path = QDir::cleanPath(programPath);
+    // A removable volume or a mounted image (an AppImage's own mount) never counts.
+    for (const char *volume : {"/media/", "/run/media/", "/mnt/"}) {
+        if (path.startsWith(QLatin1String(volume)))
+            return false;
+    }
+    if (path.contains(QLatin1String("/.mount_")))
+        return false;
+    for (const char *system : {"/usr/", "/opt/", "/app/"}) {
+        if (path.startsWith(QLatin1String(system)))
+            return true;
+    }
+    QString homeFolder = QDir::cleanPath(home);
+    if (homeFolder.endsWith(u'/'))
+        homeFolder.chop(1);
+    if (homeFolder.isEmpty())
+        return false;
+    return path.startsWith(homeFolder + QStringLiteral("/Applications/"))
+           || path.startsWith(homeFolder + QStringLiteral("/.local/"));
+}
+
+QString InstallLocation::realHome()
+{
+    if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
+        return QString::fromLocal8Bit(entry->pw_dir);
+    return QDir::homePath();
+}
+
+bool InstallLocation::suggestMoveIfNeeded()
+{
+    if (!suggestMoveIfNeeded(AppEnvironment::programPath(), realHome(), askUser, openInFileManager))
+        return false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    return true;
+}
+
+bool InstallLocation::suggestMoveIfNeeded(const QString &programPath, const QString &home,
+                                          const std::function<Choice()> &ask,
+                                          const std::function<void(const QString &)> &openFolder)
+{
+    if (isInstalled(programPath, home))
+        return false;
+    if (UserDefaults::standard().value(dismissedKey, false).toBool())
+        return false;
+    if (ask() == Choice::runHere) {
+        UserDefaults::standard().setValue(dismissedKey, true);
+        return false;
+    }
+    const QString folder = QDir::cleanPath(home) + QStringLiteral("/Applications");
+    QDir().mkpath(folder);
+    openFolder(folder);
+    return true;
+}
+
+} // namespace morvane

@@ -1,0 +1,86 @@
+#include "System/InstallLocation.h"
+
+#include "Model/UserDefaults.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace morvane;
+
+class TestInstallLocation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { UserDefaults::standard().remove(InstallLocation::dismissedKey); }
+
+    void isInstalled_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("system bin") << "/usr/bin/morvane" << true;
+        QTest::newRow("local prefix") << "/usr/local/bin/morvane" << true;
+        QTest::newRow("opt") << "/opt/Morvane/morvane" << true;
+        QTest::newRow("flatpak") << "/app/bin/morvane" << true;
+        QTest::newRow("home Applications") << "/home/u/Applications/Morvane.AppImage" << true;
+        QTest::newRow("home .local") << "/home/u/.local/bin/morvane" << true;
+        QTest::newRow("Downloads") << "/home/u/Downloads/Morvane.AppImage" << false;
+        QTest::newRow("Desktop") << "/home/u/Desktop/morvane" << false;
+        QTest::newRow("build tree") << "/home/u/src/morvane/build/src/App/morvane" << false;
+        QTest::newRow("other user's Applications") << "/home/v/Applications/morvane" << false;
+        QTest::newRow("home prefix only") << "/home/uu/Applications/morvane" << false;
+        QTest::newRow("removable") << "/media/u/STICK/Applications/morvane" << false;
+        QTest::newRow("removable, run") << "/run/media/u/STICK/usr/bin/morvane" << false;
+        QTest::newRow("mnt") << "/mnt/usr/bin/morvane" << false;
+        QTest::newRow("mounted image") << "/tmp/.mount_MorvaXYZ/usr/bin/morvane" << false;
+        QTest::newRow("dot-dot out of usr") << "/usr/../home/u/Downloads/morvane" << false;
+        QTest::newRow("dot-dot into Applications") << "/home/u/Downloads/../Applications/morvane" << true;
+        QTest::newRow("tmp") << "/tmp/morvane" << false;
+    }
+
+    void isInstalled()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, installed);
+        QCOMPARE(InstallLocation::isInstalled(path, QStringLiteral("/home/u")), installed);
+        QCOMPARE(InstallLocation::isInstalled(path, QStringLiteral("/home/u/")), installed);
+    }
+
+    void installedAsksNothing()
+    {
+        int asked = 0;
+        QVERIFY(!InstallLocation::suggestMoveIfNeeded(QStringLiteral("/usr/bin/morvane"), QStringLiteral("/home/u"),
+                                                      [&] { ++asked; return InstallLocation::Choice::runHere; },
+                                                      [](const QString &) {}));
+        QCOMPARE(asked, 0);
+    }
+
+    void runHereIsRememberedForGood()
+    {
+        int asked = 0;
+        const auto ask = [&] { ++asked; return InstallLocation::Choice::runHere; };
+        const QString program = QStringLiteral("/home/u/Downloads/morvane");
+        QVERIFY(!InstallLocation::suggestMoveIfNeeded(program, QStringLiteral("/home/u"), ask, [](const QString &) {}));
+        QCOMPARE(asked, 1);
+        QCOMPARE(UserDefaults::standard().value(InstallLocation::dismissedKey).toBool(), true);
+        QVERIFY(!InstallLocation::suggestMoveIfNeeded(QStringLiteral("/tmp/elsewhere"), QStringLiteral("/home/u"), ask,
+                                                      [](const QString &) {}));
+        QCOMPARE(asked, 1);
+    }
+
+    void openFolderCreatesItAndQuits()
+    {
+        QTemporaryDir home;
+        QString opened;
+        QVERIFY(InstallLocation::suggestMoveIfNeeded(home.path() + QStringLiteral("/Downloads/morvane"), home.path(),
+                                                     [] { return InstallLocation::Choice::openFolderAndQuit; },
+                                                     [&](const QString &folder) { opened = folder; }));
+        QCOMPARE(opened, home.path() + QStringLiteral("/Applications"));
+        QVERIFY(QDir(opened).exists());
+        QVERIFY(!UserDefaults::standard().contains(InstallLocation::dismissedKey));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstallLocation)
+#include "test_installlocation.moc"
