@@ -1,7 +1,9 @@
 #include "Platform/LinuxPlatform.h"
 
+#include "Platform/freedesktop/DBusNotificationBus.h"
 #include "Platform/freedesktop/ScreenSaverService.h"
 #include "Platform/freedesktop/SessionWatcher.h"
+#include "Platform/procfs/ProcfsProcessTable.h"
 #include "Platform/sysfs/SysfsPowerSource.h"
 #include "Platform/x11/X11HotKeyGrabber.h"
 #include "Platform/x11/X11RunningApplications.h"
@@ -11,6 +13,7 @@
 #include "Platform/x11/X11EventSink.h"
 #include "Platform/x11/X11IdleClock.h"
 #include "Platform/x11/X11PostingPermission.h"
+#include "Platform/xdg/XdgAutostart.h"
 
 namespace morvane {
 
@@ -38,6 +41,10 @@ PlatformServices createLinuxPlatform()
     services.idleClock = std::make_unique<X11IdleClock>(x);
     services.postingPermission = std::make_unique<X11PostingPermission>(x);
 
+    // Application shell.
+    services.processes = std::make_unique<ProcfsProcessTable>();
+    services.notificationBus = std::make_unique<DBusNotificationBus>(session);
+    services.autostart = std::make_unique<XdgAutostart>();
     return services;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Platform/Autostart.h"
 #include "Platform/DisplayLayout.h"
 #include "Platform/DisplaySleepInhibitor.h"
 #include "Platform/EventSink.h"
 #include "Platform/HotKeyGrabber.h"
 #include "Platform/IdleClock.h"
+#include "Platform/NotificationBus.h"
 #include "Platform/PostingPermission.h"
 #include "Platform/PowerSource.h"
+#include "Platform/ProcessTable.h"
 #include "Platform/RunningApplications.h"
 #include "Platform/SessionSignals.h"
 #include "Platform/UserActivity.h"
@@ -34,6 +37,11 @@ struct PlatformServices
 
     // Tray and hot key.
     std::unique_ptr<HotKeyGrabber> hotKeyGrabber;
+
+    // Application shell: other instances, launch at login.
+    std::unique_ptr<ProcessTable> processes;
+    std::unique_ptr<NotificationBus> notificationBus;
+    std::unique_ptr<Autostart> autostart;
 };
 
 } // namespace morvane

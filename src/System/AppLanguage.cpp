@@ -84,6 +84,8 @@ void AppLanguage::setSelection(const std::optional<QString> &code)
         UserDefaults::standard().setValue(key, QStringList{*code});
     else
         UserDefaults::standard().remove(key);
+    // The relaunched instance reads it moments later.
+    UserDefaults::standard().sync();
 }
 
 std::optional<QString> AppLanguage::selectionAtLaunch()

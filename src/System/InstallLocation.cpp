@@ -97,6 +97,7 @@ bool InstallLocation::suggestMoveIfNeeded(const QString &programPath, const QStr
         return false;
     if (ask() == Choice::runHere) {
         UserDefaults::standard().setValue(dismissedKey, true);
+        UserDefaults::standard().sync();
         return false;
     }
     const QString folder = QDir::cleanPath(home) + QStringLiteral("/Applications");

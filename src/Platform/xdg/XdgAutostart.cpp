@@ -15,6 +15,12 @@ const QString entryName = QStringLiteral("app.morvane.Morvane.desktop");
 
 } // namespace
 
+XdgAutostart::XdgAutostart()
+    : m_program(qEnvironmentVariableIsEmpty("APPIMAGE") ? QCoreApplication::applicationFilePath()
+                                                        : qEnvironmentVariable("APPIMAGE"))
+{
+}
+
 XdgAutostart::XdgAutostart(QString program)
     : m_program(std::move(program))
 {

@@ -8,7 +8,9 @@ namespace morvane {
 class XdgAutostart final : public Autostart
 {
 public:
-    // program: the file the session should start (the AppImage file when run as one).
+    // Starts this program: the AppImage file when run as one, else this executable.
+    XdgAutostart();
+    // Starts program instead.
     explicit XdgAutostart(QString program);
 
     bool isEnabled() const override;
