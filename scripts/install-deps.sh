@@ -16,7 +16,7 @@ packages=(
   libxkbcommon-dev libxkbcommon-x11-dev
   bootstrap-icons
   xvfb xauth dbus dbus-bin x11-utils trayer
-  fonts-dejavu-core fonts-cantarell fonts-comfortaa fonts-inter fonts-quicksand
+  fonts-dejavu-core fonts-cantarell fonts-comfortaa fonts-roboto-unhinted fonts-quicksand
 )
 
 missing=()

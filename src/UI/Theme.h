@@ -64,8 +64,9 @@ public:
     QColor cardStroke() const { return withAlpha(primary(), 0.08); }
     QColor trackFill() const { return withAlpha(primary(), 0.07); }
 
-    // Packaged faces: a plain one for the system font and a rounded one for the rounded design.
-    static QString fontFamily() { return QStringLiteral("Inter"); }
+    // Packaged faces: a plain one (digits of equal width) for the system font and a rounded one
+    // for the rounded design, whose digits TabularText sets in cells of equal width.
+    static QString fontFamily() { return QStringLiteral("Roboto"); }
     static QString roundedFamily() { return QStringLiteral("Quicksand"); }
 
     // The colour at the given opacity, for fills that QML builds from a palette colour.

@@ -2,6 +2,7 @@
 // toggled() with the opposite value; the owner of the value decides what the write means.
 // Disabled (itself or through a container) it is drawn at half opacity and ignores clicks.
 import QtQuick
+import Morvane.UI
 
 Item {
     id: control

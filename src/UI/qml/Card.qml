@@ -1,6 +1,7 @@
 // The container of the popover tabs' sections: children stacked vertically on a translucent
 // rounded plate, taking the full width offered.
 import QtQuick
+import Morvane.UI
 
 Item {
     id: card

@@ -1,5 +1,6 @@
 // An integer within [from, to], stepped by one; emits edited() with the new value.
 import QtQuick
+import Morvane.UI
 
 StepperShell {
     id: stepper

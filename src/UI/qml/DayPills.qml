@@ -1,6 +1,7 @@
 // Seven weekday toggles in the order of the locale's week. `days` holds weekday numbers
 // (Sunday 1 … Saturday 7); a click emits edited() with that day removed or added.
 import QtQuick
+import Morvane.UI
 
 Item {
     id: pills

@@ -1,6 +1,7 @@
 // The day as a bar with the schedule's window and a dot at the current time; redraws once a
 // minute. Times are minutes of the day.
 import QtQuick
+import Morvane.UI
 
 Item {
     id: timeline

@@ -2,6 +2,7 @@
 // tooltip at all, not an empty one).
 import QtQuick
 import QtQuick.Controls.Basic
+import Morvane.UI
 
 Item {
     id: tip

@@ -1,5 +1,6 @@
 // A rounded square with a symbol: brand-filled while active, a quiet plate otherwise.
 import QtQuick
+import Morvane.UI
 
 Item {
     id: badge

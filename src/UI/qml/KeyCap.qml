@@ -1,5 +1,6 @@
 // A key-cap label, for example the global hot key.
 import QtQuick
+import Morvane.UI
 
 Item {
     id: cap

@@ -1,5 +1,6 @@
 // A small read-only information capsule; never wraps or truncates.
 import QtQuick
+import Morvane.UI
 
 Item {
     id: chip
@@ -31,7 +32,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: chip.text
             font.family: Theme.fontFamily
-            font.pixelSize: 10.5
+            font.pixelSize: 11
             font.weight: Font.Medium
             color: Theme.secondary
         }

@@ -1,5 +1,6 @@
 // A value from an ascending list of options; emits edited() with the neighbouring option.
 import QtQuick
+import Morvane.UI
 
 StepperShell {
     id: stepper

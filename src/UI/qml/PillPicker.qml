@@ -2,6 +2,7 @@
 // selected pill. `selection` is shown as it stands (a value outside `options` selects no pill);
 // a click emits selected() with the pill's option.
 import QtQuick
+import Morvane.UI
 
 Item {
     id: picker
@@ -84,6 +85,7 @@ Item {
 
     ThemeShape {
         id: capsule
+        objectName: "capsule"
         readonly property Item target: picker.selectedIndex >= 0 ? repeater.itemAt(picker.selectedIndex) : null
         visible: target !== null
         x: target ? target.x : 0
@@ -102,6 +104,7 @@ Item {
 
         delegate: Item {
             id: pill
+            objectName: "pill" + index
 
             required property var modelData
             required property int index
@@ -141,7 +144,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: picker.title(pill.modelData)
                     font.family: Theme.fontFamily
-                    font.pixelSize: picker.compact ? 11 : 11.5
+                    font.pixelSize: picker.compact ? 11 : 12
                     font.weight: Font.DemiBold
                     color: content.tint
                     fontSizeMode: Text.HorizontalFit

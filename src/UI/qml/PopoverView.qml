@@ -17,6 +17,7 @@
 //   permission into engine.isTrusted.
 import QtQuick
 import QtQuick.Controls.Basic
+import Morvane.UI
 
 Item {
     id: root
@@ -26,18 +27,155 @@ Item {
     property QtObject stats: null
     property QtObject host: null
 
+    readonly property var config: configStore ? configStore.config : null
+    readonly property bool trusted: !!engine && engine.isTrusted
+    readonly property bool enabledNow: !!engine && engine.isEnabled
+    readonly property bool showsStatusCard: trusted || enabledNow
+    readonly property bool showsBanner: !!engine && !trusted
+    readonly property string tab: frame.tab
+
     // Last measured content height; the first showing uses it until a measurement arrives.
     property real contentHeight: 640
-    readonly property real maxHeight: 776
+    readonly property real maxHeight: frame.maxHeight
 
     implicitWidth: 368
     implicitHeight: Math.min(maxHeight, contentHeight)
 
     function appeared() {
+        if (engine && host)
+            engine.isTrusted = host.isPostingPermitted();
+        frame.refreshMaxHeight();
+        hero.model.refresh();
+    }
+
+    PopoverFrame {
+        id: frame
     }
 
     Rectangle {
         anchors.fill: parent
-        color: palette.window
+        color: Theme.background
+        border.color: Theme.cardStroke
+        border.width: 1
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "scroller"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight + 28
+        clip: true
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            policy: scroller.contentHeight > scroller.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+        }
+
+        // Follow the content's height, rounded up, never inside the layout pass itself.
+        onContentHeightChanged: Qt.callLater(root.trackContentHeight)
+
+        Column {
+            id: content
+            x: 14
+            y: 14
+            width: 368 - 28
+            spacing: 12
+
+            HeaderBar {
+                config: root.config
+                host: root.host
+            }
+
+            HeroCard {
+                id: hero
+                objectName: "statusCard"
+                visible: root.showsStatusCard
+                live: visible && root.visible
+                engine: root.engine
+                stats: root.stats
+            }
+
+            PermissionBanner {
+                objectName: "permissionBanner"
+                visible: root.showsBanner
+                host: root.host
+            }
+
+            PillPicker {
+                id: tabs
+                objectName: "tabSwitcher"
+                options: frame.tabs.map(t => t.value)
+                selection: frame.tab
+                compact: false
+                equalWidths: false
+                title: option => root.tabInfo(option).title
+                symbol: option => root.tabInfo(option).symbol
+                showsTitle: option => option === frame.tab
+                optionHelp: option => root.tabInfo(option).help
+                onSelected: option => frame.selectTab(option)
+            }
+
+            Loader {
+                id: tabView
+                objectName: "tabView"
+                width: parent.width
+                sourceComponent: frame.tab === "schedule" ? scheduleTab
+                               : frame.tab === "rules" ? rulesTab
+                               : frame.tab === "stats" ? statsTab
+                               : motionTab
+                onLoaded: fadeIn.restart()
+                NumberAnimation {
+                    id: fadeIn
+                    target: tabView
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: 200
+                }
+            }
+        }
+    }
+
+    function tabInfo(value) {
+        const all = frame.tabs;
+        for (let i = 0; i < all.length; ++i) {
+            if (all[i].value === value)
+                return all[i];
+        }
+        return { title: "", symbol: "", help: "" };
+    }
+
+    function trackContentHeight() {
+        const accepted = frame.acceptedHeight(contentHeight, scroller.contentHeight);
+        if (accepted > 0)
+            contentHeight = accepted;
+    }
+
+    Component {
+        id: motionTab
+        MotionTab {
+            configStore: root.configStore
+        }
+    }
+    Component {
+        id: scheduleTab
+        ScheduleTab {
+            configStore: root.configStore
+            engine: root.engine
+        }
+    }
+    Component {
+        id: rulesTab
+        RulesTab {
+            configStore: root.configStore
+            engine: root.engine
+        }
+    }
+    Component {
+        id: statsTab
+        StatsTab {
+            stats: root.stats
+        }
     }
 }

@@ -1,14 +1,15 @@
-// A text whose changes roll: the old text slides out and the new one in, upward when
-// `direction` is 1 and downward when it is -1.
+// A number-like text that rolls when it changes: the old text slides out and the new one in,
+// upward when `direction` is 1 and downward when it is -1. Digits have equal widths.
 import QtQuick
+import Morvane.UI
 
 Item {
     id: rolling
 
     property string text
     property int direction: 1
-    property alias font: current.font
-    property alias color: current.color
+    property font font
+    property color color: Theme.primary
 
     implicitWidth: current.implicitWidth
     implicitHeight: current.implicitHeight
@@ -24,17 +25,19 @@ Item {
         roll.restart();
     }
 
-    Text {
+    TabularText {
         id: current
         anchors.horizontalCenter: parent.horizontalCenter
         text: rolling._shown
+        font: rolling.font
+        color: rolling.color
     }
 
-    Text {
+    TabularText {
         id: previous
         anchors.horizontalCenter: parent.horizontalCenter
-        font: current.font
-        color: current.color
+        font: rolling.font
+        color: rolling.color
         opacity: 0
     }
 

@@ -1,6 +1,7 @@
 // The first row of a card: badge, title with an optional explanation, and an optional switch
 // that the badge follows. Set `hasSwitch` and bind `isOn`; a click emits toggled().
 import QtQuick
+import Morvane.UI
 
 Item {
     id: header
@@ -20,11 +21,13 @@ Item {
     implicitHeight: Math.max(28, texts.implicitHeight, hasSwitch ? toggle.height : 0)
 
     HelpTip {
+        objectName: "help"
         text: header.help
     }
 
     IconBadge {
         id: badge
+        objectName: "badge"
         anchors.verticalCenter: parent.verticalCenter
         symbol: header.symbol
         size: 28
@@ -65,6 +68,7 @@ Item {
 
     BrandSwitch {
         id: toggle
+        objectName: "switch"
         visible: header.hasSwitch
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

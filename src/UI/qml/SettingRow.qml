@@ -1,6 +1,7 @@
 // A labelled row: leading symbol, a title of up to two lines and the caller's control at the
 // trailing edge, which keeps its size while the title gives way.
 import QtQuick
+import Morvane.UI
 
 Item {
     id: row
@@ -17,6 +18,7 @@ Item {
     implicitHeight: Math.max(28, titleText.height, trailingSlot.implicitHeight)
 
     HelpTip {
+        objectName: "help"
         text: row.help
     }
 
@@ -40,7 +42,7 @@ Item {
         width: Math.max(0, row.width - 28 - 6 - trailingSlot.implicitWidth)
         text: row.title
         font.family: Theme.fontFamily
-        font.pixelSize: 12.5
+        font.pixelSize: 12
         font.weight: Font.Medium
         color: Theme.primary
         wrapMode: Text.WordWrap

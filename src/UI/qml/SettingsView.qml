@@ -6,6 +6,7 @@
 // follow their changes; call appeared() each time the window comes on screen.
 import QtQuick
 import QtQuick.Controls.Basic
+import Morvane.UI
 
 Item {
     id: root

@@ -1,5 +1,6 @@
 // A small round button of the steppers; lights up under the pointer.
 import QtQuick
+import Morvane.UI
 
 Item {
     id: button

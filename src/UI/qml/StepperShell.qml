@@ -1,5 +1,6 @@
 // The capsule shared by the steppers: minus, the value, plus.
 import QtQuick
+import Morvane.UI
 
 Item {
     id: shell

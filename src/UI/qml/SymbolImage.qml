@@ -1,6 +1,7 @@
 // A symbol of the program's symbol table, drawn in one colour. `size` is the font size the
 // symbol stands beside; the image is a little larger, as symbols are beside text.
 import QtQuick
+import Morvane.UI
 
 Image {
     id: symbol

@@ -1,6 +1,7 @@
 // A clock time as two wrapping segments, hours and minutes, each with arrows that light up
 // under the pointer. `minutes` is the time as minutes of the day; edited() gives the new one.
 import QtQuick
+import Morvane.UI
 
 Item {
     id: dial
@@ -59,7 +60,7 @@ Item {
                 text: Components.twoDigits(segment.value)
                 direction: segment.lastDirection
                 font.family: Theme.roundedFamily
-                font.pixelSize: dial.size
+                font.pixelSize: Math.round(dial.size)
                 font.weight: Font.Bold
                 color: Theme.primary
             }
@@ -102,7 +103,7 @@ Item {
             anchors.verticalCenterOffset: -2
             text: ":"
             font.family: Theme.roundedFamily
-            font.pixelSize: dial.size
+            font.pixelSize: Math.round(dial.size)
             font.weight: Font.Bold
             color: Theme.secondary
         }

@@ -1,0 +1,274 @@
+#include "UI/HeroCard.h"
+
+#include "Model/ConfigStore.h"
+#include "Model/StatsStore.h"
+#include "Platform/Clock.h"
+#include "UI/Fmt.h"
+#include "UI/ViewEngine.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QVariantMap>
+
+#include <algorithm>
+
+namespace morvane {
+
+namespace {
+
+QString tr(const char *text, const char *comment = nullptr)
+{
+    return QCoreApplication::translate("HeroCard", text, comment);
+}
+
+QString twoDigitTime(const TimeOfDay &time)
+{
+    return QString::asprintf("%02d:%02d", int(time.hour), int(time.minute));
+}
+
+} // namespace
+
+QString HeroCardTexts::phaseName(JiggleEngine::Phase phase)
+{
+    switch (phase.kind) {
+    case JiggleEngine::PhaseKind::off: return QStringLiteral("off");
+    case JiggleEngine::PhaseKind::waiting: return QStringLiteral("waiting");
+    case JiggleEngine::PhaseKind::active: return QStringLiteral("active");
+    case JiggleEngine::PhaseKind::paused: return QStringLiteral("paused");
+    }
+    return QStringLiteral("off");
+}
+
+QString HeroCardTexts::title(JiggleEngine::Phase phase)
+{
+    switch (phase.kind) {
+    case JiggleEngine::PhaseKind::off:
+        //: Ausgeschaltet bzw. deaktiviert (Status oder Option)
+        return tr("Aus");
+    case JiggleEngine::PhaseKind::waiting:
+        //: Status: wartet auf Inaktivität
+        return tr("Bereit");
+    case JiggleEngine::PhaseKind::active:
+        //: Status: hält den Mac aktiv wach
+        return tr("Wach");
+    case JiggleEngine::PhaseKind::paused:
+        return JiggleEngine::title(phase.reason);
+    }
+    return {};
+}
+
+QString HeroCardTexts::detail(const Inputs &in, const QDateTime &now)
+{
+    switch (in.phase.kind) {
+    case JiggleEngine::PhaseKind::off:
+        if (in.stopNote)
+            return *in.stopNote;
+        return tr("Dein Mac darf schlafen.");
+    case JiggleEngine::PhaseKind::waiting: {
+        const double delay = double(std::max<qint64>(in.idleDelay, 15));
+        const double idle = in.lastUserActivity.isValid()
+                                ? double(in.lastUserActivity.msecsTo(now)) / 1000.0
+                                : 0.0;
+        return tr("Übernimmt in %1, wenn du nichts tust.")
+            .arg(Fmt::countdown(std::max(delay - idle, 0.0)));
+    }
+    case JiggleEngine::PhaseKind::active:
+        if (in.nextMoveAt)
+            return tr("Nächste Bewegung in %1")
+                .arg(Fmt::countdown(double(now.msecsTo(*in.nextMoveAt)) / 1000.0));
+        return tr("Bewegt gerade …");
+    case JiggleEngine::PhaseKind::paused:
+        return JiggleEngine::detail(in.phase.reason);
+    }
+    return {};
+}
+
+QString HeroCardTexts::clockTime(const QDateTime &date)
+{
+    return QLocale().toString(date.toLocalTime().time(), QLocale::ShortFormat);
+}
+
+QList<HeroCardTexts::Chip> HeroCardTexts::chips(const std::optional<QDateTime> &enabledSince,
+                                                const std::optional<QDateTime> &effectiveDeadline,
+                                                bool scheduleEnabled,
+                                                const TimeOfDay &scheduleStart,
+                                                const TimeOfDay &scheduleEnd, qint64 movesToday)
+{
+    QList<Chip> chips;
+    if (enabledSince)
+        chips.append({QStringLiteral("clock"), tr("seit %1").arg(clockTime(*enabledSince)),
+                      tr("Seit dieser Uhrzeit ist Morvane eingeschaltet.")});
+    if (effectiveDeadline)
+        chips.append({QStringLiteral("stopwatch"), tr("bis %1").arg(clockTime(*effectiveDeadline)),
+                      tr("Um diese Uhrzeit schaltet sich Morvane automatisch aus (Timer oder "
+                         "Auto-Stopp).")});
+    else if (scheduleEnabled)
+        chips.append({QStringLiteral("calendar"),
+                      twoDigitTime(scheduleStart) + QStringLiteral("–") + twoDigitTime(scheduleEnd),
+                      tr("Zeitplan: In diesem Fenster schaltet sich Morvane selbst ein.")});
+    chips.append({QStringLiteral("cursorarrow.motionlines"), tr("%1 heute").arg(movesToday),
+                  tr("So viele Bewegungen hat Morvane heute ausgeführt.")});
+    return chips;
+}
+
+QList<HeroCardTexts::QuickStart> HeroCardTexts::quickStarts(const std::optional<QDateTime> &workdayEnd)
+{
+    QList<QuickStart> starts;
+    for (int minutes : Config::quickStartMinutes)
+        starts.append({Fmt::shortDuration(minutes),
+                       tr("Morvane für %1 einschalten. Läuft bereits eine Sitzung, wird nur ihr "
+                          "Ende neu gesetzt.")
+                           .arg(Fmt::longDuration(minutes)),
+                       minutes, std::nullopt});
+    if (workdayEnd)
+        starts.append({
+            //: Schnellstart bis zum Arbeitsende
+            tr("Feierabend"),
+            tr("Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den "
+               "Einstellungen fest.")
+                .arg(clockTime(*workdayEnd)),
+            std::nullopt, *workdayEnd});
+    return starts;
+}
+
+HeroCardModel::HeroCardModel(QObject *parent)
+    : QObject(parent)
+{
+    m_timer.setInterval(1000);
+    m_timer.setTimerType(Qt::CoarseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &HeroCardModel::ticked);
+}
+
+void HeroCardModel::setEngineObject(QObject *engine)
+{
+    auto *typed = qobject_cast<JiggleEngine *>(engine);
+    if (typed == m_engine)
+        return;
+    for (const auto &c : m_engineConnections)
+        disconnect(c);
+    m_engineConnections.clear();
+    m_engine = typed;
+    if (m_engine) {
+        m_engineConnections.append(
+            connect(m_engine, &JiggleEngine::changed, this, &HeroCardModel::refresh));
+        m_engineConnections.append(connect(&m_engine->store(), &ConfigStore::configChanged, this,
+                                           &HeroCardModel::refresh));
+    }
+    emit engineChanged();
+    refresh();
+}
+
+QObject *HeroCardModel::statsObject() const
+{
+    return m_stats;
+}
+
+void HeroCardModel::setStatsObject(QObject *stats)
+{
+    auto *typed = qobject_cast<StatsStore *>(stats);
+    if (typed == m_stats)
+        return;
+    disconnect(m_statsConnection);
+    m_stats = typed;
+    if (m_stats)
+        m_statsConnection =
+            connect(m_stats, &StatsStore::daysChanged, this, &HeroCardModel::refresh);
+    emit statsChanged();
+    refresh();
+}
+
+void HeroCardModel::setRunning(bool running)
+{
+    if (running == m_timer.isActive())
+        return;
+    if (running) {
+        m_timer.start();
+        emit ticked();
+    } else {
+        m_timer.stop();
+    }
+    emit runningChanged();
+}
+
+void HeroCardModel::refresh()
+{
+    m_quickStarts = HeroCardTexts::quickStarts(m_engine ? m_engine->workdayEndToday()
+                                                        : std::nullopt);
+    emit refreshed();
+    emit ticked();
+}
+
+QString HeroCardModel::phase() const
+{
+    return HeroCardTexts::phaseName(m_engine ? m_engine->phase() : JiggleEngine::Phase::off());
+}
+
+QString HeroCardModel::title() const
+{
+    return HeroCardTexts::title(m_engine ? m_engine->phase() : JiggleEngine::Phase::off());
+}
+
+QString HeroCardModel::detail() const
+{
+    if (!m_engine)
+        return HeroCardTexts::detail({}, viewClock().now());
+    return HeroCardTexts::detail({m_engine->phase(), m_engine->lastStopNote(),
+                                  m_engine->lastUserActivity(),
+                                  m_engine->store().config().idleDelay, m_engine->nextMoveAt()},
+                                 viewClock().now());
+}
+
+QVariantList HeroCardModel::chips() const
+{
+    if (!m_engine)
+        return {};
+    const Config &config = m_engine->store().config();
+    QVariantList out;
+    for (const auto &chip : HeroCardTexts::chips(
+             m_engine->enabledSince(), m_engine->effectiveDeadline(), config.scheduleEnabled,
+             config.scheduleStart, config.scheduleEnd, m_stats ? m_stats->today().moves : 0))
+        out.append(QVariantMap{{QStringLiteral("symbol"), chip.symbol},
+                               {QStringLiteral("text"), chip.text},
+                               {QStringLiteral("help"), chip.help}});
+    return out;
+}
+
+QVariantList HeroCardModel::quickStartList() const
+{
+    QVariantList out;
+    for (const auto &start : m_quickStarts)
+        out.append(QVariantMap{{QStringLiteral("title"), start.title},
+                               {QStringLiteral("help"), start.help}});
+    return out;
+}
+
+QString HeroCardModel::orbHelp() const
+{
+    const bool off = !m_engine || m_engine->phaseKind() == JiggleEngine::PhaseKind::off;
+    return off ? tr("Morvane einschalten") : tr("Morvane ausschalten");
+}
+
+QString HeroCardModel::orbName() const
+{
+    const bool off = !m_engine || m_engine->phaseKind() == JiggleEngine::PhaseKind::off;
+    return off ? tr("Einschalten") : tr("Ausschalten");
+}
+
+void HeroCardModel::toggle()
+{
+    if (m_engine)
+        m_engine->toggle();
+}
+
+void HeroCardModel::quickStart(int index)
+{
+    if (!m_engine || index < 0 || index >= m_quickStarts.size())
+        return;
+    const auto start = m_quickStarts.at(index);
+    if (start.minutes)
+        m_engine->start(std::optional<double>(*start.minutes * 60.0));
+    else if (start.until)
+        m_engine->start(*start.until);
+}
+
+} // namespace morvane

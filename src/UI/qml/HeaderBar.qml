@@ -1,0 +1,60 @@
+// The popover's first row: mark and name, the global hot key, settings and quit.
+import QtQuick
+import Morvane.UI
+
+Item {
+    id: header
+
+    property var config
+    property QtObject host: null
+
+    width: parent ? parent.width : implicitWidth
+    implicitHeight: 26
+
+    Row {
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+
+        AppIcon {
+            size: 26
+        }
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Morvane"
+            font.family: Theme.roundedFamily
+            font.pixelSize: 15
+            font.weight: Font.Bold
+            color: Theme.primary
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+
+        KeyCap {
+            objectName: "hotKey"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !!header.config && header.config.hotKeyEnabled
+            text: header.config ? header.config.hotKey.display : ""
+            help: qsTr("Globales Tastenkürzel zum Ein- und Ausschalten")
+        }
+
+        HeaderButton {
+            objectName: "settings"
+            symbol: "gearshape"
+            help: qsTr("Einstellungen")
+            onActivated: if (header.host) header.host.showSettings()
+        }
+
+        HeaderButton {
+            objectName: "quit"
+            symbol: "xmark.circle"
+            help: qsTr("Morvane beenden")
+            onActivated: if (header.host) header.host.quit()
+        }
+    }
+}

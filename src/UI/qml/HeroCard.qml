@@ -1,0 +1,153 @@
+// The status card: the power orb, the state with its live countdown, chips and quick starts.
+// Its colours follow the engine's phase.
+import QtQuick
+import Morvane.UI
+
+Item {
+    id: card
+
+    property QtObject engine: null
+    property QtObject stats: null
+    // The countdowns run only while the card is on screen.
+    property bool live: visible
+
+    readonly property alias model: hero
+    readonly property color tint: hero.phase === "waiting" ? Theme.cyan
+                                : hero.phase === "active" ? Theme.mint
+                                : hero.phase === "paused" ? Theme.amber
+                                : Theme.secondary
+
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 340
+    implicitHeight: column.implicitHeight + 32
+
+    HeroCardModel {
+        id: hero
+        engine: card.engine
+        stats: card.stats
+        running: card.live
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 20
+        color: Theme.withAlpha(card.tint, 0.1)
+        border.color: Theme.withAlpha(card.tint, 0.22)
+        border.width: 1
+        Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+        Behavior on border.color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+    }
+
+    Column {
+        id: column
+        x: 16
+        y: 16
+        width: card.width - 32
+        spacing: 12
+
+        Item {
+            width: parent.width
+            implicitHeight: Math.max(orb.implicitHeight, texts.implicitHeight)
+            height: implicitHeight
+
+            PowerOrb {
+                id: orb
+                objectName: "orb"
+                // The orb's padding belongs to its glow; it starts at the card's content edge.
+                x: -8
+                anchors.verticalCenter: parent.verticalCenter
+                phase: hero.phase
+                help: hero.orbHelp
+                accessibleName: hero.orbName
+                onActivated: hero.toggle()
+            }
+
+            Column {
+                id: texts
+                anchors.left: orb.right
+                anchors.leftMargin: 16 - 8
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+
+                Text {
+                    id: title
+                    objectName: "title"
+                    text: hero.title
+                    font.family: Theme.roundedFamily
+                    font.pixelSize: 24
+                    font.weight: Font.Bold
+                    color: Theme.primary
+                    Behavior on text {
+                        SequentialAnimation {
+                            NumberAnimation { target: title; property: "opacity"; to: 0; duration: 120 }
+                            PropertyAction {}
+                            NumberAnimation { target: title; property: "opacity"; to: 1; duration: 180 }
+                        }
+                    }
+                }
+
+                Text {
+                    objectName: "detail"
+                    width: parent.width
+                    text: hero.detail
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    color: Theme.secondary
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        FlowLayout {
+            objectName: "chips"
+            width: parent.width
+            spacing: 5
+            lineSpacing: 5
+            Repeater {
+                model: hero.chips
+                delegate: MetaChip {
+                    required property var modelData
+                    symbol: modelData.symbol
+                    text: modelData.text
+                    help: modelData.help
+                }
+            }
+        }
+
+        FlowLayout {
+            objectName: "quickStarts"
+            width: parent.width
+            spacing: 5
+            lineSpacing: 5
+
+            Item {
+                implicitWidth: timer.width
+                implicitHeight: 21
+                SymbolImage {
+                    id: timer
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "timer"
+                    size: 10
+                    color: Theme.tertiary
+                }
+                HelpTip {
+                    text: qsTr("Schnellstart: Morvane für eine feste Zeit einschalten")
+                }
+            }
+
+            Repeater {
+                model: hero.quickStarts
+                delegate: QuickButton {
+                    required property var modelData
+                    required property int index
+                    title: modelData.title
+                    help: modelData.help
+                    onActivated: hero.quickStart(index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,121 @@
+// The big on/off button of the status card. While the engine is on, a soft glow breathes
+// behind it and a gradient ring turns around it; while it is off it rests with a dashed ring.
+import QtQuick
+import Morvane.UI
+
+Item {
+    id: orb
+
+    property string phase: "off"
+    property string help
+    property string accessibleName
+    readonly property bool hovering: area.containsMouse
+    readonly property bool animating: ticker.running
+    readonly property bool isOff: phase === "off"
+    readonly property var fill: phase === "waiting" ? Theme.night
+                              : phase === "active" ? Theme.brand
+                              : phase === "paused" ? Theme.warm
+                              : Theme.withAlpha(Theme.primary, 0.07)
+
+    // Seconds, for the breathing glow and the turning ring.
+    property real t: 0
+
+    signal activated()
+
+    implicitWidth: 72 + 16
+    implicitHeight: 72 + 16
+
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.onPressAction: orb.activated()
+
+    Timer {
+        id: ticker
+        interval: 33
+        repeat: true
+        running: !orb.isOff && orb.visible
+        onTriggered: orb.t = Date.now() / 1000
+    }
+
+    Item {
+        id: face
+        anchors.centerIn: parent
+        width: 72
+        height: 72
+        scale: orb.hovering ? 1.04 : 1
+        Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+
+        ThemeShape {
+            objectName: "glow"
+            visible: !orb.isOff
+            anchors.centerIn: parent
+            width: 72 + 2 * 16
+            height: 72 + 2 * 16
+            radius: -1
+            blur: 16
+            fill: orb.fill
+            opacity: 0.55
+            scale: 1 + 0.08 * Math.sin(1.6 * orb.t)
+        }
+
+        ThemeShape {
+            objectName: "ring"
+            visible: !orb.isOff
+            anchors.centerIn: parent
+            width: 72 + 14
+            height: 72 + 14
+            radius: -1
+            stroke: [Theme.mint, Theme.cyan, Theme.violet, Theme.mint]
+            strokeWidth: 2.5
+            rotation: (50 * orb.t) % 360
+        }
+
+        ThemeShape {
+            objectName: "restingRing"
+            visible: orb.isOff
+            anchors.centerIn: parent
+            width: 72 + 14
+            height: 72 + 14
+            radius: -1
+            stroke: Theme.withAlpha(Theme.primary, 0.12)
+            strokeWidth: 1.5
+            dash: [3, 4]
+        }
+
+        ThemeShape {
+            anchors.fill: parent
+            radius: -1
+            fill: orb.fill
+        }
+
+        SymbolImage {
+            anchors.centerIn: parent
+            name: "power"
+            size: 26
+            color: orb.isOff ? Theme.secondary : Theme.onBrand
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.centerIn: parent
+        width: 72
+        height: 72
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        // Round hit area.
+        onClicked: mouse => {
+            const dx = mouse.x - width / 2, dy = mouse.y - height / 2;
+            if (dx * dx + dy * dy <= (width / 2) * (width / 2))
+                orb.activated();
+        }
+    }
+
+    HelpTip {
+        anchors.fill: undefined
+        anchors.centerIn: parent
+        width: 72
+        height: 72
+        text: orb.help
+    }
+}

@@ -1,0 +1,125 @@
+#include "ViewFixture.h"
+
+#include "UI/ViewEngine.h"
+
+#include <QMetaProperty>
+#include <QTimeZone>
+
+namespace morvane::test {
+
+ViewFixture::ViewFixture(QObject *parent)
+    : QObject(parent)
+    , m_clock(QDateTime(QDate(2026, 3, 2), QTime(9, 41)))
+{
+    auto idle = std::make_unique<FakeIdleClock>();
+    auto permission = std::make_unique<FakePostingPermission>();
+    auto session = std::make_unique<FakeSessionSignals>();
+    auto apps = std::make_unique<FakeRunningApplications>();
+    m_idle = idle.get();
+    m_permission = permission.get();
+    m_session = session.get();
+    m_apps = apps.get();
+    m_platform.idleClock = std::move(idle);
+    m_platform.postingPermission = std::move(permission);
+    m_platform.sessionSignals = std::move(session);
+    m_platform.runningApplications = std::move(apps);
+
+    m_defaults = std::make_unique<UserDefaults>();
+    m_defaults->remove(QString::fromLatin1(ConfigStore::key));
+    m_defaults->remove(StatsStore::key);
+    m_configStore = std::make_unique<ConfigStore>(*m_defaults);
+    m_stats = std::make_unique<StatsStore>(m_clock, *m_defaults, QTimeZone::systemTimeZone());
+    m_engine = std::make_unique<JiggleEngine>(*m_configStore, *m_stats, m_platform, m_clock,
+                                              m_random);
+    m_host = std::make_unique<FakeViewHost>();
+    setViewClock(&m_clock);
+}
+
+ViewFixture::~ViewFixture()
+{
+    setViewClock(nullptr);
+    m_engine.reset();
+}
+
+void ViewFixture::reset()
+{
+    m_engine->stop();
+    // Leave the engine's own start behind, so idle times count from the desktop's input.
+    m_clock.advance(600);
+    m_configStore->setConfig(Config());
+    m_permission->granted = true;
+    m_host->permitted = true;
+    m_engine->setTrusted(true);
+    m_idle->seconds = 0.0;
+}
+
+void ViewFixture::setPermission(bool granted)
+{
+    m_permission->granted = granted;
+    m_host->permitted = granted;
+    m_engine->setTrusted(granted);
+}
+
+void ViewFixture::setIdleSeconds(double seconds)
+{
+    m_idle->seconds = seconds;
+}
+
+void ViewFixture::setConfigValue(const QString &field, const QVariant &value)
+{
+    Config config = m_configStore->config();
+    const QMetaObject &meta = Config::staticMetaObject;
+    const int index = meta.indexOfProperty(field.toUtf8().constData());
+    if (index >= 0)
+        meta.property(index).writeOnGadget(&config, value);
+    m_configStore->setConfig(config);
+}
+
+void ViewFixture::recordMoves(int count)
+{
+    for (int i = 0; i < count; ++i)
+        m_stats->recordMove(m_clock.now());
+}
+
+void ViewFixture::enterState(const QString &state)
+{
+    reset();
+    if (state == QLatin1String("off"))
+        return;
+    if (state == QLatin1String("offWithoutPermission")) {
+        setPermission(false);
+        return;
+    }
+    if (state == QLatin1String("offAfterTimer")) {
+        m_engine->start(std::optional<double>(60.0));
+        m_clock.advance(61);
+        m_engine->focusChanged(false); // only runs a tick: the engine was not started by a focus
+        return;
+    }
+    if (state == QLatin1String("noPermission")) {
+        setPermission(false);
+        m_engine->start(std::optional<double>());
+        return;
+    }
+    if (state == QLatin1String("screenLocked"))
+        m_session->lock();
+    if (state == QLatin1String("systemAsleep"))
+        m_session->sleep();
+    if (state == QLatin1String("appCondition")) {
+        Config config = m_configStore->config();
+        config.appRuleEnabled = true;
+        config.appRuleApps = {WatchedApp{QStringLiteral("org.example.Meeting.desktop"),
+                                         QStringLiteral("Meeting"), QString()}};
+        m_configStore->setConfig(config);
+    }
+    if (state == QLatin1String("active") || state == QLatin1String("activeWithDeadline")) {
+        m_clock.advance(120);
+        m_idle->seconds = 120.0;
+    }
+    if (state == QLatin1String("activeWithDeadline"))
+        m_engine->start(std::optional<double>(3600.0));
+    else
+        m_engine->start(std::optional<double>());
+}
+
+} // namespace morvane::test

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Engine/JiggleEngine.h"
+#include "support/FakeClock.h"
+#include "Model/ConfigStore.h"
+#include "Model/StatsStore.h"
+#include "Model/UserDefaults.h"
+#include "Platform/PlatformServices.h"
+#include "Platform/RandomSource.h"
+#include "support/fakes/FakeIdleClock.h"
+#include "support/fakes/FakePostingPermission.h"
+#include "support/fakes/FakeRunningApplications.h"
+#include "support/fakes/FakeSessionSignals.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace morvane::test {
+
+// What the popover's host offers, counting the calls.
+class FakeViewHost : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int closed MEMBER closed NOTIFY called)
+    Q_PROPERTY(int settingsShown MEMBER settingsShown NOTIFY called)
+    Q_PROPERTY(int quits MEMBER quits NOTIFY called)
+    Q_PROPERTY(int permissionRequests MEMBER permissionRequests NOTIFY called)
+    Q_PROPERTY(bool permitted MEMBER permitted NOTIFY called)
+
+public:
+    Q_INVOKABLE void closePopover() { ++closed; emit called(); }
+    Q_INVOKABLE void showSettings() { ++settingsShown; emit called(); }
+    Q_INVOKABLE void quit() { ++quits; emit called(); }
+    Q_INVOKABLE bool isPostingPermitted() const { return permitted; }
+    Q_INVOKABLE void requestPostingPermission() { ++permissionRequests; emit called(); }
+
+    int closed = 0;
+    int settingsShown = 0;
+    int quits = 0;
+    int permissionRequests = 0;
+    bool permitted = true;
+
+signals:
+    void called();
+};
+
+// A real engine, stores and settings on fake desktop services and a clock that stands still,
+// brought into any state the popover shows.
+class ViewFixture : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *engine READ engineObject CONSTANT)
+    Q_PROPERTY(QObject *configStore READ configStoreObject CONSTANT)
+    Q_PROPERTY(QObject *stats READ statsObject CONSTANT)
+    Q_PROPERTY(QObject *host READ hostObject CONSTANT)
+
+public:
+    explicit ViewFixture(QObject *parent = nullptr);
+    ~ViewFixture() override;
+
+    QObject *engineObject() const { return m_engine.get(); }
+    QObject *configStoreObject() const { return m_configStore.get(); }
+    QObject *statsObject() const { return m_stats.get(); }
+    QObject *hostObject() const { return m_host.get(); }
+    JiggleEngine &engine() { return *m_engine; }
+    ConfigStore &configStore() { return *m_configStore; }
+    FakeClock &clock() { return m_clock; }
+
+    // Back to factory settings, the engine off, permission granted, idle 0 s.
+    Q_INVOKABLE void reset();
+    // "off", "waiting", "active", "activeWithDeadline", "noPermission", "screenLocked",
+    // "systemAsleep", "appCondition", "offWithoutPermission", "offAfterTimer"
+    Q_INVOKABLE void enterState(const QString &state);
+    Q_INVOKABLE void setPermission(bool granted);
+    Q_INVOKABLE void setIdleSeconds(double seconds);
+    Q_INVOKABLE void advance(double seconds) { m_clock.advance(seconds); }
+    Q_INVOKABLE void setConfigValue(const QString &field, const QVariant &value);
+    Q_INVOKABLE void recordMoves(int count);
+
+private:
+    FakeClock m_clock;
+    MersenneRandom m_random{7};
+    PlatformServices m_platform;
+    FakeIdleClock *m_idle = nullptr;
+    FakePostingPermission *m_permission = nullptr;
+    FakeSessionSignals *m_session = nullptr;
+    FakeRunningApplications *m_apps = nullptr;
+    std::unique_ptr<UserDefaults> m_defaults;
+    std::unique_ptr<ConfigStore> m_configStore;
+    std::unique_ptr<StatsStore> m_stats;
+    std::unique_ptr<JiggleEngine> m_engine;
+    std::unique_ptr<FakeViewHost> m_host;
+};
+
+} // namespace morvane::test

@@ -1,0 +1,169 @@
+import QtQuick
+import QtTest
+import Morvane.UI
+
+Item {
+    id: scene
+    width: 420
+    height: 400
+
+    Component {
+        id: switchInContainer
+        Item {
+            property alias control: control
+            property bool value: false
+            width: 100
+            height: 40
+            BrandSwitch {
+                id: control
+                isOn: parent.value
+                onToggled: on => parent.value = on
+            }
+        }
+    }
+
+    Component {
+        id: pickerComponent
+        Item {
+            property alias picker: picker
+            property var value: "b"
+            width: 300
+            height: 40
+            PillPicker {
+                id: picker
+                options: ["a", "b", "c"]
+                selection: parent.value
+                equalWidths: true
+                onSelected: option => parent.value = option
+            }
+        }
+    }
+
+    Component {
+        id: headerComponent
+        SectionHeader {
+            width: 300
+            title: "Zeitplan"
+            symbol: "calendar"
+        }
+    }
+
+    Component {
+        id: rowComponent
+        SettingRow {
+            width: 300
+            title: "Intervall"
+            symbol: "timer"
+        }
+    }
+
+    TestCase {
+        name: "Components"
+        when: windowShown
+
+        function test_switchWritesItsBinding() {
+            const holder = createTemporaryObject(switchInContainer, scene);
+            mouseClick(holder.control);
+            compare(holder.value, true);
+            compare(holder.control.isOn, true);
+            mouseClick(holder.control);
+            compare(holder.value, false);
+            compare(holder.control.Accessible.description, "Aus");
+        }
+
+        function test_switchInDisabledContainerDoesNothing() {
+            const holder = createTemporaryObject(switchInContainer, scene, { enabled: false });
+            compare(holder.control.opacity, 0.5);
+            mouseClick(holder.control);
+            compare(holder.value, false);
+        }
+
+        function test_pickerSelectsTheClickedPill() {
+            const holder = createTemporaryObject(pickerComponent, scene);
+            const third = findChild(holder.picker, "pill2");
+            verify(third.x > holder.picker.width / 2);
+            mouseClick(third);
+            compare(holder.value, "c");
+            compare(holder.picker.selectedIndex, 2);
+        }
+
+        function test_pickerDisabledDoesNothing() {
+            const holder = createTemporaryObject(pickerComponent, scene, { enabled: false });
+            mouseClick(holder.picker, holder.picker.width - 10, holder.picker.height / 2);
+            compare(holder.value, "b");
+        }
+
+        function test_pickerWithoutTheSelectionShowsNoCapsule() {
+            const holder = createTemporaryObject(pickerComponent, scene, { value: "z" });
+            compare(holder.picker.selectedIndex, -1);
+            verify(!findChild(holder.picker, "capsule").visible);
+            mouseClick(holder.picker, 10, holder.picker.height / 2);
+            compare(holder.value, "a");
+        }
+
+        function test_pickerEqualWidthsShareTheTrack() {
+            const holder = createTemporaryObject(pickerComponent, scene);
+            const pills = [0, 1, 2].map(i => findChild(holder.picker, "pill" + i));
+            fuzzyCompare(pills[0].width, pills[2].width, 0.01);
+            fuzzyCompare(pills[2].x + pills[2].width, holder.picker.width - 2.5, 0.01);
+        }
+
+        function test_pickerTitledPillsHugAndUntitledOnesStretch() {
+            const holder = createTemporaryObject(pickerComponent, scene);
+            holder.picker.equalWidths = false;
+            holder.picker.showsTitle = option => option === "b";
+            holder.picker.symbol = option => "wind";
+            holder.picker.relayout();
+            const pills = [0, 1, 2].map(i => findChild(holder.picker, "pill" + i));
+            compare(pills[1].width, pills[1].idealWidth);
+            fuzzyCompare(pills[0].width, pills[2].width, 0.01);
+            verify(pills[0].width > pills[0].idealWidth);
+        }
+
+        function test_headerWithoutSwitchIsActive() {
+            const header = createTemporaryObject(headerComponent, scene);
+            compare(findChild(header, "badge").active, true);
+            compare(findChild(header, "switch").visible, false);
+        }
+
+        function test_headerSwitchDrivesTheBadge() {
+            const header = createTemporaryObject(headerComponent, scene, { hasSwitch: true, isOn: false });
+            compare(findChild(header, "badge").active, false);
+            const spy = toggledSpy;
+            spy.clear();
+            spy.target = header;
+            mouseClick(findChild(header, "switch"));
+            compare(header.isOn, false);   // the owner of the value decides
+            compare(spy.count, 1);
+            compare(spy.signalArguments[0][0], true);
+        }
+
+        function test_noTooltipWithoutHelp_data() {
+            return [
+                { tag: "header without help", component: headerComponent, help: "", shown: false },
+                { tag: "header with help", component: headerComponent, help: "Erklärung", shown: true },
+                { tag: "row without help", component: rowComponent, help: "", shown: false },
+                { tag: "row with help", component: rowComponent, help: "Erklärung", shown: true },
+            ];
+        }
+
+        function test_noTooltipWithoutHelp(data) {
+            const item = createTemporaryObject(data.component, scene, { help: data.help });
+            const tip = findChild(item, "help");
+            mouseMove(item, 150, item.height / 2);
+            tryVerify(() => tip.hovered);
+            if (data.shown) {
+                tryCompare(tip, "shown", true, 3000);
+            } else {
+                wait(900);
+                compare(tip.shown, false);
+            }
+            mouseMove(scene, scene.width - 1, scene.height - 1);
+        }
+
+        SignalSpy {
+            id: toggledSpy
+            signalName: "toggled"
+        }
+    }
+}
