@@ -1,0 +1,398 @@
+// The synthesiser's event sequences against a recording sink and a described desktop.
+#include "Engine/InputSynthesizer.h"
+#include "Platform/RandomSource.h"
+#include "support/FakeClock.h"
+#include "support/fakes/FakeDisplayLayout.h"
+#include "support/fakes/FakeEventSink.h"
+#include "support/fakes/FakeUserActivity.h"
+
+#include <QElapsedTimer>
+#include <QLineF>
+#include <QTest>
+
+#include <qcoro/qcorotask.h>
+
+using namespace morvane;
+using namespace morvane::test;
+using Kind = SyntheticEvent::Kind;
+
+namespace {
+
+struct Desk
+{
+    FakeDisplayLayout layout;
+    FakeEventSink sink{&layout};
+    FakeUserActivity activity;
+    MersenneRandom random{42};
+    FakeClock clock;
+    InputSynthesizer synth{sink, layout, activity, random, clock};
+
+    QList<QPointF> moves() const
+    {
+        QList<QPointF> out;
+        for (const auto &e : sink.eventsOfKind(Kind::MouseMoved))
+            out.append(e.point);
+        return out;
+    }
+};
+
+// Records completions; `calls` stays empty for a glide that must report nothing.
+struct Completion
+{
+    QList<bool> calls;
+    std::function<void(bool)> callback()
+    {
+        return [this](bool completed) { calls.append(completed); };
+    }
+};
+
+QList<Kind> kinds(const QList<SyntheticEvent> &events)
+{
+    QList<Kind> out;
+    for (const auto &e : events)
+        out.append(e.kind);
+    return out;
+}
+
+bool inside(QPointF p, QRectF r)
+{
+    return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
+}
+
+} // namespace
+
+class TestInputSynthesizer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void clicks_data()
+    {
+        QTest::addColumn<MouseButtonChoice>("choice");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<SyntheticEvent::Button>("button");
+        QTest::newRow("none") << MouseButtonChoice::left << qint64(0) << SyntheticEvent::Button::Left;
+        QTest::newRow("negative") << MouseButtonChoice::left << qint64(-3) << SyntheticEvent::Button::Left;
+        QTest::newRow("one left") << MouseButtonChoice::left << qint64(1) << SyntheticEvent::Button::Left;
+        QTest::newRow("two right") << MouseButtonChoice::right << qint64(2) << SyntheticEvent::Button::Right;
+        QTest::newRow("three middle") << MouseButtonChoice::middle << qint64(3) << SyntheticEvent::Button::Center;
+    }
+    void clicks()
+    {
+        QFETCH(MouseButtonChoice, choice);
+        QFETCH(qint64, count);
+        QFETCH(SyntheticEvent::Button, button);
+        Desk desk;
+        desk.layout.pointer = {321, 123};
+        QList<qint64> at;
+        QElapsedTimer timer;
+        timer.start();
+        desk.sink.onPost = [&](const SyntheticEvent &) { at.append(timer.elapsed()); };
+
+        QCoro::waitFor(desk.synth.click(choice, count));
+
+        const qint64 clicks = std::max<qint64>(count, 0);
+        QCOMPARE(desk.sink.events.size(), clicks * 2);
+        for (qint64 i = 0; i < clicks; ++i) {
+            const SyntheticEvent &down = desk.sink.events[i * 2];
+            const SyntheticEvent &up = desk.sink.events[i * 2 + 1];
+            QCOMPARE(down.kind, Kind::MouseDown);
+            QCOMPARE(up.kind, Kind::MouseUp);
+            for (const auto &e : {down, up}) {
+                QCOMPARE(e.button, button);
+                QCOMPARE(e.clickState, 1);
+                QCOMPARE(e.point, QPointF(321, 123));
+            }
+            // Held about 50 ms; the next click after about 350 ms (coarse timers may fire a little early).
+            QVERIFY(at[i * 2 + 1] - at[i * 2] >= 45);
+            if (i > 0)
+                QVERIFY2(at[i * 2] - at[i * 2 - 1] >= 330, qPrintable(QString::number(at[i * 2] - at[i * 2 - 1])));
+        }
+        if (clicks > 0)
+            QCOMPARE(desk.synth.lastSyntheticEvent(), desk.clock.now());
+    }
+
+    void cancelledClickStillReleasesItsButton()
+    {
+        Desk desk;
+        CancelToken token;
+        QElapsedTimer timer;
+        qint64 releasedAfter = -1;
+        desk.sink.onPost = [&](const SyntheticEvent &e) {
+            if (e.kind == Kind::MouseDown) {
+                timer.start();
+                token.cancel();
+            } else if (e.kind == Kind::MouseUp) {
+                releasedAfter = timer.elapsed();
+            }
+        };
+        QCoro::waitFor(desk.synth.click(MouseButtonChoice::right, 3, token));
+        QCOMPARE(kinds(desk.sink.events), (QList<Kind>{Kind::MouseDown, Kind::MouseUp}));
+        // The cancellation cut the hold short instead of waiting it out.
+        QVERIFY2(releasedAfter >= 0 && releasedAfter < 40, qPrintable(QString::number(releasedAfter)));
+    }
+
+    void cancelledBeforehandPostsNothing()
+    {
+        Desk desk;
+        CancelToken token;
+        token.cancel();
+        QCoro::waitFor(desk.synth.click(MouseButtonChoice::left, 2, token));
+        QCoro::waitFor(desk.synth.press(KeyChoice::shift, token));
+        desk.synth.scroll(ScrollMode::up, token);
+        QVERIFY(desk.sink.events.isEmpty());
+        QCOMPARE(desk.synth.lastSyntheticEvent().date().year(), 1);
+    }
+
+    void scroll_data()
+    {
+        QTest::addColumn<QList<ScrollMode>>("modes");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::newRow("off") << QList<ScrollMode>{ScrollMode::off} << QList<int>{};
+        QTest::newRow("up") << QList<ScrollMode>{ScrollMode::up, ScrollMode::up} << QList<int>{2, 2};
+        QTest::newRow("down") << QList<ScrollMode>{ScrollMode::down} << QList<int>{-2};
+        QTest::newRow("alternate starts up")
+            << QList<ScrollMode>{ScrollMode::alternate, ScrollMode::alternate, ScrollMode::alternate}
+            << QList<int>{2, -2, 2};
+        QTest::newRow("other modes keep the alternation")
+            << QList<ScrollMode>{ScrollMode::alternate, ScrollMode::up, ScrollMode::off, ScrollMode::alternate}
+            << QList<int>{2, 2, -2};
+    }
+    void scroll()
+    {
+        QFETCH(QList<ScrollMode>, modes);
+        QFETCH(QList<int>, lines);
+        Desk desk;
+        for (ScrollMode mode : modes)
+            desk.synth.scroll(mode);
+        QList<int> seen;
+        for (const auto &e : desk.sink.events) {
+            QCOMPARE(e.kind, Kind::ScrollWheel);
+            seen.append(e.scrollLines);
+        }
+        QCOMPARE(seen, lines);
+    }
+
+    void keyPress_data()
+    {
+        QTest::addColumn<KeyChoice>("key");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<quint64>("flag");
+        QTest::newRow("shift") << KeyChoice::shift << 56 << quint64(0x20000);
+        QTest::newRow("control") << KeyChoice::control << 59 << quint64(0x40000);
+        QTest::newRow("option") << KeyChoice::option << 58 << quint64(0x80000);
+        QTest::newRow("F16") << KeyChoice::f16 << 106 << quint64(0);
+        QTest::newRow("F18") << KeyChoice::f18 << 79 << quint64(0);
+        QTest::newRow("F19") << KeyChoice::f19 << 80 << quint64(0);
+    }
+    void keyPress()
+    {
+        QFETCH(KeyChoice, key);
+        QFETCH(int, code);
+        QFETCH(quint64, flag);
+        Desk desk;
+        QCoro::waitFor(desk.synth.press(key));
+        QCOMPARE(desk.sink.events.size(), 2);
+        const SyntheticEvent &down = desk.sink.events[0];
+        const SyntheticEvent &up = desk.sink.events[1];
+        QCOMPARE(down.keyCode, code);
+        QCOMPARE(up.keyCode, code);
+        if (flag) {
+            QCOMPARE(down.kind, Kind::FlagsChanged);
+            QCOMPARE(up.kind, Kind::FlagsChanged);
+        } else {
+            QCOMPARE(down.kind, Kind::KeyDown);
+            QCOMPARE(up.kind, Kind::KeyUp);
+        }
+        QCOMPARE(down.flags, flag);
+        QCOMPARE(up.flags, quint64(0));
+    }
+
+    void cancelledKeyPressStillReleases()
+    {
+        Desk desk;
+        CancelToken token;
+        desk.sink.onPost = [&](const SyntheticEvent &e) {
+            if (e.kind == Kind::KeyDown)
+                token.cancel();
+        };
+        QCoro::waitFor(desk.synth.press(KeyChoice::f18, token));
+        QCOMPARE(kinds(desk.sink.events), (QList<Kind>{Kind::KeyDown, Kind::KeyUp}));
+    }
+
+    void failedPostsStillStampTheAttempt()
+    {
+        Desk desk;
+        desk.sink.accept = false;
+        QCOMPARE(desk.synth.lastSyntheticEvent().date().year(), 1);
+        desk.synth.scroll(ScrollMode::down);
+        QCOMPARE(desk.synth.lastSyntheticEvent(), desk.clock.now());
+    }
+
+    void nudgeMovesOnePixelAndBackThenDeclaresActivity()
+    {
+        Desk desk;
+        desk.layout.pointer = {400, 300};
+        desk.clock.advance(5);
+        desk.synth.silentNudge();
+        QCOMPARE(desk.moves(), (QList<QPointF>{{401, 300}, {400, 300}}));
+        QCOMPARE(desk.activity.declarations, QStringList{QStringLiteral("Morvane")});
+        QCOMPARE(desk.synth.lastSyntheticEvent(), desk.clock.now());
+        QCOMPARE(desk.layout.pointer, QPointF(400, 300));
+    }
+
+    void glideCompletesOnItsTarget()
+    {
+        Desk desk;
+        desk.layout.pointer = {720, 450};
+        Completion done;
+        desk.synth.naturalGlide(MovementRange::small, false, std::nullopt, done.callback());
+        QVERIFY(desk.synth.isAnimating());
+        QTRY_COMPARE_WITH_TIMEOUT(done.calls, QList<bool>{true}, 3000);
+        QVERIFY(!desk.synth.isAnimating());
+        QCOMPARE(desk.activity.declarations, QStringList{QStringLiteral("Morvane")});
+
+        // One step per 8 ms over at least 0.35 s, ending 18 to 40 points away.
+        const QList<QPointF> moves = desk.moves();
+        QVERIFY2(moves.size() >= 20, qPrintable(QString::number(moves.size())));
+        const double reach = QLineF(QPointF(720, 450), moves.last()).length();
+        QVERIFY2(reach >= 18 - 1e-9 && reach <= 40 + 1e-9, qPrintable(QString::number(reach)));
+        for (const auto &e : desk.sink.events)
+            QCOMPARE(e.button, SyntheticEvent::Button::Left);
+    }
+
+    void takeOver_data()
+    {
+        QTest::addColumn<double>("push");
+        QTest::addColumn<bool>("completed");
+        QTest::newRow("29 points: still ours") << 29.0 << true;
+        QTest::newRow("30.1 points: the user's") << 30.1 << false;
+        QTest::newRow("far away") << 500.0 << false;
+    }
+    void takeOver()
+    {
+        QFETCH(double, push);
+        QFETCH(bool, completed);
+        Desk desk;
+        desk.layout.pointer = {720, 450};
+        Completion done;
+        int moved = 0;
+        QPointF previous = desk.layout.pointer;
+        // After the fifth step the pointer is pushed at right angles to the path, so it is at
+        // least `push` away from every recent position.
+        desk.sink.onPost = [&](const SyntheticEvent &e) {
+            if (e.kind != Kind::MouseMoved)
+                return;
+            if (++moved == 5) {
+                const QLineF step(previous, e.point);
+                const QLineF across = step.normalVector().unitVector();
+                desk.layout.pointer = e.point + push * (across.p2() - across.p1());
+            }
+            previous = e.point;
+        };
+        // Straight glides without wobble, so the push is the only sideways motion.
+        desk.synth.naturalGlide(MovementRange::medium, false, std::nullopt, done.callback());
+        QTRY_COMPARE_WITH_TIMEOUT(done.calls, QList<bool>{completed}, 3000);
+        QCOMPARE(desk.activity.declarations.size(), completed ? 1 : 0);
+        if (!completed)
+            QCOMPARE(moved, 5);
+        QVERIFY(!desk.synth.isAnimating());
+    }
+
+    void cancelledGlideReportsNothing()
+    {
+        Desk desk;
+        Completion done;
+        desk.synth.naturalGlide(MovementRange::medium, true, std::nullopt, done.callback());
+        const QUuid first = desk.synth.animationID();
+        QTest::qWait(50);
+        desk.synth.cancelAnimation();
+        QVERIFY(desk.synth.animationID() != first);
+        QVERIFY(!desk.synth.isAnimating());
+        const qsizetype posted = desk.sink.events.size();
+        QTest::qWait(200);
+        QCOMPARE(desk.sink.events.size(), posted);
+        QVERIFY(done.calls.isEmpty());
+        QVERIFY(desk.activity.declarations.isEmpty());
+    }
+
+    void newGlideSupersedesTheRunningOne()
+    {
+        Desk desk;
+        Completion first;
+        Completion second;
+        desk.synth.naturalGlide(MovementRange::small, false, std::nullopt, first.callback());
+        QTest::qWait(30);
+        desk.synth.naturalGlide(MovementRange::small, false, std::nullopt, second.callback());
+        QTRY_COMPARE_WITH_TIMEOUT(second.calls, QList<bool>{true}, 3000);
+        QTest::qWait(50);
+        QVERIFY(first.calls.isEmpty());
+        QCOMPARE(desk.activity.declarations.size(), 1);
+    }
+
+    void glideFromInsideZoneStaysInside()
+    {
+        const QRectF zone(600, 400, 60, 40);
+        for (int seed : {1, 2, 3}) {
+            Desk desk;
+            desk.random = MersenneRandom(seed);
+            desk.layout.pointer = zone.center();
+            Completion done;
+            desk.synth.naturalGlide(MovementRange::full, true, zone, done.callback());
+            QTRY_COMPARE_WITH_TIMEOUT(done.calls, QList<bool>{true}, 4000);
+            for (QPointF p : desk.moves())
+                QVERIFY2(inside(p, zone), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        }
+    }
+
+    void glideFromOutsideZoneFliesIntoIt()
+    {
+        const QRectF zone(900, 500, 200, 150);
+        Desk desk;
+        desk.layout.pointer = {100, 100};
+        Completion done;
+        desk.synth.naturalGlide(MovementRange::small, false, zone, done.callback());
+        QTRY_COMPARE_WITH_TIMEOUT(done.calls, QList<bool>{true}, 4000);
+        const QList<QPointF> moves = desk.moves();
+        QVERIFY(!inside(moves.first(), zone));   // not clamped on the way
+        QVERIFY(inside(moves.last(), zone.adjusted(12, 12, -12, -12)));
+    }
+
+    void glideUsesTheDisplayUnderThePointer()
+    {
+        Desk desk;
+        const QRectF second(1440, 0, 800, 600);
+        desk.layout.list.append(DisplayInfo{2, QStringLiteral("SECOND"), second});
+        desk.layout.pointer = {1450, 300};   // outside the second display's inset area
+        Completion done;
+        desk.synth.naturalGlide(MovementRange::full, false, std::nullopt, done.callback());
+        QTRY_COMPARE_WITH_TIMEOUT(done.calls, QList<bool>{true}, 4000);
+        QVERIFY(inside(desk.moves().last(), second.adjusted(12, 12, -12, -12)));
+
+        // Off every display: the main display's bounds.
+        QCOMPARE(InputSynthesizer::displayBounds(desk.layout, {-50, -50}), QRectF(0, 0, 1440, 900));
+        QCOMPARE(InputSynthesizer::displayBounds(desk.layout, {1500, 10}), second);
+    }
+
+    void destroyedSynthesizerEndsItsGlideQuietly()
+    {
+        FakeDisplayLayout layout;
+        FakeEventSink sink(&layout);
+        FakeUserActivity activity;
+        MersenneRandom random(5);
+        FakeClock clock;
+        Completion done;
+        auto synth = std::make_unique<InputSynthesizer>(sink, layout, activity, random, clock);
+        synth->naturalGlide(MovementRange::medium, false, std::nullopt, done.callback());
+        QTest::qWait(40);
+        synth.reset();
+        const qsizetype posted = sink.events.size();
+        QTest::qWait(100);
+        QCOMPARE(sink.events.size(), posted);
+        QVERIFY(done.calls.isEmpty());
+        QVERIFY(activity.declarations.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInputSynthesizer)
+#include "test_input_synthesizer.moc"
