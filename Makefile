@@ -35,5 +35,8 @@ run: install
 translations: configure
 	@cmake --build $(BUILD_DIR) --target update_translations
 
+screenshots: build
+	@scripts/with-test-env.sh $(BUILD_DIR)/tests/UI/view_screenshots docs/screenshots
+
 clean:
 	rm -rf $(BUILD_DIR)

@@ -43,10 +43,13 @@ ViewFixture::~ViewFixture()
 
 void ViewFixture::reset()
 {
+    // Settings first: a schedule left on would switch the engine on again at the stop's tick.
+    m_configStore->setConfig(Config());
+    m_session->unlock();
+    m_session->wake();
     m_engine->stop();
     // Leave the engine's own start behind, so idle times count from the desktop's input.
     m_clock.advance(600);
-    m_configStore->setConfig(Config());
     m_permission->granted = true;
     m_host->permitted = true;
     m_engine->setTrusted(true);

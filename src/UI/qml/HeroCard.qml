@@ -53,10 +53,9 @@ Item {
             PowerOrb {
                 id: orb
                 objectName: "orb"
-                // The orb's padding belongs to its glow; it starts at the card's content edge.
-                x: -8
                 anchors.verticalCenter: parent.verticalCenter
                 phase: hero.phase
+                live: card.live
                 help: hero.orbHelp
                 accessibleName: hero.orbName
                 onActivated: hero.toggle()
@@ -65,7 +64,7 @@ Item {
             Column {
                 id: texts
                 anchors.left: orb.right
-                anchors.leftMargin: 16 - 8
+                anchors.leftMargin: 16
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4

@@ -91,7 +91,8 @@ Item {
                 id: hero
                 objectName: "statusCard"
                 visible: root.showsStatusCard
-                live: visible && root.visible
+                // Countdowns and the orb run only while the popover's window is shown.
+                live: visible && root.visible && !!root.Window.window && root.Window.window.visible
                 engine: root.engine
                 stats: root.stats
             }

@@ -8,6 +8,8 @@ Item {
 
     property string phase: "off"
     property string help
+    // Animates only while on screen.
+    property bool live: visible
     property string accessibleName
     readonly property bool hovering: area.containsMouse
     readonly property bool animating: ticker.running
@@ -33,7 +35,7 @@ Item {
         id: ticker
         interval: 33
         repeat: true
-        running: !orb.isOff && orb.visible
+        running: !orb.isOff && orb.live
         onTriggered: orb.t = Date.now() / 1000
     }
 
