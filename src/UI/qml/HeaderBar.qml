@@ -24,7 +24,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: "Morvane"
             font.family: Theme.roundedFamily
-            font.pixelSize: 15
+            font.pixelSize: 14
             font.weight: Font.Bold
             color: Theme.primary
         }

@@ -120,19 +120,26 @@ Item {
             Loader {
                 id: tabView
                 objectName: "tabView"
+                // The tab on screen; it follows the selection once the old tab has faded out.
+                property string shownTab
+                Component.onCompleted: shownTab = frame.tab
                 width: parent.width
-                sourceComponent: frame.tab === "schedule" ? scheduleTab
-                               : frame.tab === "rules" ? rulesTab
-                               : frame.tab === "stats" ? statsTab
+                sourceComponent: shownTab === "" ? null
+                               : shownTab === "schedule" ? scheduleTab
+                               : shownTab === "rules" ? rulesTab
+                               : shownTab === "stats" ? statsTab
                                : motionTab
-                onLoaded: fadeIn.restart()
-                NumberAnimation {
-                    id: fadeIn
-                    target: tabView
-                    property: "opacity"
-                    from: 0
-                    to: 1
-                    duration: 200
+
+                Connections {
+                    target: frame
+                    function onTabChanged() { switchTab.restart(); }
+                }
+
+                SequentialAnimation {
+                    id: switchTab
+                    NumberAnimation { target: tabView; property: "opacity"; to: 0; duration: 110 }
+                    ScriptAction { script: tabView.shownTab = frame.tab }
+                    NumberAnimation { target: tabView; property: "opacity"; to: 1; duration: 160 }
                 }
             }
         }

@@ -24,6 +24,19 @@ Item {
 
     signal activated()
 
+    property var _lastFill: fill
+    onFillChanged: {
+        previousBody.fill = _lastFill;
+        _lastFill = fill;
+        fade.restart();
+    }
+
+    ParallelAnimation {
+        id: fade
+        NumberAnimation { target: previousBody; property: "opacity"; from: 1; to: 0; duration: 300; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: body; property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.InOutQuad }
+    }
+
     implicitWidth: 72 + 16
     implicitHeight: 72 + 16
 
@@ -84,7 +97,15 @@ Item {
             dash: [3, 4]
         }
 
+        // The body cross-fades when the phase changes its fill.
         ThemeShape {
+            id: previousBody
+            anchors.fill: parent
+            radius: -1
+            opacity: 0
+        }
+        ThemeShape {
+            id: body
             anchors.fill: parent
             radius: -1
             fill: orb.fill

@@ -16,9 +16,13 @@ Item {
     clip: true
 
     property string _shown
-    Component.onCompleted: _shown = text
+    property bool _ready: false
+    Component.onCompleted: {
+        _shown = text;
+        _ready = true;
+    }
     onTextChanged: {
-        if (_shown === text)
+        if (!_ready || _shown === text)
             return;
         previous.text = _shown;
         _shown = text;

@@ -57,6 +57,19 @@ Item {
         }
     }
 
+    Component {
+        id: rowWithControl
+        SettingRow {
+            width: 220
+            symbol: "timer"
+            Rectangle {
+                objectName: "control"
+                width: 80
+                height: 20
+            }
+        }
+    }
+
     TestCase {
         name: "Components"
         when: windowShown
@@ -118,6 +131,26 @@ Item {
             compare(pills[1].width, pills[1].idealWidth);
             fuzzyCompare(pills[0].width, pills[2].width, 0.01);
             verify(pills[0].width > pills[0].idealWidth);
+        }
+
+        function test_pickerTooltipFallsBackToTheTitle() {
+            const holder = createTemporaryObject(pickerComponent, scene);
+            holder.picker.title = option => option.toUpperCase();
+            holder.picker.optionHelp = option => option === "a" ? "Erstes" : "";
+            compare(findChild(holder.picker, "pill0").tip, "Erstes");
+            compare(findChild(holder.picker, "pill1").tip, "B");
+        }
+
+        function test_rowCutsItsTitleAfterTwoLinesAndKeepsItsControl() {
+            const row = createTemporaryObject(rowWithControl, scene, {
+                title: "Ein sehr langer Titel, der weit mehr als zwei Zeilen braucht, bis er endlich, endlich zu Ende ist"
+            });
+            verify(row.titleTruncated);
+            verify(row.height > 28);
+            compare(findChild(row, "control").width, 80);
+            const brief = createTemporaryObject(rowWithControl, scene, { title: "Kurz" });
+            verify(!brief.titleTruncated);
+            compare(brief.height, 28);
         }
 
         function test_headerWithoutSwitchIsActive() {
