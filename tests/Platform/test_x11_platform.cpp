@@ -4,94 +4,21 @@
 #include "Platform/x11/X11EventSink.h"
 #include "Platform/x11/X11IdleClock.h"
 #include "Platform/x11/X11PostingPermission.h"
+#include "support/XInputWatcher.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
-#include <QThread>
 
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
 
 #include <cstdlib>
 
 using namespace morvane;
+using morvane::test::XInputWatcher;
+using SeenEvent = XInputWatcher::Seen;
 
 namespace {
-
-struct SeenEvent
-{
-    quint8 type;
-    quint32 detail;
-    bool operator==(const SeenEvent &) const = default;
-};
-
-char *toString(const SeenEvent &e)
-{
-    return qstrdup(QByteArray("(" + QByteArray::number(e.type) + ", " + QByteArray::number(e.detail) + ")"));
-}
-
-// A full-screen window on its own connection that has the keyboard focus and reports the
-// buttons and keys that reach it, as any application would see them.
-class Watcher
-{
-public:
-    Watcher()
-    {
-        c = xcb_connect(nullptr, nullptr);
-        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        window = xcb_generate_id(c);
-        const quint32 values[] = {1, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE
-                                         | XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE};
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, screen->width_in_pixels,
-                          screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                          XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
-        xcb_map_window(c, window);
-        xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
-        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-    }
-    ~Watcher()
-    {
-        xcb_destroy_window(c, window);
-        xcb_disconnect(c);
-    }
-
-    // Button and key events until `count` arrived or half a second passed.
-    QList<SeenEvent> collect(int count)
-    {
-        QList<SeenEvent> seen;
-        QElapsedTimer waited;
-        waited.start();
-        while (seen.size() < count && waited.elapsed() < 500) {
-            xcb_generic_event_t *e = xcb_poll_for_event(c);
-            if (!e) {
-                QThread::msleep(2);
-                continue;
-            }
-            const quint8 type = e->response_type & 0x7F;
-            if (type == XCB_BUTTON_PRESS || type == XCB_BUTTON_RELEASE || type == XCB_KEY_PRESS
-                || type == XCB_KEY_RELEASE)
-                seen.append({type, reinterpret_cast<xcb_button_press_event_t *>(e)->detail});
-            std::free(e);
-        }
-        return seen;
-    }
-
-    // The keycode now carrying the symbol (read afresh: the sink may just have bound it).
-    quint32 keycode(quint32 keysym)
-    {
-        xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(c);
-        xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, keysym);
-        const quint32 code = codes ? codes[0] : 0;
-        std::free(codes);
-        xcb_key_symbols_free(symbols);
-        return code;
-    }
-
-    xcb_connection_t *c;
-    xcb_window_t window;
-};
 
 SyntheticEvent moveTo(QPointF p)
 {
@@ -183,7 +110,7 @@ private Q_SLOTS:
     {
         QFETCH(SyntheticEvent::Button, button);
         QFETCH(quint32, xButton);
-        Watcher watcher;
+        XInputWatcher watcher;
         sink.post(moveTo({500, 500}));
         SyntheticEvent e;
         e.kind = SyntheticEvent::Kind::MouseDown;
@@ -209,7 +136,7 @@ private Q_SLOTS:
     {
         QFETCH(int, lines);
         QFETCH(quint32, wheel);
-        Watcher watcher;
+        XInputWatcher watcher;
         sink.post(moveTo({500, 500}));
         SyntheticEvent e;
         e.kind = SyntheticEvent::Kind::ScrollWheel;
@@ -240,7 +167,7 @@ private Q_SLOTS:
         QFETCH(int, virtualKey);
         QFETCH(bool, modifier);
         QFETCH(quint32, keysym);
-        Watcher watcher;
+        XInputWatcher watcher;
         SyntheticEvent e;
         e.keyCode = virtualKey;
         e.kind = modifier ? SyntheticEvent::Kind::FlagsChanged : SyntheticEvent::Kind::KeyDown;
@@ -258,7 +185,7 @@ private Q_SLOTS:
 
     void keyWithoutSymbolIsRefused()
     {
-        Watcher watcher;
+        XInputWatcher watcher;
         SyntheticEvent e;
         e.kind = SyntheticEvent::Kind::KeyDown;
         e.keyCode = 0x34;   // no key at this position

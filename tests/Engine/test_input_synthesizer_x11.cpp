@@ -1,0 +1,177 @@
+// The synthesiser driving the real X server of the test desktop (Xvfb 1280x800).
+#include "Engine/InputSynthesizer.h"
+#include "Platform/Clock.h"
+#include "Platform/RandomSource.h"
+#include "Platform/x11/X11DisplayLayout.h"
+#include "Platform/x11/X11EventSink.h"
+#include "Platform/x11/X11IdleClock.h"
+#include "Platform/x11/XcbConnection.h"
+#include "support/XInputWatcher.h"
+#include "support/fakes/FakeUserActivity.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <X11/keysym.h>
+#include <xcb/xcb.h>
+
+#include <qcoro/qcorotask.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+using namespace morvane;
+using namespace morvane::test;
+
+namespace {
+
+// Hands every event to the X server and notes where the real pointer is right after it.
+class ObservingSink final : public EventSink
+{
+public:
+    ObservingSink(EventSink &inner, const DisplayLayout &layout) : m_inner(inner), m_layout(layout) {}
+    bool post(const SyntheticEvent &event) override
+    {
+        const bool ok = m_inner.post(event);
+        if (event.kind == SyntheticEvent::Kind::MouseMoved) {
+            posted.append(event.point);
+            seen.append(m_layout.pointerPosition());
+        }
+        return ok;
+    }
+    QList<QPointF> posted;
+    QList<QPointF> seen;
+
+private:
+    EventSink &m_inner;
+    const DisplayLayout &m_layout;
+};
+
+QPointF rounded(QPointF p)
+{
+    return {double(qRound(p.x())), double(qRound(p.y()))};
+}
+
+} // namespace
+
+class TestInputSynthesizerX11 : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::shared_ptr<XcbConnection> x = XcbConnection::open();
+    X11EventSink xSink{x};
+    X11DisplayLayout layout{x};
+    ObservingSink sink{xSink, layout};
+    FakeUserActivity activity;
+    MersenneRandom random{2024};
+    InputSynthesizer synth{sink, layout, activity, random, SystemClock::shared()};
+    QList<bool> completions;
+
+    void warpTo(QPointF p)
+    {
+        SyntheticEvent e;
+        e.point = p;
+        xSink.post(e);
+    }
+    std::function<void(bool)> record()
+    {
+        return [this](bool completed) { completions.append(completed); };
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(x->isValid(), "needs the test desktop's X display (scripts/with-test-env.sh)");
+    }
+    void init()
+    {
+        sink.posted.clear();
+        sink.seen.clear();
+        activity.declarations.clear();
+        completions.clear();
+        warpTo({640, 400});
+    }
+
+    void glideMovesTheRealPointer()
+    {
+        synth.naturalGlide(MovementRange::medium, true, std::nullopt, record());
+        QTRY_COMPARE_WITH_TIMEOUT(completions, QList<bool>{true}, 4000);
+        QCOMPARE(activity.declarations, QStringList{QStringLiteral("Morvane")});
+
+        // The server followed every step: many distinct positions, ending on the target.
+        QList<QPointF> distinct = sink.seen;
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        QVERIFY2(distinct.size() >= 20, qPrintable(QString::number(distinct.size())));
+        for (qsizetype i = 0; i < sink.posted.size(); ++i)
+            QCOMPARE(sink.seen[i], rounded(sink.posted[i]));
+        QCOMPARE(layout.pointerPosition(), rounded(sink.posted.last()));
+        QVERIFY(QLineF(QPointF(640, 400), sink.posted.last()).length() >= 0.45 * 180 - 1);
+    }
+
+    void userMovingThePointerEndsTheGlide()
+    {
+        // Another client (the user's mouse, as far as the server can tell) moves the pointer away.
+        auto user = XcbConnection::open();
+        QTimer::singleShot(80, this, [&] {
+            xcb_warp_pointer(user->get(), XCB_NONE, user->root(), 0, 0, 0, 0, 30, 30);
+            std::free(xcb_get_input_focus_reply(user->get(), xcb_get_input_focus(user->get()), nullptr));
+        });
+        synth.naturalGlide(MovementRange::medium, false, std::nullopt, record());
+        QTRY_COMPARE_WITH_TIMEOUT(completions, QList<bool>{false}, 4000);
+        QVERIFY(activity.declarations.isEmpty());
+        QVERIFY(!synth.isAnimating());
+        // The glide let go: the pointer stays where the user put it.
+        QTest::qWait(50);
+        QCOMPARE(layout.pointerPosition(), QPointF(30, 30));
+    }
+
+    void cancelledGlideReportsNothing()
+    {
+        QTimer::singleShot(80, this, [this] { synth.cancelAnimation(); });
+        synth.naturalGlide(MovementRange::full, false, std::nullopt, record());
+        QTest::qWait(120);
+        const QPointF stopped = layout.pointerPosition();
+        QTest::qWait(300);
+        QVERIFY(completions.isEmpty());
+        QVERIFY(activity.declarations.isEmpty());
+        QCOMPARE(layout.pointerPosition(), stopped);
+    }
+
+    void nudgeLeavesThePointerAndResetsIdleTime()
+    {
+        X11IdleClock idle(x);
+        warpTo({300, 300});
+        QTest::qWait(350);
+        QVERIFY(idle.secondsSinceLastInput().value_or(0) >= 0.3);
+        synth.silentNudge();
+        QVERIFY(idle.secondsSinceLastInput().value_or(1) < 0.1);
+        QCOMPARE(layout.pointerPosition(), QPointF(300, 300));
+        QCOMPARE(sink.posted, (QList<QPointF>{{301, 300}, {300, 300}}));
+        QCOMPARE(activity.declarations.size(), 1);
+    }
+
+    void followUpActionsArriveAsRealEvents()
+    {
+        XInputWatcher watcher;
+        QCoro::waitFor(synth.click(MouseButtonChoice::right, 2));
+        synth.scroll(ScrollMode::alternate);
+        QCoro::waitFor(synth.press(KeyChoice::f18));
+        QCoro::waitFor(synth.press(KeyChoice::control));
+
+        using Seen = XInputWatcher::Seen;
+        const quint32 f18 = watcher.keycode(XK_F18);
+        const quint32 control = watcher.keycode(XK_Control_L);
+        QVERIFY(f18 != 0 && control != 0);
+        const QList<Seen> expected{
+            {XCB_BUTTON_PRESS, 3}, {XCB_BUTTON_RELEASE, 3}, {XCB_BUTTON_PRESS, 3}, {XCB_BUTTON_RELEASE, 3},
+            {XCB_BUTTON_PRESS, 4}, {XCB_BUTTON_RELEASE, 4}, {XCB_BUTTON_PRESS, 4}, {XCB_BUTTON_RELEASE, 4},
+            {XCB_KEY_PRESS, f18},  {XCB_KEY_RELEASE, f18},  {XCB_KEY_PRESS, control}, {XCB_KEY_RELEASE, control},
+        };
+        QCOMPARE(watcher.collect(int(expected.size())), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInputSynthesizerX11)
+#include "test_input_synthesizer_x11.moc"
