@@ -4,7 +4,7 @@ PREFIX    ?= $(HOME)/.local
 JOBS      ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: all deps configure build program test install run translations clean
+.PHONY: all deps configure build program test install run translations bench clean
 
 all: build
 
@@ -37,6 +37,10 @@ translations: configure
 
 screenshots: build
 	@scripts/with-test-env.sh $(BUILD_DIR)/tests/UI/view_screenshots docs/screenshots
+
+# Every benchmark script in bench/, each on its own test desktop.
+bench: configure
+	@for script in bench/*.sh; do echo "== $$script"; $$script $(BUILD_DIR) || exit 1; done
 
 clean:
 	rm -rf $(BUILD_DIR)
