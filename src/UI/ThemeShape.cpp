@@ -100,6 +100,14 @@ void ThemeShape::setStroke(const QVariant &v)
     emit changed();
 }
 
+void ThemeShape::setStrokeAngle(qreal angle)
+{
+    if (qFuzzyCompare(angle, m_strokeAngle))
+        return;
+    m_strokeAngle = angle;
+    emit changed();
+}
+
 void ThemeShape::setStrokeWidth(qreal w)
 {
     if (qFuzzyCompare(w, m_strokeWidth))
@@ -140,7 +148,8 @@ void ThemeShape::paint(QPainter *painter)
         return;
     }
     // The shape fills the item less the blur margin; the glow spreads into that margin.
-    const QRectF inner = all.adjusted(m_blur, m_blur, -m_blur, -m_blur);
+    const qreal margin = m_blur * 1.5;
+    const QRectF inner = all.adjusted(margin, margin, -margin, -margin);
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     QImage img((all.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     if (img.isNull())
@@ -152,7 +161,8 @@ void ThemeShape::paint(QPainter *painter)
         p.setRenderHint(QPainter::Antialiasing);
         paintShape(&p, inner);
     }
-    boxBlur(img, std::max(1, int(std::lround(m_blur * dpr / 2.0))));
+    // Three box passes come close to a Gaussian; its spread matches the desktop's blur radius.
+    boxBlur(img, std::max(1, int(std::lround(m_blur * dpr * 0.6))));
     painter->drawImage(all, img);
 }
 
@@ -191,7 +201,7 @@ void ThemeShape::paintShape(QPainter *painter, const QRectF &rect) const
         pen.setColor(strokes.first());
     } else {
         // Clockwise from three o'clock; Qt's conical gradient runs counter-clockwise.
-        QConicalGradient g(r.center(), 0);
+        QConicalGradient g(r.center(), -m_strokeAngle);
         for (int i = 0; i < strokes.size(); ++i) {
             const qreal at = qreal(i) / qreal(strokes.size() - 1);
             g.setColorAt(i == 0 ? 0.0 : 1.0 - at, strokes[i]);

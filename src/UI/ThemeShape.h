@@ -19,12 +19,15 @@ class ThemeShape : public QQuickPaintedItem
     Q_PROPERTY(QVariant fill READ fill WRITE setFill NOTIFY changed)
     // A colour, or a list of colours spread clockwise around the centre (angular gradient).
     Q_PROPERTY(QVariant stroke READ stroke WRITE setStroke NOTIFY changed)
+    // Clockwise turn of the angular stroke, in degrees; painted, so the ring stays crisp.
+    Q_PROPERTY(qreal strokeAngle READ strokeAngle WRITE setStrokeAngle NOTIFY changed)
     Q_PROPERTY(qreal strokeWidth READ strokeWidth WRITE setStrokeWidth NOTIFY changed)
     // Dash pattern in points (on, off, ...); empty for a solid line.
     Q_PROPERTY(QList<qreal> dash READ dash WRITE setDash NOTIFY changed)
     // Corner radius; a negative value makes a capsule (half the shorter edge).
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY changed)
-    // Blur radius of the whole shape, drawn within `blur` points of margin around the item.
+    // Blur radius of the whole shape; the shape sits 1.5 × `blur` inside the item's edges and
+    // the glow spreads into that margin.
     Q_PROPERTY(qreal blur READ blur WRITE setBlur NOTIFY changed)
 
 public:
@@ -34,6 +37,8 @@ public:
     void setFill(const QVariant &v);
     QVariant stroke() const { return m_stroke; }
     void setStroke(const QVariant &v);
+    qreal strokeAngle() const { return m_strokeAngle; }
+    void setStrokeAngle(qreal angle);
     qreal strokeWidth() const { return m_strokeWidth; }
     void setStrokeWidth(qreal w);
     QList<qreal> dash() const { return m_dash; }
@@ -53,6 +58,7 @@ private:
 
     QVariant m_fill;
     QVariant m_stroke;
+    qreal m_strokeAngle = 0.0;
     qreal m_strokeWidth = 1.0;
     QList<qreal> m_dash;
     qreal m_radius = 0.0;

@@ -64,8 +64,8 @@ Item {
             objectName: "glow"
             visible: !orb.isOff
             anchors.centerIn: parent
-            width: 72 + 2 * 16
-            height: 72 + 2 * 16
+            width: 72 + 2 * 24
+            height: 72 + 2 * 24
             radius: -1
             blur: 16
             fill: orb.fill
@@ -82,7 +82,7 @@ Item {
             radius: -1
             stroke: [Theme.mint, Theme.cyan, Theme.violet, Theme.mint]
             strokeWidth: 2.5
-            rotation: (50 * orb.t) % 360
+            strokeAngle: (50 * orb.t) % 360
         }
 
         ThemeShape {
