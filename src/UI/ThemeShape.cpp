@@ -116,7 +116,7 @@ void ThemeShape::setStrokeWidth(qreal w)
     emit changed();
 }
 
-void ThemeShape::setDash(const QList<qreal> &d)
+void ThemeShape::setDash(const QVariantList &d)
 {
     if (d == m_dash)
         return;
@@ -211,8 +211,8 @@ void ThemeShape::paintShape(QPainter *painter, const QRectF &rect) const
     }
     if (!m_dash.isEmpty()) {
         QList<qreal> pattern;
-        for (qreal d : m_dash)
-            pattern.append(d / m_strokeWidth);
+        for (const QVariant &d : m_dash)
+            pattern.append(d.toReal() / m_strokeWidth);
         pen.setDashPattern(pattern);
         pen.setCapStyle(Qt::FlatCap);
     }

@@ -23,7 +23,7 @@ class ThemeShape : public QQuickPaintedItem
     Q_PROPERTY(qreal strokeAngle READ strokeAngle WRITE setStrokeAngle NOTIFY changed)
     Q_PROPERTY(qreal strokeWidth READ strokeWidth WRITE setStrokeWidth NOTIFY changed)
     // Dash pattern in points (on, off, ...); empty for a solid line.
-    Q_PROPERTY(QList<qreal> dash READ dash WRITE setDash NOTIFY changed)
+    Q_PROPERTY(QVariantList dash READ dash WRITE setDash NOTIFY changed)
     // Corner radius; a negative value makes a capsule (half the shorter edge).
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY changed)
     // Blur radius of the whole shape; the shape sits 1.5 × `blur` inside the item's edges and
@@ -41,8 +41,8 @@ public:
     void setStrokeAngle(qreal angle);
     qreal strokeWidth() const { return m_strokeWidth; }
     void setStrokeWidth(qreal w);
-    QList<qreal> dash() const { return m_dash; }
-    void setDash(const QList<qreal> &d);
+    QVariantList dash() const { return m_dash; }
+    void setDash(const QVariantList &d);
     qreal radius() const { return m_radius; }
     void setRadius(qreal r);
     qreal blur() const { return m_blur; }
@@ -60,7 +60,7 @@ private:
     QVariant m_stroke;
     qreal m_strokeAngle = 0.0;
     qreal m_strokeWidth = 1.0;
-    QList<qreal> m_dash;
+    QVariantList m_dash;
     qreal m_radius = 0.0;
     qreal m_blur = 0.0;
 };
