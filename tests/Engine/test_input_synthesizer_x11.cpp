@@ -1,4 +1,4 @@
-// The synthesiser driving the real X server of the test desktop (Xvfb 1280x800).
+// The synthesiser driving a real X server of the test's own (Xvfb 1280x800).
 #include "Engine/InputSynthesizer.h"
 #include "Platform/Clock.h"
 #include "Platform/RandomSource.h"
@@ -6,6 +6,7 @@
 #include "Platform/x11/X11EventSink.h"
 #include "Platform/x11/X11IdleClock.h"
 #include "Platform/x11/XcbConnection.h"
+#include "support/OwnXServer.h"
 #include "support/XInputWatcher.h"
 #include "support/fakes/FakeUserActivity.h"
 
@@ -83,7 +84,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(x->isValid(), "needs the test desktop's X display (scripts/with-test-env.sh)");
+        QVERIFY2(x->isValid(), "no X display");
     }
     void init()
     {
@@ -173,5 +174,15 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInputSynthesizerX11)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // The pointer and keyboard of a display of our own: moving them on the shared one would
+    // disturb tests that hover or type.
+    const morvane::test::OwnXServer server;
+    if (!server.isRunning())
+        qFatal("could not start Xvfb");
+    TestInputSynthesizerX11 test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_input_synthesizer_x11.moc"

@@ -1,9 +1,10 @@
-// The X11 services against the real X server of the test desktop (Xvfb 1280x800).
+// The X11 services against a real X server of the test's own (Xvfb 1280x800).
 #include "Platform/x11/XcbConnection.h"
 #include "Platform/x11/X11DisplayLayout.h"
 #include "Platform/x11/X11EventSink.h"
 #include "Platform/x11/X11IdleClock.h"
 #include "Platform/x11/X11PostingPermission.h"
+#include "support/OwnXServer.h"
 #include "support/XInputWatcher.h"
 
 #include <QRegularExpression>
@@ -42,7 +43,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(x->isValid(), "needs the test desktop's X display (scripts/with-test-env.sh)");
+        QVERIFY2(x->isValid(), "no X display");
     }
 
     void pointerFollowsPostedMoves_data()
@@ -207,5 +208,15 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestX11Platform)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // The pointer and keyboard of a display of our own: moving them on the shared one would
+    // disturb tests that hover or type.
+    const morvane::test::OwnXServer server;
+    if (!server.isRunning())
+        qFatal("could not start Xvfb");
+    TestX11Platform test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_x11_platform.moc"
