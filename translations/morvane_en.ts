@@ -1,4 +1,526 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>AppCondition</name>
+    <message>
+        <source>Läuft</source>
+        <extracomment>App-Bedingung: App ist geöffnet</extracomment>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Vordergrund</source>
+        <extracomment>App-Bedingung: App ist aktiv/vorne</extracomment>
+        <translation>Frontmost</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <extracomment>App-Bedingung: App läuft, ist aber nicht vorne</extracomment>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Bewegt nur, solange eine dieser Apps geöffnet ist.</source>
+        <translation>Moves only while one of these apps is open.</translation>
+    </message>
+    <message>
+        <source>Bewegt nur, wenn eine dieser Apps vorne ist.</source>
+        <translation>Moves only while one of these apps is in front.</translation>
+    </message>
+    <message>
+        <source>Bewegt nur, wenn eine dieser Apps läuft, aber nicht vorne ist.</source>
+        <translation>Moves only while one of these apps is running but not in front.</translation>
+    </message>
+</context>
+<context>
+    <name>AutoStopMode</name>
+    <message>
+        <source>Um Uhrzeit</source>
+        <extracomment>Auto-Stopp zu einer festen Uhrzeit</extracomment>
+        <translation>At a time</translation>
+    </message>
+    <message>
+        <source>Nach Dauer</source>
+        <extracomment>Auto-Stopp nach einer Zeitspanne</extracomment>
+        <translation>After a duration</translation>
+    </message>
+    <message>
+        <source>Jede Sitzung endet spätestens zur gewählten Uhrzeit.</source>
+        <translation>Every session ends at the chosen time at the latest.</translation>
+    </message>
+    <message>
+        <source>Jede Sitzung endet nach der gewählten Dauer, gezählt ab dem Einschalten.</source>
+        <translation>Every session ends after the chosen duration, counted from switching on.</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Die Datei %1 lässt sich nicht löschen.</source>
+        <extracomment>Why launch at login could not be switched off; %1 is a file path</extracomment>
+        <translation>The file %1 can&apos;t be deleted.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 lässt sich nicht anlegen.</source>
+        <extracomment>Why launch at login could not be switched on; %1 is a folder path</extracomment>
+        <translation>The folder %1 can&apos;t be created.</translation>
+    </message>
+</context>
+<context>
+    <name>BrandSwitch</name>
+    <message>
+        <source>Ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderBar</name>
+    <message>
+        <source>Globales Tastenkürzel zum Ein- und Ausschalten</source>
+        <translation>Global shortcut to switch on and off</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Morvane beenden</source>
+        <translation>Quit Morvane</translation>
+    </message>
+</context>
+<context>
+    <name>HeroCard</name>
+    <message>
+        <source>Schnellstart: Morvane für eine feste Zeit einschalten</source>
+        <translation>Quick start: switch Morvane on for a set time</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyCenter</name>
+    <message>
+        <source>Leertaste</source>
+        <extracomment>Name der Leertaste im Tastenkürzel</extracomment>
+        <translation>Space</translation>
+    </message>
+</context>
+<context>
+    <name>InstallLocation</name>
+    <message>
+        <source>Morvane in den Ordner „Programme“ ziehen</source>
+        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
+        <translation>Move Morvane to the Applications folder</translation>
+    </message>
+    <message>
+        <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
+        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
+        <translation>Morvane is running from the disk image or from “Downloads”. Please move it to the Applications folder and start it from there – otherwise the Accessibility permission is lost when it is moved.</translation>
+    </message>
+    <message>
+        <source>Ordner „Programme“ öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <translation>Open Applications Folder and Quit</translation>
+    </message>
+    <message>
+        <source>Trotzdem hier starten</source>
+        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <translation>Start Here Anyway</translation>
+    </message>
+</context>
+<context>
+    <name>Intents</name>
+    <message>
+        <source>Morvane hält deinen Mac wach.</source>
+        <extracomment>Answer of the start action without a time limit</extracomment>
+        <translation>Morvane is keeping your Mac awake.</translation>
+    </message>
+    <message>
+        <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
+        <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
+        <translation>Morvane is keeping your Mac awake for %1 minutes.</translation>
+    </message>
+    <message>
+        <source>Morvane ist aus.</source>
+        <extracomment>Answer of the stop action</extracomment>
+        <translation>Morvane is off.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyChoice</name>
+    <message>
+        <source>⇧ Umschalt</source>
+        <extracomment>Taste: Shift</extracomment>
+        <translation>⇧ Shift</translation>
+    </message>
+    <message>
+        <source>⌃ Control</source>
+        <translation>⌃ Control</translation>
+    </message>
+    <message>
+        <source>⌥ Option</source>
+        <translation>⌥ Option</translation>
+    </message>
+</context>
+<context>
+    <name>LoginItem</name>
+    <message>
+        <source>Kein Autostart verfügbar.</source>
+        <extracomment>Why launch at login could not be changed: the desktop offers no autostart</extracomment>
+        <translation>No autostart available.</translation>
+    </message>
+</context>
+<context>
+    <name>MouseButtonChoice</name>
+    <message>
+        <source>Links</source>
+        <extracomment>Maustaste</extracomment>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <extracomment>Maustaste</extracomment>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <extracomment>Maustaste</extracomment>
+        <translation>Middle</translation>
+    </message>
+</context>
+<context>
+    <name>MovementMode</name>
+    <message>
+        <source>Natürlich</source>
+        <extracomment>Bewegungsmodus: sichtbare, weiche Mausbewegung</extracomment>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Leise</source>
+        <extracomment>Bewegungsmodus: unsichtbar, Zeiger bewegt sich nicht</extracomment>
+        <translation>Silent</translation>
+    </message>
+    <message>
+        <source>Sichtbare Bahnen</source>
+        <translation>Visible paths</translation>
+    </message>
+    <message>
+        <source>Zeiger bleibt still</source>
+        <translation>Pointer stays still</translation>
+    </message>
+    <message>
+        <source>Der Zeiger gleitet sichtbar in weichen Bahnen über den Bildschirm – wie von Hand bewegt.</source>
+        <translation>The pointer glides visibly across the screen in smooth curves – as if moved by hand.</translation>
+    </message>
+    <message>
+        <source>Der Zeiger bleibt praktisch stehen. Morvane meldet dem System nur Aktivität – ideal beim Lesen oder Präsentieren.</source>
+        <translation>The pointer practically stays put. Morvane only reports activity to the system – ideal for reading or presenting.</translation>
+    </message>
+</context>
+<context>
+    <name>MovementRange</name>
+    <message>
+        <source>Klein</source>
+        <extracomment>Bewegungsradius</extracomment>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Mittel</source>
+        <extracomment>Bewegungsradius</extracomment>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Voll</source>
+        <extracomment>Bewegungsradius: ganzer Bildschirm</extracomment>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Kleine Bewegungen, höchstens etwa 40 Punkte weit.</source>
+        <translation>Small moves, up to about 40 points.</translation>
+    </message>
+    <message>
+        <source>Mittlere Bewegungen, bis etwa 180 Punkte weit.</source>
+        <translation>Medium moves, up to about 180 points.</translation>
+    </message>
+    <message>
+        <source>Der Zeiger kann sich über den ganzen Bildschirm bewegen.</source>
+        <translation>The pointer can move across the whole screen.</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionBanner</name>
+    <message>
+        <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
+        <translation>macOS allows synthetic mouse and keyboard input only for apps permitted under Privacy &amp; Security › Accessibility.</translation>
+    </message>
+    <message>
+        <source>Bedienungshilfen freigeben</source>
+        <translation>Allow Accessibility</translation>
+    </message>
+    <message>
+        <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
+        <translation>Without permission, Morvane can&apos;t move the pointer.</translation>
+    </message>
+    <message>
+        <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
+        <translation>Already switched on? Then the entry belongs to an older version: remove it with “–” and allow it again.</translation>
+    </message>
+    <message>
+        <source>Freigeben</source>
+        <translation>Allow</translation>
+    </message>
+</context>
+<context>
+    <name>PopoverTab</name>
+    <message>
+        <source>Bewegung</source>
+        <extracomment>Reiter</extracomment>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>Zeitplan</source>
+        <extracomment>Reiter</extracomment>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Regeln</source>
+        <extracomment>Reiter</extracomment>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <extracomment>Reiter: Statistik</extracomment>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Bewegung: Stil, Tempo, Radius und zusätzliche Aktionen</source>
+        <translation>Motion: style, pace, range and extra actions</translation>
+    </message>
+    <message>
+        <source>Zeitplan: automatisch ein- und ausschalten, Auto-Stopp</source>
+        <translation>Schedule: switch on and off automatically, auto-stop</translation>
+    </message>
+    <message>
+        <source>Regeln: nur bei bestimmten Apps, Energie und Bildschirmsperre</source>
+        <translation>Rules: only with certain apps, power and screen lock</translation>
+    </message>
+    <message>
+        <source>Verlauf: Wachzeit, Bewegungen und Serie</source>
+        <translation>History: awake time, moves and streak</translation>
+    </message>
+</context>
+<context>
+    <name>ScrollMode</name>
+    <message>
+        <source>scroll.off</source>
+        <extracomment>Scrollen: keine Scrollbewegung (sehr kurz, passt in eine kleine Pille)</extracomment>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <extracomment>Scrollrichtung</extracomment>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Runter</source>
+        <extracomment>Scrollrichtung</extracomment>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Wechselnd</source>
+        <extracomment>Scrollrichtung: abwechselnd hoch und runter</extracomment>
+        <translation>Alternating</translation>
+    </message>
+    <message>
+        <source>Nicht scrollen.</source>
+        <translation>Don&apos;t scroll.</translation>
+    </message>
+    <message>
+        <source>Nach jeder Bewegung ein Stück nach oben scrollen.</source>
+        <translation>Scroll up a little after every move.</translation>
+    </message>
+    <message>
+        <source>Nach jeder Bewegung ein Stück nach unten scrollen.</source>
+        <translation>Scroll down a little after every move.</translation>
+    </message>
+    <message>
+        <source>Abwechselnd hoch und runter – die Ansicht bleibt im Mittel, wo sie ist.</source>
+        <translation>Alternately up and down – on average the view stays where it is.</translation>
+    </message>
+</context>
+<context>
+    <name>URLCommand</name>
+    <message>
+        <source>Einschalten, ohne Zeitlimit</source>
+        <extracomment>Example URL in the automation settings: switch on without a time limit</extracomment>
+        <translation>Switch on, no time limit</translation>
+    </message>
+    <message>
+        <source>Für 30 Minuten einschalten (1–1440)</source>
+        <extracomment>Example URL in the automation settings: switch on for 30 minutes; the range is 1 to 1440</extracomment>
+        <translation>Switch on for 30 minutes (1–1440)</translation>
+    </message>
+    <message>
+        <source>Bis zu einer Uhrzeit einschalten</source>
+        <extracomment>Example URL in the automation settings: switch on until a clock time</extracomment>
+        <translation>Switch on until a set time</translation>
+    </message>
+    <message>
+        <source>Ausschalten</source>
+        <extracomment>Example URL in the automation settings: switch off</extracomment>
+        <translation>Switch off</translation>
+    </message>
+    <message>
+        <source>Ein- oder ausschalten</source>
+        <extracomment>Example URL in the automation settings: switch on or off</extracomment>
+        <translation>Switch on or off</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::HeroCardModel</name>
+    <message>
+        <source>Morvane einschalten</source>
+        <translation>Switch Morvane On</translation>
+    </message>
+    <message>
+        <source>Morvane ausschalten</source>
+        <translation>Switch Morvane Off</translation>
+    </message>
+    <message>
+        <source>Einschalten</source>
+        <translation>Switch On</translation>
+    </message>
+    <message>
+        <source>Ausschalten</source>
+        <translation>Switch Off</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::HeroCardTexts</name>
+    <message>
+        <source>Aus</source>
+        <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Bereit</source>
+        <extracomment>Status: wartet auf Inaktivität</extracomment>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Wach</source>
+        <extracomment>Status: hält den Mac aktiv wach</extracomment>
+        <translation>Awake</translation>
+    </message>
+    <message>
+        <source>Dein Mac darf schlafen.</source>
+        <translation>Your Mac may sleep.</translation>
+    </message>
+    <message>
+        <source>Übernimmt in %1, wenn du nichts tust.</source>
+        <translation>Takes over in %1 if you do nothing.</translation>
+    </message>
+    <message>
+        <source>Nächste Bewegung in %1</source>
+        <translation>Next move in %1</translation>
+    </message>
+    <message>
+        <source>Bewegt gerade …</source>
+        <translation>Moving …</translation>
+    </message>
+    <message>
+        <source>seit %1</source>
+        <translation>since %1</translation>
+    </message>
+    <message>
+        <source>Seit dieser Uhrzeit ist Morvane eingeschaltet.</source>
+        <translation>Morvane has been on since this time.</translation>
+    </message>
+    <message>
+        <source>bis %1</source>
+        <translation>until %1</translation>
+    </message>
+    <message>
+        <source>Um diese Uhrzeit schaltet sich Morvane automatisch aus (Timer oder Auto-Stopp).</source>
+        <translation>At this time Morvane switches itself off (timer or auto-stop).</translation>
+    </message>
+    <message>
+        <source>Zeitplan: In diesem Fenster schaltet sich Morvane selbst ein.</source>
+        <translation>Schedule: Morvane switches itself on during this window.</translation>
+    </message>
+    <message>
+        <source>%1 heute</source>
+        <translation>%1 today</translation>
+    </message>
+    <message>
+        <source>So viele Bewegungen hat Morvane heute ausgeführt.</source>
+        <translation>How many moves Morvane has made today.</translation>
+    </message>
+    <message>
+        <source>Morvane für %1 einschalten. Läuft bereits eine Sitzung, wird nur ihr Ende neu gesetzt.</source>
+        <translation>Switch Morvane on for %1. If a session is already running, only its end is reset.</translation>
+    </message>
+    <message>
+        <source>Feierabend</source>
+        <extracomment>Schnellstart bis zum Arbeitsende</extracomment>
+        <translation>End of day</translation>
+    </message>
+    <message>
+        <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
+        <translation>Switch Morvane on until the end of your workday at %1. You set the time in Settings.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::JiggleEngine</name>
+    <message>
+        <source>Zeitplan beendet – bis zum nächsten Mal.</source>
+        <translation>Schedule ended – until next time.</translation>
+    </message>
+    <message>
+        <source>Auto-Stopp erreicht.</source>
+        <translation>Auto-stop reached.</translation>
+    </message>
+    <message>
+        <source>Timer abgelaufen.</source>
+        <translation>Timer expired.</translation>
+    </message>
+    <message>
+        <source>Fokus beendet.</source>
+        <translation>Focus ended.</translation>
+    </message>
+    <message>
+        <source>Gestoppt: Akku bei %1.</source>
+        <translation>Stopped: battery at %1.</translation>
+    </message>
+    <message>
+        <source>Freigabe fehlt</source>
+        <translation>Permission missing</translation>
+    </message>
+    <message>
+        <source>Pausiert</source>
+        <extracomment>Status: vorübergehend angehalten</extracomment>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Wartet auf App</source>
+        <translation>Waiting for app</translation>
+    </message>
+    <message>
+        <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
+        <translation>Allow Morvane to use Accessibility.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist gesperrt.</source>
+        <translation>The screen is locked.</translation>
+    </message>
+    <message>
+        <source>Der Mac schläft gerade.</source>
+        <translation>The Mac is asleep.</translation>
+    </message>
+    <message>
+        <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
+        <translation>The app condition isn&apos;t met right now.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,526 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_Hant" sourcelanguage="de">
+<context>
+    <name>AppCondition</name>
+    <message>
+        <source>Läuft</source>
+        <extracomment>App-Bedingung: App ist geöffnet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vordergrund</source>
+        <extracomment>App-Bedingung: App ist aktiv/vorne</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <extracomment>App-Bedingung: App läuft, ist aber nicht vorne</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegt nur, solange eine dieser Apps geöffnet ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegt nur, wenn eine dieser Apps vorne ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegt nur, wenn eine dieser Apps läuft, aber nicht vorne ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutoStopMode</name>
+    <message>
+        <source>Um Uhrzeit</source>
+        <extracomment>Auto-Stopp zu einer festen Uhrzeit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach Dauer</source>
+        <extracomment>Auto-Stopp nach einer Zeitspanne</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jede Sitzung endet spätestens zur gewählten Uhrzeit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jede Sitzung endet nach der gewählten Dauer, gezählt ab dem Einschalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Die Datei %1 lässt sich nicht löschen.</source>
+        <extracomment>Why launch at login could not be switched off; %1 is a file path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 lässt sich nicht anlegen.</source>
+        <extracomment>Why launch at login could not be switched on; %1 is a folder path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrandSwitch</name>
+    <message>
+        <source>Ein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeaderBar</name>
+    <message>
+        <source>Globales Tastenkürzel zum Ein- und Ausschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvane beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeroCard</name>
+    <message>
+        <source>Schnellstart: Morvane für eine feste Zeit einschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyCenter</name>
+    <message>
+        <source>Leertaste</source>
+        <extracomment>Name der Leertaste im Tastenkürzel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstallLocation</name>
+    <message>
+        <source>Morvane in den Ordner „Programme“ ziehen</source>
+        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
+        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner „Programme“ öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trotzdem hier starten</source>
+        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Intents</name>
+    <message>
+        <source>Morvane hält deinen Mac wach.</source>
+        <extracomment>Answer of the start action without a time limit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
+        <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvane ist aus.</source>
+        <extracomment>Answer of the stop action</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyChoice</name>
+    <message>
+        <source>⇧ Umschalt</source>
+        <extracomment>Taste: Shift</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⌃ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⌥ Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginItem</name>
+    <message>
+        <source>Kein Autostart verfügbar.</source>
+        <extracomment>Why launch at login could not be changed: the desktop offers no autostart</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MouseButtonChoice</name>
+    <message>
+        <source>Links</source>
+        <extracomment>Maustaste</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <extracomment>Maustaste</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <extracomment>Maustaste</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MovementMode</name>
+    <message>
+        <source>Natürlich</source>
+        <extracomment>Bewegungsmodus: sichtbare, weiche Mausbewegung</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leise</source>
+        <extracomment>Bewegungsmodus: unsichtbar, Zeiger bewegt sich nicht</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sichtbare Bahnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeiger bleibt still</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Zeiger gleitet sichtbar in weichen Bahnen über den Bildschirm – wie von Hand bewegt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Zeiger bleibt praktisch stehen. Morvane meldet dem System nur Aktivität – ideal beim Lesen oder Präsentieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MovementRange</name>
+    <message>
+        <source>Klein</source>
+        <extracomment>Bewegungsradius</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittel</source>
+        <extracomment>Bewegungsradius</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voll</source>
+        <extracomment>Bewegungsradius: ganzer Bildschirm</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kleine Bewegungen, höchstens etwa 40 Punkte weit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittlere Bewegungen, bis etwa 180 Punkte weit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Zeiger kann sich über den ganzen Bildschirm bewegen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PermissionBanner</name>
+    <message>
+        <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bedienungshilfen freigeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freigeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopoverTab</name>
+    <message>
+        <source>Bewegung</source>
+        <extracomment>Reiter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitplan</source>
+        <extracomment>Reiter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regeln</source>
+        <extracomment>Reiter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <extracomment>Reiter: Statistik</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegung: Stil, Tempo, Radius und zusätzliche Aktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitplan: automatisch ein- und ausschalten, Auto-Stopp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regeln: nur bei bestimmten Apps, Energie und Bildschirmsperre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlauf: Wachzeit, Bewegungen und Serie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScrollMode</name>
+    <message>
+        <source>scroll.off</source>
+        <extracomment>Scrollen: keine Scrollbewegung (sehr kurz, passt in eine kleine Pille)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <extracomment>Scrollrichtung</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runter</source>
+        <extracomment>Scrollrichtung</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wechselnd</source>
+        <extracomment>Scrollrichtung: abwechselnd hoch und runter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht scrollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach jeder Bewegung ein Stück nach oben scrollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach jeder Bewegung ein Stück nach unten scrollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abwechselnd hoch und runter – die Ansicht bleibt im Mittel, wo sie ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>URLCommand</name>
+    <message>
+        <source>Einschalten, ohne Zeitlimit</source>
+        <extracomment>Example URL in the automation settings: switch on without a time limit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für 30 Minuten einschalten (1–1440)</source>
+        <extracomment>Example URL in the automation settings: switch on for 30 minutes; the range is 1 to 1440</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bis zu einer Uhrzeit einschalten</source>
+        <extracomment>Example URL in the automation settings: switch on until a clock time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausschalten</source>
+        <extracomment>Example URL in the automation settings: switch off</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein- oder ausschalten</source>
+        <extracomment>Example URL in the automation settings: switch on or off</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>morvane::HeroCardModel</name>
+    <message>
+        <source>Morvane einschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvane ausschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>morvane::HeroCardTexts</name>
+    <message>
+        <source>Aus</source>
+        <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereit</source>
+        <extracomment>Status: wartet auf Inaktivität</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wach</source>
+        <extracomment>Status: hält den Mac aktiv wach</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dein Mac darf schlafen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernimmt in %1, wenn du nichts tust.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nächste Bewegung in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegt gerade …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seit dieser Uhrzeit ist Morvane eingeschaltet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bis %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Um diese Uhrzeit schaltet sich Morvane automatisch aus (Timer oder Auto-Stopp).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitplan: In diesem Fenster schaltet sich Morvane selbst ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 heute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So viele Bewegungen hat Morvane heute ausgeführt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvane für %1 einschalten. Läuft bereits eine Sitzung, wird nur ihr Ende neu gesetzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feierabend</source>
+        <extracomment>Schnellstart bis zum Arbeitsende</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>morvane::JiggleEngine</name>
+    <message>
+        <source>Zeitplan beendet – bis zum nächsten Mal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Stopp erreicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer abgelaufen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fokus beendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestoppt: Akku bei %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freigabe fehlt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausiert</source>
+        <extracomment>Status: vorübergehend angehalten</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wartet auf App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Bildschirm ist gesperrt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Mac schläft gerade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
