@@ -6,29 +6,29 @@
     <message>
         <source>Läuft</source>
         <extracomment>App-Bedingung: App ist geöffnet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aperta</translation>
     </message>
     <message>
         <source>Vordergrund</source>
         <extracomment>App-Bedingung: App ist aktiv/vorne</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In primo piano</translation>
     </message>
     <message>
         <source>Hintergrund</source>
         <extracomment>App-Bedingung: App läuft, ist aber nicht vorne</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In background</translation>
     </message>
     <message>
         <source>Bewegt nur, solange eine dieser Apps geöffnet ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si muove solo finché una di queste app è aperta.</translation>
     </message>
     <message>
         <source>Bewegt nur, wenn eine dieser Apps vorne ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si muove solo quando una di queste app è in primo piano.</translation>
     </message>
     <message>
         <source>Bewegt nur, wenn eine dieser Apps läuft, aber nicht vorne ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si muove solo quando una di queste app è aperta, ma non in primo piano.</translation>
     </message>
 </context>
 <context>
@@ -36,20 +36,20 @@
     <message>
         <source>Um Uhrzeit</source>
         <extracomment>Auto-Stopp zu einer festen Uhrzeit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A un orario</translation>
     </message>
     <message>
         <source>Nach Dauer</source>
         <extracomment>Auto-Stopp nach einer Zeitspanne</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dopo un intervallo</translation>
     </message>
     <message>
         <source>Jede Sitzung endet spätestens zur gewählten Uhrzeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni sessione termina al più tardi all’orario scelto.</translation>
     </message>
     <message>
         <source>Jede Sitzung endet nach der gewählten Dauer, gezählt ab dem Einschalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni sessione termina dopo la durata scelta, contata dall’attivazione.</translation>
     </message>
 </context>
 <context>
@@ -57,45 +57,45 @@
     <message>
         <source>Die Datei %1 lässt sich nicht löschen.</source>
         <extracomment>Why launch at login could not be switched off; %1 is a file path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il file %1.</translation>
     </message>
     <message>
         <source>Der Ordner %1 lässt sich nicht anlegen.</source>
         <extracomment>Why launch at login could not be switched on; %1 is a folder path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
 </context>
 <context>
     <name>BrandSwitch</name>
     <message>
         <source>Ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>HeaderBar</name>
     <message>
         <source>Globales Tastenkürzel zum Ein- und Ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoia globale per attivare e disattivare</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Morvane beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Morvane</translation>
     </message>
 </context>
 <context>
     <name>HeroCard</name>
     <message>
         <source>Schnellstart: Morvane für eine feste Zeit einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio rapido: attiva Morvane per un tempo fisso</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     <message>
         <source>Leertaste</source>
         <extracomment>Name der Leertaste im Tastenkürzel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
 </context>
 <context>
@@ -111,22 +111,22 @@
     <message>
         <source>Morvane in den Ordner „Programme“ ziehen</source>
         <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sposta Morvane nella cartella Applicazioni</translation>
     </message>
     <message>
         <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
         <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane è in esecuzione dall’immagine disco o da «Download». Spostalo nella cartella Applicazioni e avvialo da lì, altrimenti l’autorizzazione per l’accessibilità andrà persa con lo spostamento.</translation>
     </message>
     <message>
         <source>Ordner „Programme“ öffnen und beenden</source>
         <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apri la cartella Applicazioni ed esci</translation>
     </message>
     <message>
         <source>Trotzdem hier starten</source>
         <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avvia qui comunque</translation>
     </message>
 </context>
 <context>
@@ -134,17 +134,17 @@
     <message>
         <source>Morvane hält deinen Mac wach.</source>
         <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane tiene sveglio il tuo Mac.</translation>
     </message>
     <message>
         <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
         <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane tiene sveglio il tuo Mac per %1 minuti.</translation>
     </message>
     <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane è disattivato.</translation>
     </message>
 </context>
 <context>
@@ -152,15 +152,15 @@
     <message>
         <source>⇧ Umschalt</source>
         <extracomment>Taste: Shift</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⇧ Maiuscole</translation>
     </message>
     <message>
         <source>⌃ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>⌃ Control</translation>
     </message>
     <message>
         <source>⌥ Option</source>
-        <translation type="unfinished"></translation>
+        <translation>⌥ Opzione</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     <message>
         <source>Kein Autostart verfügbar.</source>
         <extracomment>Why launch at login could not be changed: the desktop offers no autostart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun avvio automatico disponibile.</translation>
     </message>
 </context>
 <context>
@@ -176,17 +176,17 @@
     <message>
         <source>Links</source>
         <extracomment>Maustaste</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sinistro</translation>
     </message>
     <message>
         <source>Rechts</source>
         <extracomment>Maustaste</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Destro</translation>
     </message>
     <message>
         <source>Mitte</source>
         <extracomment>Maustaste</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Centrale</translation>
     </message>
 </context>
 <context>
@@ -194,28 +194,28 @@
     <message>
         <source>Natürlich</source>
         <extracomment>Bewegungsmodus: sichtbare, weiche Mausbewegung</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Naturale</translation>
     </message>
     <message>
         <source>Leise</source>
         <extracomment>Bewegungsmodus: unsichtbar, Zeiger bewegt sich nicht</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Discreto</translation>
     </message>
     <message>
         <source>Sichtbare Bahnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Traiettorie visibili</translation>
     </message>
     <message>
         <source>Zeiger bleibt still</source>
-        <translation type="unfinished"></translation>
+        <translation>Il puntatore resta fermo</translation>
     </message>
     <message>
         <source>Der Zeiger gleitet sichtbar in weichen Bahnen über den Bildschirm – wie von Hand bewegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il puntatore scorre visibilmente sullo schermo con curve morbide, come mosso a mano.</translation>
     </message>
     <message>
         <source>Der Zeiger bleibt praktisch stehen. Morvane meldet dem System nur Aktivität – ideal beim Lesen oder Präsentieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il puntatore resta praticamente fermo. Morvane segnala solo attività al sistema: ideale per leggere o presentare.</translation>
     </message>
 </context>
 <context>
@@ -223,52 +223,52 @@
     <message>
         <source>Klein</source>
         <extracomment>Bewegungsradius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo</translation>
     </message>
     <message>
         <source>Mittel</source>
         <extracomment>Bewegungsradius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Voll</source>
         <extracomment>Bewegungsradius: ganzer Bildschirm</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pieno</translation>
     </message>
     <message>
         <source>Kleine Bewegungen, höchstens etwa 40 Punkte weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimenti piccoli, al massimo circa 40 punti.</translation>
     </message>
     <message>
         <source>Mittlere Bewegungen, bis etwa 180 Punkte weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimenti medi, fino a circa 180 punti.</translation>
     </message>
     <message>
         <source>Der Zeiger kann sich über den ganzen Bildschirm bewegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il puntatore può muoversi su tutto lo schermo.</translation>
     </message>
 </context>
 <context>
     <name>PermissionBanner</name>
     <message>
         <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS consente input sintetici di mouse e tastiera solo alle app autorizzate in Privacy e sicurezza › Accessibilità.</translation>
     </message>
     <message>
         <source>Bedienungshilfen freigeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizza accessibilità</translation>
     </message>
     <message>
         <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza autorizzazione, Morvane non può muovere il puntatore.</translation>
     </message>
     <message>
         <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Già attivato? Allora la voce appartiene a una versione precedente: rimuovila con «–» e autorizza di nuovo.</translation>
     </message>
     <message>
         <source>Freigeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizza</translation>
     </message>
 </context>
 <context>
@@ -276,38 +276,38 @@
     <message>
         <source>Bewegung</source>
         <extracomment>Reiter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Movimento</translation>
     </message>
     <message>
         <source>Zeitplan</source>
         <extracomment>Reiter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orari</translation>
     </message>
     <message>
         <source>Regeln</source>
         <extracomment>Reiter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regole</translation>
     </message>
     <message>
         <source>Verlauf</source>
         <extracomment>Reiter: Statistik</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>Bewegung: Stil, Tempo, Radius und zusätzliche Aktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento: stile, ritmo, raggio e azioni aggiuntive</translation>
     </message>
     <message>
         <source>Zeitplan: automatisch ein- und ausschalten, Auto-Stopp</source>
-        <translation type="unfinished"></translation>
+        <translation>Orari: attiva e disattiva automaticamente, arresto automatico</translation>
     </message>
     <message>
         <source>Regeln: nur bei bestimmten Apps, Energie und Bildschirmsperre</source>
-        <translation type="unfinished"></translation>
+        <translation>Regole: solo con certe app, energia e blocco schermo</translation>
     </message>
     <message>
         <source>Verlauf: Wachzeit, Bewegungen und Serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia: tempo di veglia, movimenti e serie</translation>
     </message>
 </context>
 <context>
@@ -315,38 +315,38 @@
     <message>
         <source>scroll.off</source>
         <extracomment>Scrollen: keine Scrollbewegung (sehr kurz, passt in eine kleine Pille)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Hoch</source>
         <extracomment>Scrollrichtung</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>Runter</source>
         <extracomment>Scrollrichtung</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giù</translation>
     </message>
     <message>
         <source>Wechselnd</source>
         <extracomment>Scrollrichtung: abwechselnd hoch und runter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alternato</translation>
     </message>
     <message>
         <source>Nicht scrollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non scorrere.</translation>
     </message>
     <message>
         <source>Nach jeder Bewegung ein Stück nach oben scrollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri un po’ verso l’alto dopo ogni movimento.</translation>
     </message>
     <message>
         <source>Nach jeder Bewegung ein Stück nach unten scrollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri un po’ verso il basso dopo ogni movimento.</translation>
     </message>
     <message>
         <source>Abwechselnd hoch und runter – die Ansicht bleibt im Mittel, wo sie ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternando su e giù: in media la vista resta dov’è.</translation>
     </message>
 </context>
 <context>
@@ -354,46 +354,46 @@
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
         <extracomment>Example URL in the automation settings: switch on without a time limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva, senza limite di tempo</translation>
     </message>
     <message>
         <source>Für 30 Minuten einschalten (1–1440)</source>
         <extracomment>Example URL in the automation settings: switch on for 30 minutes; the range is 1 to 1440</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva per 30 minuti (1–1440)</translation>
     </message>
     <message>
         <source>Bis zu einer Uhrzeit einschalten</source>
         <extracomment>Example URL in the automation settings: switch on until a clock time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva fino a un orario</translation>
     </message>
     <message>
         <source>Ausschalten</source>
         <extracomment>Example URL in the automation settings: switch off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva</translation>
     </message>
 </context>
 <context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva Morvane</translation>
     </message>
     <message>
         <source>Morvane ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva Morvane</translation>
     </message>
     <message>
         <source>Einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
 </context>
 <context>
@@ -401,126 +401,126 @@
     <message>
         <source>Aus</source>
         <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Wach</source>
         <extracomment>Status: hält den Mac aktiv wach</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sveglio</translation>
     </message>
     <message>
         <source>Dein Mac darf schlafen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo Mac può andare in stop.</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subentra tra %1 se non fai nulla.</translation>
     </message>
     <message>
         <source>Nächste Bewegung in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo movimento tra %1</translation>
     </message>
     <message>
         <source>Bewegt gerade …</source>
-        <translation type="unfinished"></translation>
+        <translation>In movimento…</translation>
     </message>
     <message>
         <source>seit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dalle %1</translation>
     </message>
     <message>
         <source>Seit dieser Uhrzeit ist Morvane eingeschaltet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvane è attivo da quest’ora.</translation>
     </message>
     <message>
         <source>bis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fino alle %1</translation>
     </message>
     <message>
         <source>Um diese Uhrzeit schaltet sich Morvane automatisch aus (Timer oder Auto-Stopp).</source>
-        <translation type="unfinished"></translation>
+        <translation>A quest’ora Morvane si disattiva automaticamente (timer o arresto automatico).</translation>
     </message>
     <message>
         <source>Zeitplan: In diesem Fenster schaltet sich Morvane selbst ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orari: in questa fascia Morvane si attiva da solo.</translation>
     </message>
     <message>
         <source>%1 heute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oggi</translation>
     </message>
     <message>
         <source>So viele Bewegungen hat Morvane heute ausgeführt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimenti eseguiti oggi da Morvane.</translation>
     </message>
     <message>
         <source>Morvane für %1 einschalten. Läuft bereits eine Sitzung, wird nur ihr Ende neu gesetzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva Morvane per %1. Se una sessione è già in corso, ne viene solo reimpostata la fine.</translation>
     </message>
     <message>
         <source>Feierabend</source>
         <extracomment>Schnellstart bis zum Arbeitsende</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fine giornata</translation>
     </message>
     <message>
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva Morvane fino a fine giornata alle %1. L’orario si imposta nelle Impostazioni.</translation>
     </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
     <message>
         <source>Zeitplan beendet – bis zum nächsten Mal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orario terminato. Alla prossima!</translation>
     </message>
     <message>
         <source>Auto-Stopp erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresto automatico raggiunto.</translation>
     </message>
     <message>
         <source>Timer abgelaufen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer scaduto.</translation>
     </message>
     <message>
         <source>Fokus beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Full immersion terminata.</translation>
     </message>
     <message>
         <source>Gestoppt: Akku bei %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto: batteria al %1.</translation>
     </message>
     <message>
         <source>Freigabe fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizzazione mancante</translation>
     </message>
     <message>
         <source>Pausiert</source>
         <extracomment>Status: vorübergehend angehalten</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Wartet auf App</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di un’app</translation>
     </message>
     <message>
         <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti a Morvane l’accesso all’accessibilità.</translation>
     </message>
     <message>
         <source>Der Bildschirm ist gesperrt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo schermo è bloccato.</translation>
     </message>
     <message>
         <source>Der Mac schläft gerade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Mac è in stop.</translation>
     </message>
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La condizione sull’app al momento non è soddisfatta.</translation>
     </message>
 </context>
 </TS>
