@@ -6,29 +6,29 @@
     <message>
         <source>Läuft</source>
         <extracomment>App-Bedingung: App ist geöffnet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geopend</translation>
     </message>
     <message>
         <source>Vordergrund</source>
         <extracomment>App-Bedingung: App ist aktiv/vorne</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Op voorgrond</translation>
     </message>
     <message>
         <source>Hintergrund</source>
         <extracomment>App-Bedingung: App läuft, ist aber nicht vorne</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Op achtergrond</translation>
     </message>
     <message>
         <source>Bewegt nur, solange eine dieser Apps geöffnet ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweegt alleen zolang een van deze apps geopend is.</translation>
     </message>
     <message>
         <source>Bewegt nur, wenn eine dieser Apps vorne ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweegt alleen als een van deze apps op de voorgrond staat.</translation>
     </message>
     <message>
         <source>Bewegt nur, wenn eine dieser Apps läuft, aber nicht vorne ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweegt alleen als een van deze apps geopend is, maar niet op de voorgrond staat.</translation>
     </message>
 </context>
 <context>
@@ -36,20 +36,20 @@
     <message>
         <source>Um Uhrzeit</source>
         <extracomment>Auto-Stopp zu einer festen Uhrzeit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Op tijdstip</translation>
     </message>
     <message>
         <source>Nach Dauer</source>
         <extracomment>Auto-Stopp nach einer Zeitspanne</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na duur</translation>
     </message>
     <message>
         <source>Jede Sitzung endet spätestens zur gewählten Uhrzeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke sessie eindigt uiterlijk op het gekozen tijdstip.</translation>
     </message>
     <message>
         <source>Jede Sitzung endet nach der gewählten Dauer, gezählt ab dem Einschalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke sessie eindigt na de gekozen duur, gerekend vanaf het inschakelen.</translation>
     </message>
 </context>
 <context>
@@ -57,45 +57,45 @@
     <message>
         <source>Die Datei %1 lässt sich nicht löschen.</source>
         <extracomment>Why launch at login could not be switched off; %1 is a file path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kan niet worden verwijderd.</translation>
     </message>
     <message>
         <source>Der Ordner %1 lässt sich nicht anlegen.</source>
         <extracomment>Why launch at login could not be switched on; %1 is a folder path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kan niet worden aangemaakt.</translation>
     </message>
 </context>
 <context>
     <name>BrandSwitch</name>
     <message>
         <source>Ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
 </context>
 <context>
     <name>HeaderBar</name>
     <message>
         <source>Globales Tastenkürzel zum Ein- und Ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale sneltoets om in en uit te schakelen</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Morvane beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Morvane</translation>
     </message>
 </context>
 <context>
     <name>HeroCard</name>
     <message>
         <source>Schnellstart: Morvane für eine feste Zeit einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelstart: Morvane voor een vaste tijd inschakelen</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     <message>
         <source>Leertaste</source>
         <extracomment>Name der Leertaste im Tastenkürzel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spatie</translation>
     </message>
 </context>
 <context>
@@ -111,22 +111,22 @@
     <message>
         <source>Morvane in den Ordner „Programme“ ziehen</source>
         <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sleep Morvane naar de map Apps</translation>
     </message>
     <message>
         <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
         <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane draait vanuit de schijfkopie of vanuit ‘Downloads’. Sleep het naar de map Apps en start het van daaruit – anders gaat de toegang voor toegankelijkheid bij het verplaatsen verloren.</translation>
     </message>
     <message>
         <source>Ordner „Programme“ öffnen und beenden</source>
         <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Map Apps openen en stoppen</translation>
     </message>
     <message>
         <source>Trotzdem hier starten</source>
         <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toch hier starten</translation>
     </message>
 </context>
 <context>
@@ -134,17 +134,17 @@
     <message>
         <source>Morvane hält deinen Mac wach.</source>
         <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane houdt je Mac wakker.</translation>
     </message>
     <message>
         <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
         <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane houdt je Mac %1 minuten wakker.</translation>
     </message>
     <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane staat uit.</translation>
     </message>
 </context>
 <context>
@@ -152,15 +152,15 @@
     <message>
         <source>⇧ Umschalt</source>
         <extracomment>Taste: Shift</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⇧ Shift</translation>
     </message>
     <message>
         <source>⌃ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>⌃ Control</translation>
     </message>
     <message>
         <source>⌥ Option</source>
-        <translation type="unfinished"></translation>
+        <translation>⌥ Option</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     <message>
         <source>Kein Autostart verfügbar.</source>
         <extracomment>Why launch at login could not be changed: the desktop offers no autostart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geen automatisch starten beschikbaar.</translation>
     </message>
 </context>
 <context>
@@ -176,17 +176,17 @@
     <message>
         <source>Links</source>
         <extracomment>Maustaste</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Rechts</source>
         <extracomment>Maustaste</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Mitte</source>
         <extracomment>Maustaste</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Midden</translation>
     </message>
 </context>
 <context>
@@ -194,28 +194,28 @@
     <message>
         <source>Natürlich</source>
         <extracomment>Bewegungsmodus: sichtbare, weiche Mausbewegung</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Natuurlijk</translation>
     </message>
     <message>
         <source>Leise</source>
         <extracomment>Bewegungsmodus: unsichtbar, Zeiger bewegt sich nicht</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Sichtbare Bahnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbare banen</translation>
     </message>
     <message>
         <source>Zeiger bleibt still</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanwijzer blijft stil</translation>
     </message>
     <message>
         <source>Der Zeiger gleitet sichtbar in weichen Bahnen über den Bildschirm – wie von Hand bewegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>De aanwijzer glijdt zichtbaar in vloeiende banen over het scherm – alsof hij met de hand wordt bewogen.</translation>
     </message>
     <message>
         <source>Der Zeiger bleibt praktisch stehen. Morvane meldet dem System nur Aktivität – ideal beim Lesen oder Präsentieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>De aanwijzer blijft vrijwel stilstaan. Morvane meldt alleen activiteit aan het systeem – ideaal bij lezen of presenteren.</translation>
     </message>
 </context>
 <context>
@@ -223,52 +223,52 @@
     <message>
         <source>Klein</source>
         <extracomment>Bewegungsradius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Mittel</source>
         <extracomment>Bewegungsradius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Middel</translation>
     </message>
     <message>
         <source>Voll</source>
         <extracomment>Bewegungsradius: ganzer Bildschirm</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volledig</translation>
     </message>
     <message>
         <source>Kleine Bewegungen, höchstens etwa 40 Punkte weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine bewegingen, hooguit ongeveer 40 punten ver.</translation>
     </message>
     <message>
         <source>Mittlere Bewegungen, bis etwa 180 Punkte weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Middelgrote bewegingen, tot ongeveer 180 punten ver.</translation>
     </message>
     <message>
         <source>Der Zeiger kann sich über den ganzen Bildschirm bewegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>De aanwijzer kan over het hele scherm bewegen.</translation>
     </message>
 </context>
 <context>
     <name>PermissionBanner</name>
     <message>
         <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS staat synthetische muis- en toetsenbordinvoer alleen toe voor apps met toegang onder Privacy en beveiliging › Toegankelijkheid.</translation>
     </message>
     <message>
         <source>Bedienungshilfen freigeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegankelijkheid toestaan</translation>
     </message>
     <message>
         <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder toegang kan Morvane de aanwijzer niet bewegen.</translation>
     </message>
     <message>
         <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al ingeschakeld? Dan hoort het onderdeel bij een oudere versie: verwijder het met ‘–’ en geef opnieuw toegang.</translation>
     </message>
     <message>
         <source>Freigeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Toestaan</translation>
     </message>
 </context>
 <context>
@@ -276,38 +276,38 @@
     <message>
         <source>Bewegung</source>
         <extracomment>Reiter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beweging</translation>
     </message>
     <message>
         <source>Zeitplan</source>
         <extracomment>Reiter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schema</translation>
     </message>
     <message>
         <source>Regeln</source>
         <extracomment>Reiter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regels</translation>
     </message>
     <message>
         <source>Verlauf</source>
         <extracomment>Reiter: Statistik</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>Bewegung: Stil, Tempo, Radius und zusätzliche Aktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging: stijl, tempo, bereik en extra acties</translation>
     </message>
     <message>
         <source>Zeitplan: automatisch ein- und ausschalten, Auto-Stopp</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema: automatisch in- en uitschakelen, automatische stop</translation>
     </message>
     <message>
         <source>Regeln: nur bei bestimmten Apps, Energie und Bildschirmsperre</source>
-        <translation type="unfinished"></translation>
+        <translation>Regels: alleen bij bepaalde apps, energie en schermvergrendeling</translation>
     </message>
     <message>
         <source>Verlauf: Wachzeit, Bewegungen und Serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis: wakkere tijd, bewegingen en reeks</translation>
     </message>
 </context>
 <context>
@@ -315,38 +315,38 @@
     <message>
         <source>scroll.off</source>
         <extracomment>Scrollen: keine Scrollbewegung (sehr kurz, passt in eine kleine Pille)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Hoch</source>
         <extracomment>Scrollrichtung</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog</translation>
     </message>
     <message>
         <source>Runter</source>
         <extracomment>Scrollrichtung</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag</translation>
     </message>
     <message>
         <source>Wechselnd</source>
         <extracomment>Scrollrichtung: abwechselnd hoch und runter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afwisselend</translation>
     </message>
     <message>
         <source>Nicht scrollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet scrollen.</translation>
     </message>
     <message>
         <source>Nach jeder Bewegung ein Stück nach oben scrollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na elke beweging een stukje omhoog scrollen.</translation>
     </message>
     <message>
         <source>Nach jeder Bewegung ein Stück nach unten scrollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na elke beweging een stukje omlaag scrollen.</translation>
     </message>
     <message>
         <source>Abwechselnd hoch und runter – die Ansicht bleibt im Mittel, wo sie ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afwisselend omhoog en omlaag – gemiddeld blijft de weergave waar ze is.</translation>
     </message>
 </context>
 <context>
@@ -354,46 +354,46 @@
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
         <extracomment>Example URL in the automation settings: switch on without a time limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen, zonder tijdslimiet</translation>
     </message>
     <message>
         <source>Für 30 Minuten einschalten (1–1440)</source>
         <extracomment>Example URL in the automation settings: switch on for 30 minutes; the range is 1 to 1440</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>30 minuten inschakelen (1–1440)</translation>
     </message>
     <message>
         <source>Bis zu einer Uhrzeit einschalten</source>
         <extracomment>Example URL in the automation settings: switch on until a clock time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen tot een tijdstip</translation>
     </message>
     <message>
         <source>Ausschalten</source>
         <extracomment>Example URL in the automation settings: switch off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message>
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In- of uitschakelen</translation>
     </message>
 </context>
 <context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvane inschakelen</translation>
     </message>
     <message>
         <source>Morvane ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvane uitschakelen</translation>
     </message>
     <message>
         <source>Einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
     <message>
         <source>Ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
 </context>
 <context>
@@ -401,126 +401,126 @@
     <message>
         <source>Aus</source>
         <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Wach</source>
         <extracomment>Status: hält den Mac aktiv wach</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wakker</translation>
     </message>
     <message>
         <source>Dein Mac darf schlafen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je Mac mag sluimeren.</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neemt het over over %1 als je niets doet.</translation>
     </message>
     <message>
         <source>Nächste Bewegung in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende beweging over %1</translation>
     </message>
     <message>
         <source>Bewegt gerade …</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met bewegen…</translation>
     </message>
     <message>
         <source>seit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sinds %1</translation>
     </message>
     <message>
         <source>Seit dieser Uhrzeit ist Morvane eingeschaltet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinds dit tijdstip is Morvane ingeschakeld.</translation>
     </message>
     <message>
         <source>bis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tot %1</translation>
     </message>
     <message>
         <source>Um diese Uhrzeit schaltet sich Morvane automatisch aus (Timer oder Auto-Stopp).</source>
-        <translation type="unfinished"></translation>
+        <translation>Op dit tijdstip schakelt Morvane zichzelf uit (timer of automatische stop).</translation>
     </message>
     <message>
         <source>Zeitplan: In diesem Fenster schaltet sich Morvane selbst ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema: in dit tijdvak schakelt Morvane zichzelf in.</translation>
     </message>
     <message>
         <source>%1 heute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vandaag</translation>
     </message>
     <message>
         <source>So viele Bewegungen hat Morvane heute ausgeführt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoveel bewegingen heeft Morvane vandaag gemaakt.</translation>
     </message>
     <message>
         <source>Morvane für %1 einschalten. Läuft bereits eine Sitzung, wird nur ihr Ende neu gesetzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvane %1 inschakelen. Loopt er al een sessie, dan wordt alleen het einde opnieuw ingesteld.</translation>
     </message>
     <message>
         <source>Feierabend</source>
         <extracomment>Schnellstart bis zum Arbeitsende</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einde werkdag</translation>
     </message>
     <message>
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvane inschakelen tot het einde van de werkdag om %1. Het tijdstip stel je in bij Instellingen.</translation>
     </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
     <message>
         <source>Zeitplan beendet – bis zum nächsten Mal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema afgelopen – tot de volgende keer.</translation>
     </message>
     <message>
         <source>Auto-Stopp erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische stop bereikt.</translation>
     </message>
     <message>
         <source>Timer abgelaufen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer afgelopen.</translation>
     </message>
     <message>
         <source>Fokus beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus beëindigd.</translation>
     </message>
     <message>
         <source>Gestoppt: Akku bei %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt: batterij op %1.</translation>
     </message>
     <message>
         <source>Freigabe fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang ontbreekt</translation>
     </message>
     <message>
         <source>Pausiert</source>
         <extracomment>Status: vorübergehend angehalten</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd</translation>
     </message>
     <message>
         <source>Wartet auf App</source>
-        <translation type="unfinished"></translation>
+        <translation>Wacht op app</translation>
     </message>
     <message>
         <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef Morvane toegang tot toegankelijkheid.</translation>
     </message>
     <message>
         <source>Der Bildschirm ist gesperrt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het scherm is vergrendeld.</translation>
     </message>
     <message>
         <source>Der Mac schläft gerade.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Mac sluimert.</translation>
     </message>
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan de app-voorwaarde wordt nu niet voldaan.</translation>
     </message>
 </context>
 </TS>
