@@ -6,29 +6,29 @@
     <message>
         <source>Läuft</source>
         <extracomment>App-Bedingung: App ist geöffnet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aberto</translation>
     </message>
     <message>
         <source>Vordergrund</source>
         <extracomment>App-Bedingung: App ist aktiv/vorne</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Em primeiro plano</translation>
     </message>
     <message>
         <source>Hintergrund</source>
         <extracomment>App-Bedingung: App läuft, ist aber nicht vorne</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Em segundo plano</translation>
     </message>
     <message>
         <source>Bewegt nur, solange eine dieser Apps geöffnet ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só se move enquanto um destes apps estiver aberto.</translation>
     </message>
     <message>
         <source>Bewegt nur, wenn eine dieser Apps vorne ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só se move quando um destes apps estiver em primeiro plano.</translation>
     </message>
     <message>
         <source>Bewegt nur, wenn eine dieser Apps läuft, aber nicht vorne ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só se move quando um destes apps estiver aberto, mas não em primeiro plano.</translation>
     </message>
 </context>
 <context>
@@ -36,20 +36,20 @@
     <message>
         <source>Um Uhrzeit</source>
         <extracomment>Auto-Stopp zu einer festen Uhrzeit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Em um horário</translation>
     </message>
     <message>
         <source>Nach Dauer</source>
         <extracomment>Auto-Stopp nach einer Zeitspanne</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Após um tempo</translation>
     </message>
     <message>
         <source>Jede Sitzung endet spätestens zur gewählten Uhrzeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada sessão termina, no máximo, no horário escolhido.</translation>
     </message>
     <message>
         <source>Jede Sitzung endet nach der gewählten Dauer, gezählt ab dem Einschalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada sessão termina após a duração escolhida, contada a partir da ativação.</translation>
     </message>
 </context>
 <context>
@@ -57,45 +57,45 @@
     <message>
         <source>Die Datei %1 lässt sich nicht löschen.</source>
         <extracomment>Why launch at login could not be switched off; %1 is a file path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível apagar o arquivo %1.</translation>
     </message>
     <message>
         <source>Der Ordner %1 lässt sich nicht anlegen.</source>
         <extracomment>Why launch at login could not be switched on; %1 is a folder path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta %1.</translation>
     </message>
 </context>
 <context>
     <name>BrandSwitch</name>
     <message>
         <source>Ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
     <name>HeaderBar</name>
     <message>
         <source>Globales Tastenkürzel zum Ein- und Ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho global para ativar e desativar</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Morvane beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar o Morvane</translation>
     </message>
 </context>
 <context>
     <name>HeroCard</name>
     <message>
         <source>Schnellstart: Morvane für eine feste Zeit einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Início rápido: ativar o Morvane por um tempo fixo</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     <message>
         <source>Leertaste</source>
         <extracomment>Name der Leertaste im Tastenkürzel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
 </context>
 <context>
@@ -111,22 +111,22 @@
     <message>
         <source>Morvane in den Ordner „Programme“ ziehen</source>
         <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mova o Morvane para a pasta Aplicativos</translation>
     </message>
     <message>
         <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
         <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Morvane está sendo executado da imagem de disco ou de “Downloads”. Mova-o para a pasta Aplicativos e abra-o de lá – caso contrário, a permissão de acessibilidade será perdida ao movê-lo.</translation>
     </message>
     <message>
         <source>Ordner „Programme“ öffnen und beenden</source>
         <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a pasta Aplicativos e encerrar</translation>
     </message>
     <message>
         <source>Trotzdem hier starten</source>
         <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir aqui mesmo assim</translation>
     </message>
 </context>
 <context>
@@ -134,17 +134,17 @@
     <message>
         <source>Morvane hält deinen Mac wach.</source>
         <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Morvane mantém seu Mac acordado.</translation>
     </message>
     <message>
         <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
         <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Morvane mantém seu Mac acordado por %1 minutos.</translation>
     </message>
     <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Morvane está desativado.</translation>
     </message>
 </context>
 <context>
@@ -152,15 +152,15 @@
     <message>
         <source>⇧ Umschalt</source>
         <extracomment>Taste: Shift</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⇧ Shift</translation>
     </message>
     <message>
         <source>⌃ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>⌃ Control</translation>
     </message>
     <message>
         <source>⌥ Option</source>
-        <translation type="unfinished"></translation>
+        <translation>⌥ Option</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     <message>
         <source>Kein Autostart verfügbar.</source>
         <extracomment>Why launch at login could not be changed: the desktop offers no autostart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma inicialização automática disponível.</translation>
     </message>
 </context>
 <context>
@@ -176,17 +176,17 @@
     <message>
         <source>Links</source>
         <extracomment>Maustaste</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esquerdo</translation>
     </message>
     <message>
         <source>Rechts</source>
         <extracomment>Maustaste</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Direito</translation>
     </message>
     <message>
         <source>Mitte</source>
         <extracomment>Maustaste</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Central</translation>
     </message>
 </context>
 <context>
@@ -194,28 +194,28 @@
     <message>
         <source>Natürlich</source>
         <extracomment>Bewegungsmodus: sichtbare, weiche Mausbewegung</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Natural</translation>
     </message>
     <message>
         <source>Leise</source>
         <extracomment>Bewegungsmodus: unsichtbar, Zeiger bewegt sich nicht</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Discreto</translation>
     </message>
     <message>
         <source>Sichtbare Bahnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajetórias visíveis</translation>
     </message>
     <message>
         <source>Zeiger bleibt still</source>
-        <translation type="unfinished"></translation>
+        <translation>O ponteiro fica parado</translation>
     </message>
     <message>
         <source>Der Zeiger gleitet sichtbar in weichen Bahnen über den Bildschirm – wie von Hand bewegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ponteiro desliza visivelmente pela tela em curvas suaves – como se movido à mão.</translation>
     </message>
     <message>
         <source>Der Zeiger bleibt praktisch stehen. Morvane meldet dem System nur Aktivität – ideal beim Lesen oder Präsentieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ponteiro fica praticamente parado. O Morvane só informa atividade ao sistema – ideal para ler ou apresentar.</translation>
     </message>
 </context>
 <context>
@@ -223,52 +223,52 @@
     <message>
         <source>Klein</source>
         <extracomment>Bewegungsradius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pequeno</translation>
     </message>
     <message>
         <source>Mittel</source>
         <extracomment>Bewegungsradius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Voll</source>
         <extracomment>Bewegungsradius: ganzer Bildschirm</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Kleine Bewegungen, höchstens etwa 40 Punkte weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimentos pequenos, de no máximo cerca de 40 pontos.</translation>
     </message>
     <message>
         <source>Mittlere Bewegungen, bis etwa 180 Punkte weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimentos médios, de até cerca de 180 pontos.</translation>
     </message>
     <message>
         <source>Der Zeiger kann sich über den ganzen Bildschirm bewegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ponteiro pode se mover pela tela inteira.</translation>
     </message>
 </context>
 <context>
     <name>PermissionBanner</name>
     <message>
         <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>O macOS só permite entradas sintéticas de mouse e teclado a apps autorizados em Privacidade e Segurança › Acessibilidade.</translation>
     </message>
     <message>
         <source>Bedienungshilfen freigeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir acessibilidade</translation>
     </message>
     <message>
         <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem permissão, o Morvane não pode mover o ponteiro.</translation>
     </message>
     <message>
         <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já está ativado? Então o item pertence a uma versão anterior: remova-o com “–” e permita novamente.</translation>
     </message>
     <message>
         <source>Freigeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
 </context>
 <context>
@@ -276,38 +276,38 @@
     <message>
         <source>Bewegung</source>
         <extracomment>Reiter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Movimento</translation>
     </message>
     <message>
         <source>Zeitplan</source>
         <extracomment>Reiter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Agenda</translation>
     </message>
     <message>
         <source>Regeln</source>
         <extracomment>Reiter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regras</translation>
     </message>
     <message>
         <source>Verlauf</source>
         <extracomment>Reiter: Statistik</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Bewegung: Stil, Tempo, Radius und zusätzliche Aktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento: estilo, ritmo, alcance e ações extras</translation>
     </message>
     <message>
         <source>Zeitplan: automatisch ein- und ausschalten, Auto-Stopp</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda: ativar e desativar automaticamente, parada automática</translation>
     </message>
     <message>
         <source>Regeln: nur bei bestimmten Apps, Energie und Bildschirmsperre</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras: só com certos apps, energia e bloqueio de tela</translation>
     </message>
     <message>
         <source>Verlauf: Wachzeit, Bewegungen und Serie</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico: tempo acordado, movimentos e sequência</translation>
     </message>
 </context>
 <context>
@@ -315,38 +315,38 @@
     <message>
         <source>scroll.off</source>
         <extracomment>Scrollen: keine Scrollbewegung (sehr kurz, passt in eine kleine Pille)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Hoch</source>
         <extracomment>Scrollrichtung</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cima</translation>
     </message>
     <message>
         <source>Runter</source>
         <extracomment>Scrollrichtung</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>Wechselnd</source>
         <extracomment>Scrollrichtung: abwechselnd hoch und runter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alternado</translation>
     </message>
     <message>
         <source>Nicht scrollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não rolar.</translation>
     </message>
     <message>
         <source>Nach jeder Bewegung ein Stück nach oben scrollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar um pouco para cima após cada movimento.</translation>
     </message>
     <message>
         <source>Nach jeder Bewegung ein Stück nach unten scrollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar um pouco para baixo após cada movimento.</translation>
     </message>
     <message>
         <source>Abwechselnd hoch und runter – die Ansicht bleibt im Mittel, wo sie ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternando para cima e para baixo – em média, a visualização fica onde está.</translation>
     </message>
 </context>
 <context>
@@ -354,46 +354,46 @@
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
         <extracomment>Example URL in the automation settings: switch on without a time limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ativar, sem limite de tempo</translation>
     </message>
     <message>
         <source>Für 30 Minuten einschalten (1–1440)</source>
         <extracomment>Example URL in the automation settings: switch on for 30 minutes; the range is 1 to 1440</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ativar por 30 minutos (1–1440)</translation>
     </message>
     <message>
         <source>Bis zu einer Uhrzeit einschalten</source>
         <extracomment>Example URL in the automation settings: switch on until a clock time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ativar até um horário</translation>
     </message>
     <message>
         <source>Ausschalten</source>
         <extracomment>Example URL in the automation settings: switch off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
     <message>
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ativar ou desativar</translation>
     </message>
 </context>
 <context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar o Morvane</translation>
     </message>
     <message>
         <source>Morvane ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar o Morvane</translation>
     </message>
     <message>
         <source>Einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
 </context>
 <context>
@@ -401,126 +401,126 @@
     <message>
         <source>Aus</source>
         <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Wach</source>
         <extracomment>Status: hält den Mac aktiv wach</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acordado</translation>
     </message>
     <message>
         <source>Dein Mac darf schlafen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu Mac pode repousar.</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assume em %1 se você não fizer nada.</translation>
     </message>
     <message>
         <source>Nächste Bewegung in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo movimento em %1</translation>
     </message>
     <message>
         <source>Bewegt gerade …</source>
-        <translation type="unfinished"></translation>
+        <translation>Movendo…</translation>
     </message>
     <message>
         <source>seit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>desde %1</translation>
     </message>
     <message>
         <source>Seit dieser Uhrzeit ist Morvane eingeschaltet.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Morvane está ativado desde este horário.</translation>
     </message>
     <message>
         <source>bis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>até %1</translation>
     </message>
     <message>
         <source>Um diese Uhrzeit schaltet sich Morvane automatisch aus (Timer oder Auto-Stopp).</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste horário o Morvane se desativa automaticamente (timer ou parada automática).</translation>
     </message>
     <message>
         <source>Zeitplan: In diesem Fenster schaltet sich Morvane selbst ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda: nesta faixa de horário o Morvane se ativa sozinho.</translation>
     </message>
     <message>
         <source>%1 heute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hoje</translation>
     </message>
     <message>
         <source>So viele Bewegungen hat Morvane heute ausgeführt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos movimentos o Morvane fez hoje.</translation>
     </message>
     <message>
         <source>Morvane für %1 einschalten. Läuft bereits eine Sitzung, wird nur ihr Ende neu gesetzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar o Morvane por %1. Se já houver uma sessão em andamento, apenas o fim dela é redefinido.</translation>
     </message>
     <message>
         <source>Feierabend</source>
         <extracomment>Schnellstart bis zum Arbeitsende</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fim do expediente</translation>
     </message>
     <message>
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar o Morvane até o fim do expediente às %1. O horário é definido nos Ajustes.</translation>
     </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
     <message>
         <source>Zeitplan beendet – bis zum nächsten Mal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenda encerrada – até a próxima.</translation>
     </message>
     <message>
         <source>Auto-Stopp erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parada automática atingida.</translation>
     </message>
     <message>
         <source>Timer abgelaufen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer esgotado.</translation>
     </message>
     <message>
         <source>Fokus beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco encerrado.</translation>
     </message>
     <message>
         <source>Gestoppt: Akku bei %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado: bateria em %1.</translation>
     </message>
     <message>
         <source>Freigabe fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão ausente</translation>
     </message>
     <message>
         <source>Pausiert</source>
         <extracomment>Status: vorübergehend angehalten</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Wartet auf App</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando app</translation>
     </message>
     <message>
         <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permita que o Morvane use a acessibilidade.</translation>
     </message>
     <message>
         <source>Der Bildschirm ist gesperrt.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tela está bloqueada.</translation>
     </message>
     <message>
         <source>Der Mac schläft gerade.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Mac está em repouso.</translation>
     </message>
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
-        <translation type="unfinished"></translation>
+        <translation>A condição de app não está sendo atendida agora.</translation>
     </message>
 </context>
 </TS>
