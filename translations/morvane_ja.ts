@@ -6,29 +6,29 @@
     <message>
         <source>Läuft</source>
         <extracomment>App-Bedingung: App ist geöffnet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>起動中</translation>
     </message>
     <message>
         <source>Vordergrund</source>
         <extracomment>App-Bedingung: App ist aktiv/vorne</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最前面</translation>
     </message>
     <message>
         <source>Hintergrund</source>
         <extracomment>App-Bedingung: App läuft, ist aber nicht vorne</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックグラウンド</translation>
     </message>
     <message>
         <source>Bewegt nur, solange eine dieser Apps geöffnet ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>これらのAppのいずれかが開いている間だけ動かします。</translation>
     </message>
     <message>
         <source>Bewegt nur, wenn eine dieser Apps vorne ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>これらのAppのいずれかが最前面にあるときだけ動かします。</translation>
     </message>
     <message>
         <source>Bewegt nur, wenn eine dieser Apps läuft, aber nicht vorne ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>これらのAppのいずれかが起動中で、最前面にないときだけ動かします。</translation>
     </message>
 </context>
 <context>
@@ -36,20 +36,20 @@
     <message>
         <source>Um Uhrzeit</source>
         <extracomment>Auto-Stopp zu einer festen Uhrzeit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>時刻指定</translation>
     </message>
     <message>
         <source>Nach Dauer</source>
         <extracomment>Auto-Stopp nach einer Zeitspanne</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>時間経過後</translation>
     </message>
     <message>
         <source>Jede Sitzung endet spätestens zur gewählten Uhrzeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>各セッションは遅くとも選択した時刻に終了します。</translation>
     </message>
     <message>
         <source>Jede Sitzung endet nach der gewählten Dauer, gezählt ab dem Einschalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>各セッションはオンにしてから選択した時間が経つと終了します。</translation>
     </message>
 </context>
 <context>
@@ -57,45 +57,45 @@
     <message>
         <source>Die Datei %1 lässt sich nicht löschen.</source>
         <extracomment>Why launch at login could not be switched off; %1 is a file path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を削除できません。</translation>
     </message>
     <message>
         <source>Der Ordner %1 lässt sich nicht anlegen.</source>
         <extracomment>Why launch at login could not be switched on; %1 is a folder path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フォルダ %1 を作成できません。</translation>
     </message>
 </context>
 <context>
     <name>BrandSwitch</name>
     <message>
         <source>Ein</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
 </context>
 <context>
     <name>HeaderBar</name>
     <message>
         <source>Globales Tastenkürzel zum Ein- und Ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>オン/オフを切り替えるグローバルショートカット</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Morvane beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvaneを終了</translation>
     </message>
 </context>
 <context>
     <name>HeroCard</name>
     <message>
         <source>Schnellstart: Morvane für eine feste Zeit einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>クイックスタート：Morvaneを一定時間オンにする</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     <message>
         <source>Leertaste</source>
         <extracomment>Name der Leertaste im Tastenkürzel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スペース</translation>
     </message>
 </context>
 <context>
@@ -111,22 +111,22 @@
     <message>
         <source>Morvane in den Ordner „Programme“ ziehen</source>
         <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvaneを「アプリケーション」フォルダに移動してください</translation>
     </message>
     <message>
         <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
         <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvaneはディスクイメージまたは「ダウンロード」から実行されています。「アプリケーション」フォルダに移動してそこから起動してください。移動するとアクセシビリティの許可が失われます。</translation>
     </message>
     <message>
         <source>Ordner „Programme“ öffnen und beenden</source>
         <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「アプリケーション」フォルダを開いて終了</translation>
     </message>
     <message>
         <source>Trotzdem hier starten</source>
         <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このまま起動</translation>
     </message>
 </context>
 <context>
@@ -134,17 +134,17 @@
     <message>
         <source>Morvane hält deinen Mac wach.</source>
         <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MorvaneがMacをスリープさせずに保ちます。</translation>
     </message>
     <message>
         <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
         <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvaneが%1分間Macをスリープさせずに保ちます。</translation>
     </message>
     <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvaneはオフです。</translation>
     </message>
 </context>
 <context>
@@ -152,15 +152,15 @@
     <message>
         <source>⇧ Umschalt</source>
         <extracomment>Taste: Shift</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⇧ Shift</translation>
     </message>
     <message>
         <source>⌃ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>⌃ Control</translation>
     </message>
     <message>
         <source>⌥ Option</source>
-        <translation type="unfinished"></translation>
+        <translation>⌥ Option</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     <message>
         <source>Kein Autostart verfügbar.</source>
         <extracomment>Why launch at login could not be changed: the desktop offers no autostart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>自動起動を利用できません。</translation>
     </message>
 </context>
 <context>
@@ -176,17 +176,17 @@
     <message>
         <source>Links</source>
         <extracomment>Maustaste</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Rechts</source>
         <extracomment>Maustaste</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>Mitte</source>
         <extracomment>Maustaste</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中央</translation>
     </message>
 </context>
 <context>
@@ -194,28 +194,28 @@
     <message>
         <source>Natürlich</source>
         <extracomment>Bewegungsmodus: sichtbare, weiche Mausbewegung</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ナチュラル</translation>
     </message>
     <message>
         <source>Leise</source>
         <extracomment>Bewegungsmodus: unsichtbar, Zeiger bewegt sich nicht</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サイレント</translation>
     </message>
     <message>
         <source>Sichtbare Bahnen</source>
-        <translation type="unfinished"></translation>
+        <translation>見える軌跡</translation>
     </message>
     <message>
         <source>Zeiger bleibt still</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインタは静止</translation>
     </message>
     <message>
         <source>Der Zeiger gleitet sichtbar in weichen Bahnen über den Bildschirm – wie von Hand bewegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインタが手で動かしたように滑らかな軌跡で画面上を移動します。</translation>
     </message>
     <message>
         <source>Der Zeiger bleibt praktisch stehen. Morvane meldet dem System nur Aktivität – ideal beim Lesen oder Präsentieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインタはほとんど動きません。Morvaneはシステムにアクティビティを通知するだけです。読書やプレゼンに最適です。</translation>
     </message>
 </context>
 <context>
@@ -223,52 +223,52 @@
     <message>
         <source>Klein</source>
         <extracomment>Bewegungsradius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>Mittel</source>
         <extracomment>Bewegungsradius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Voll</source>
         <extracomment>Bewegungsradius: ganzer Bildschirm</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>全体</translation>
     </message>
     <message>
         <source>Kleine Bewegungen, höchstens etwa 40 Punkte weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>小さな動き（最大約40ポイント）。</translation>
     </message>
     <message>
         <source>Mittlere Bewegungen, bis etwa 180 Punkte weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>中程度の動き（最大約180ポイント）。</translation>
     </message>
     <message>
         <source>Der Zeiger kann sich über den ganzen Bildschirm bewegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインタは画面全体を移動できます。</translation>
     </message>
 </context>
 <context>
     <name>PermissionBanner</name>
     <message>
         <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOSでは、「プライバシーとセキュリティ › アクセシビリティ」で許可されたAppだけが合成マウス・キーボード入力を行えます。</translation>
     </message>
     <message>
         <source>Bedienungshilfen freigeben</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティを許可</translation>
     </message>
     <message>
         <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>許可がないとMorvaneはポインタを動かせません。</translation>
     </message>
     <message>
         <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>すでにオンですか？ その項目は古いバージョンのものです。「–」で削除してから再度許可してください。</translation>
     </message>
     <message>
         <source>Freigeben</source>
-        <translation type="unfinished"></translation>
+        <translation>許可</translation>
     </message>
 </context>
 <context>
@@ -276,38 +276,38 @@
     <message>
         <source>Bewegung</source>
         <extracomment>Reiter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>動き</translation>
     </message>
     <message>
         <source>Zeitplan</source>
         <extracomment>Reiter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール</translation>
     </message>
     <message>
         <source>Regeln</source>
         <extracomment>Reiter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ルール</translation>
     </message>
     <message>
         <source>Verlauf</source>
         <extracomment>Reiter: Statistik</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>履歴</translation>
     </message>
     <message>
         <source>Bewegung: Stil, Tempo, Radius und zusätzliche Aktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>動き：スタイル、テンポ、範囲、追加アクション</translation>
     </message>
     <message>
         <source>Zeitplan: automatisch ein- und ausschalten, Auto-Stopp</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール：自動でオン/オフ、自動停止</translation>
     </message>
     <message>
         <source>Regeln: nur bei bestimmten Apps, Energie und Bildschirmsperre</source>
-        <translation type="unfinished"></translation>
+        <translation>ルール：特定のAppのみ、電源、画面ロック</translation>
     </message>
     <message>
         <source>Verlauf: Wachzeit, Bewegungen und Serie</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴：起動時間、動き、連続日数</translation>
     </message>
 </context>
 <context>
@@ -315,38 +315,38 @@
     <message>
         <source>scroll.off</source>
         <extracomment>Scrollen: keine Scrollbewegung (sehr kurz, passt in eine kleine Pille)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Hoch</source>
         <extracomment>Scrollrichtung</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>Runter</source>
         <extracomment>Scrollrichtung</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>Wechselnd</source>
         <extracomment>Scrollrichtung: abwechselnd hoch und runter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>交互</translation>
     </message>
     <message>
         <source>Nicht scrollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクロールしません。</translation>
     </message>
     <message>
         <source>Nach jeder Bewegung ein Stück nach oben scrollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>動くたびに少し上にスクロールします。</translation>
     </message>
     <message>
         <source>Nach jeder Bewegung ein Stück nach unten scrollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>動くたびに少し下にスクロールします。</translation>
     </message>
     <message>
         <source>Abwechselnd hoch und runter – die Ansicht bleibt im Mittel, wo sie ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>上下に交互にスクロールします。表示位置は平均して変わりません。</translation>
     </message>
 </context>
 <context>
@@ -354,46 +354,46 @@
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
         <extracomment>Example URL in the automation settings: switch on without a time limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>時間制限なしでオン</translation>
     </message>
     <message>
         <source>Für 30 Minuten einschalten (1–1440)</source>
         <extracomment>Example URL in the automation settings: switch on for 30 minutes; the range is 1 to 1440</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>30分間オン（1～1440）</translation>
     </message>
     <message>
         <source>Bis zu einer Uhrzeit einschalten</source>
         <extracomment>Example URL in the automation settings: switch on until a clock time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>指定時刻までオン</translation>
     </message>
     <message>
         <source>Ausschalten</source>
         <extracomment>Example URL in the automation settings: switch off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オフにする</translation>
     </message>
     <message>
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オン/オフを切り替え</translation>
     </message>
 </context>
 <context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvaneをオンにする</translation>
     </message>
     <message>
         <source>Morvane ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvaneをオフにする</translation>
     </message>
     <message>
         <source>Einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>オンにする</translation>
     </message>
     <message>
         <source>Ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>オフにする</translation>
     </message>
 </context>
 <context>
@@ -401,126 +401,126 @@
     <message>
         <source>Aus</source>
         <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>Wach</source>
         <extracomment>Status: hält den Mac aktiv wach</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>稼働中</translation>
     </message>
     <message>
         <source>Dein Mac darf schlafen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Macはスリープできます。</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作がなければ%1後に動作を開始します。</translation>
     </message>
     <message>
         <source>Nächste Bewegung in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次の動きまで%1</translation>
     </message>
     <message>
         <source>Bewegt gerade …</source>
-        <translation type="unfinished"></translation>
+        <translation>移動中…</translation>
     </message>
     <message>
         <source>seit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1から</translation>
     </message>
     <message>
         <source>Seit dieser Uhrzeit ist Morvane eingeschaltet.</source>
-        <translation type="unfinished"></translation>
+        <translation>この時刻からMorvaneがオンになっています。</translation>
     </message>
     <message>
         <source>bis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1まで</translation>
     </message>
     <message>
         <source>Um diese Uhrzeit schaltet sich Morvane automatisch aus (Timer oder Auto-Stopp).</source>
-        <translation type="unfinished"></translation>
+        <translation>この時刻にMorvaneは自動的にオフになります（タイマーまたは自動停止）。</translation>
     </message>
     <message>
         <source>Zeitplan: In diesem Fenster schaltet sich Morvane selbst ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール：この時間帯はMorvaneが自動でオンになります。</translation>
     </message>
     <message>
         <source>%1 heute</source>
-        <translation type="unfinished"></translation>
+        <translation>今日 %1</translation>
     </message>
     <message>
         <source>So viele Bewegungen hat Morvane heute ausgeführt.</source>
-        <translation type="unfinished"></translation>
+        <translation>今日Morvaneが行った動きの回数です。</translation>
     </message>
     <message>
         <source>Morvane für %1 einschalten. Läuft bereits eine Sitzung, wird nur ihr Ende neu gesetzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvaneを%1オンにします。セッション中の場合は終了時刻だけを設定し直します。</translation>
     </message>
     <message>
         <source>Feierabend</source>
         <extracomment>Schnellstart bis zum Arbeitsende</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>終業まで</translation>
     </message>
     <message>
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
-        <translation type="unfinished"></translation>
+        <translation>終業時刻の%1までMorvaneをオンにします。時刻は設定で指定できます。</translation>
     </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
     <message>
         <source>Zeitplan beendet – bis zum nächsten Mal.</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュールが終了しました。また次回。</translation>
     </message>
     <message>
         <source>Auto-Stopp erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動停止しました。</translation>
     </message>
     <message>
         <source>Timer abgelaufen.</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマーが終了しました。</translation>
     </message>
     <message>
         <source>Fokus beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>集中モードが終了しました。</translation>
     </message>
     <message>
         <source>Gestoppt: Akku bei %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止：バッテリー残量 %1。</translation>
     </message>
     <message>
         <source>Freigabe fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>許可が必要</translation>
     </message>
     <message>
         <source>Pausiert</source>
         <extracomment>Status: vorübergehend angehalten</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
     <message>
         <source>Wartet auf App</source>
-        <translation type="unfinished"></translation>
+        <translation>App待ち</translation>
     </message>
     <message>
         <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvaneにアクセシビリティへのアクセスを許可してください。</translation>
     </message>
     <message>
         <source>Der Bildschirm ist gesperrt.</source>
-        <translation type="unfinished"></translation>
+        <translation>画面がロックされています。</translation>
     </message>
     <message>
         <source>Der Mac schläft gerade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Macはスリープ中です。</translation>
     </message>
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在Appの条件を満たしていません。</translation>
     </message>
 </context>
 </TS>
