@@ -6,29 +6,29 @@
     <message>
         <source>Läuft</source>
         <extracomment>App-Bedingung: App ist geöffnet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>运行中</translation>
     </message>
     <message>
         <source>Vordergrund</source>
         <extracomment>App-Bedingung: App ist aktiv/vorne</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>前台</translation>
     </message>
     <message>
         <source>Hintergrund</source>
         <extracomment>App-Bedingung: App läuft, ist aber nicht vorne</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>后台</translation>
     </message>
     <message>
         <source>Bewegt nur, solange eine dieser Apps geöffnet ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在其中任一 App 打开时移动。</translation>
     </message>
     <message>
         <source>Bewegt nur, wenn eine dieser Apps vorne ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在其中任一 App 位于前台时移动。</translation>
     </message>
     <message>
         <source>Bewegt nur, wenn eine dieser Apps läuft, aber nicht vorne ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在其中任一 App 运行但不在前台时移动。</translation>
     </message>
 </context>
 <context>
@@ -36,20 +36,20 @@
     <message>
         <source>Um Uhrzeit</source>
         <extracomment>Auto-Stopp zu einer festen Uhrzeit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>按时刻</translation>
     </message>
     <message>
         <source>Nach Dauer</source>
         <extracomment>Auto-Stopp nach einer Zeitspanne</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>按时长</translation>
     </message>
     <message>
         <source>Jede Sitzung endet spätestens zur gewählten Uhrzeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次会话最迟在所选时刻结束。</translation>
     </message>
     <message>
         <source>Jede Sitzung endet nach der gewählten Dauer, gezählt ab dem Einschalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次会话在所选时长后结束，从开启时开始计算。</translation>
     </message>
 </context>
 <context>
@@ -57,45 +57,45 @@
     <message>
         <source>Die Datei %1 lässt sich nicht löschen.</source>
         <extracomment>Why launch at login could not be switched off; %1 is a file path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法删除文件 %1。</translation>
     </message>
     <message>
         <source>Der Ordner %1 lässt sich nicht anlegen.</source>
         <extracomment>Why launch at login could not be switched on; %1 is a folder path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1。</translation>
     </message>
 </context>
 <context>
     <name>BrandSwitch</name>
     <message>
         <source>Ein</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
 </context>
 <context>
     <name>HeaderBar</name>
     <message>
         <source>Globales Tastenkürzel zum Ein- und Ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>用于开启和关闭的全局快捷键</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Morvane beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Morvane</translation>
     </message>
 </context>
 <context>
     <name>HeroCard</name>
     <message>
         <source>Schnellstart: Morvane für eine feste Zeit einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>快速开始：在固定时间内开启 Morvane</translation>
     </message>
 </context>
 <context>
@@ -103,7 +103,7 @@
     <message>
         <source>Leertaste</source>
         <extracomment>Name der Leertaste im Tastenkürzel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空格</translation>
     </message>
 </context>
 <context>
@@ -111,22 +111,22 @@
     <message>
         <source>Morvane in den Ordner „Programme“ ziehen</source>
         <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请将 Morvane 移到“应用程序”文件夹</translation>
     </message>
     <message>
         <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
         <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane 正从磁盘映像或“下载”文件夹运行。请将它移到“应用程序”文件夹并从那里启动，否则移动后辅助功能权限会丢失。</translation>
     </message>
     <message>
         <source>Ordner „Programme“ öffnen und beenden</source>
         <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开“应用程序”文件夹并退出</translation>
     </message>
     <message>
         <source>Trotzdem hier starten</source>
         <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>仍在此处启动</translation>
     </message>
 </context>
 <context>
@@ -134,17 +134,17 @@
     <message>
         <source>Morvane hält deinen Mac wach.</source>
         <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane 正在让你的 Mac 保持唤醒。</translation>
     </message>
     <message>
         <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
         <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane 将让你的 Mac 保持唤醒 %1 分钟。</translation>
     </message>
     <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Morvane 已关闭。</translation>
     </message>
 </context>
 <context>
@@ -152,15 +152,15 @@
     <message>
         <source>⇧ Umschalt</source>
         <extracomment>Taste: Shift</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⇧ Shift</translation>
     </message>
     <message>
         <source>⌃ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>⌃ Control</translation>
     </message>
     <message>
         <source>⌥ Option</source>
-        <translation type="unfinished"></translation>
+        <translation>⌥ Option</translation>
     </message>
 </context>
 <context>
@@ -168,7 +168,7 @@
     <message>
         <source>Kein Autostart verfügbar.</source>
         <extracomment>Why launch at login could not be changed: the desktop offers no autostart</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的自动启动。</translation>
     </message>
 </context>
 <context>
@@ -176,17 +176,17 @@
     <message>
         <source>Links</source>
         <extracomment>Maustaste</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>左键</translation>
     </message>
     <message>
         <source>Rechts</source>
         <extracomment>Maustaste</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>右键</translation>
     </message>
     <message>
         <source>Mitte</source>
         <extracomment>Maustaste</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中键</translation>
     </message>
 </context>
 <context>
@@ -194,28 +194,28 @@
     <message>
         <source>Natürlich</source>
         <extracomment>Bewegungsmodus: sichtbare, weiche Mausbewegung</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>自然</translation>
     </message>
     <message>
         <source>Leise</source>
         <extracomment>Bewegungsmodus: unsichtbar, Zeiger bewegt sich nicht</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>静默</translation>
     </message>
     <message>
         <source>Sichtbare Bahnen</source>
-        <translation type="unfinished"></translation>
+        <translation>可见轨迹</translation>
     </message>
     <message>
         <source>Zeiger bleibt still</source>
-        <translation type="unfinished"></translation>
+        <translation>指针保持不动</translation>
     </message>
     <message>
         <source>Der Zeiger gleitet sichtbar in weichen Bahnen über den Bildschirm – wie von Hand bewegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>指针沿平滑轨迹在屏幕上可见地滑动，如同手动移动。</translation>
     </message>
     <message>
         <source>Der Zeiger bleibt praktisch stehen. Morvane meldet dem System nur Aktivität – ideal beim Lesen oder Präsentieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>指针几乎不动。Morvane 只向系统报告活动，适合阅读或演示。</translation>
     </message>
 </context>
 <context>
@@ -223,52 +223,52 @@
     <message>
         <source>Klein</source>
         <extracomment>Bewegungsradius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>Mittel</source>
         <extracomment>Bewegungsradius</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Voll</source>
         <extracomment>Bewegungsradius: ganzer Bildschirm</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Kleine Bewegungen, höchstens etwa 40 Punkte weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>小幅移动，最远约 40 点。</translation>
     </message>
     <message>
         <source>Mittlere Bewegungen, bis etwa 180 Punkte weit.</source>
-        <translation type="unfinished"></translation>
+        <translation>中等移动，最远约 180 点。</translation>
     </message>
     <message>
         <source>Der Zeiger kann sich über den ganzen Bildschirm bewegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>指针可以在整个屏幕上移动。</translation>
     </message>
 </context>
 <context>
     <name>PermissionBanner</name>
     <message>
         <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS 仅允许在“隐私与安全性 › 辅助功能”中获得授权的 App 发送合成的鼠标和键盘输入。</translation>
     </message>
     <message>
         <source>Bedienungshilfen freigeben</source>
-        <translation type="unfinished"></translation>
+        <translation>允许辅助功能</translation>
     </message>
     <message>
         <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>未获授权时，Morvane 无法移动指针。</translation>
     </message>
     <message>
         <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>已经开启？那么该条目属于旧版本：请用“–”移除后重新授权。</translation>
     </message>
     <message>
         <source>Freigeben</source>
-        <translation type="unfinished"></translation>
+        <translation>允许</translation>
     </message>
 </context>
 <context>
@@ -276,38 +276,38 @@
     <message>
         <source>Bewegung</source>
         <extracomment>Reiter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>移动</translation>
     </message>
     <message>
         <source>Zeitplan</source>
         <extracomment>Reiter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>日程</translation>
     </message>
     <message>
         <source>Regeln</source>
         <extracomment>Reiter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>规则</translation>
     </message>
     <message>
         <source>Verlauf</source>
         <extracomment>Reiter: Statistik</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>记录</translation>
     </message>
     <message>
         <source>Bewegung: Stil, Tempo, Radius und zusätzliche Aktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>移动：风格、节奏、范围和附加操作</translation>
     </message>
     <message>
         <source>Zeitplan: automatisch ein- und ausschalten, Auto-Stopp</source>
-        <translation type="unfinished"></translation>
+        <translation>日程：自动开启和关闭、自动停止</translation>
     </message>
     <message>
         <source>Regeln: nur bei bestimmten Apps, Energie und Bildschirmsperre</source>
-        <translation type="unfinished"></translation>
+        <translation>规则：仅限特定 App、电源和锁屏</translation>
     </message>
     <message>
         <source>Verlauf: Wachzeit, Bewegungen und Serie</source>
-        <translation type="unfinished"></translation>
+        <translation>记录：唤醒时间、移动次数和连续天数</translation>
     </message>
 </context>
 <context>
@@ -315,38 +315,38 @@
     <message>
         <source>scroll.off</source>
         <extracomment>Scrollen: keine Scrollbewegung (sehr kurz, passt in eine kleine Pille)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Hoch</source>
         <extracomment>Scrollrichtung</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>向上</translation>
     </message>
     <message>
         <source>Runter</source>
         <extracomment>Scrollrichtung</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>向下</translation>
     </message>
     <message>
         <source>Wechselnd</source>
         <extracomment>Scrollrichtung: abwechselnd hoch und runter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>交替</translation>
     </message>
     <message>
         <source>Nicht scrollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>不滚动。</translation>
     </message>
     <message>
         <source>Nach jeder Bewegung ein Stück nach oben scrollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次移动后向上滚动一点。</translation>
     </message>
     <message>
         <source>Nach jeder Bewegung ein Stück nach unten scrollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次移动后向下滚动一点。</translation>
     </message>
     <message>
         <source>Abwechselnd hoch und runter – die Ansicht bleibt im Mittel, wo sie ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>上下交替滚动，视图总体上保持原位。</translation>
     </message>
 </context>
 <context>
@@ -354,46 +354,46 @@
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
         <extracomment>Example URL in the automation settings: switch on without a time limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>开启，不限时间</translation>
     </message>
     <message>
         <source>Für 30 Minuten einschalten (1–1440)</source>
         <extracomment>Example URL in the automation settings: switch on for 30 minutes; the range is 1 to 1440</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>开启 30 分钟（1–1440）</translation>
     </message>
     <message>
         <source>Bis zu einer Uhrzeit einschalten</source>
         <extracomment>Example URL in the automation settings: switch on until a clock time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>开启至指定时刻</translation>
     </message>
     <message>
         <source>Ausschalten</source>
         <extracomment>Example URL in the automation settings: switch off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>开启或关闭</translation>
     </message>
 </context>
 <context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>开启 Morvane</translation>
     </message>
     <message>
         <source>Morvane ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 Morvane</translation>
     </message>
     <message>
         <source>Einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>Ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -401,126 +401,126 @@
     <message>
         <source>Aus</source>
         <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>Wach</source>
         <extracomment>Status: hält den Mac aktiv wach</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>唤醒中</translation>
     </message>
     <message>
         <source>Dein Mac darf schlafen.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 Mac 可以进入睡眠。</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果你没有操作，将在 %1 后接管。</translation>
     </message>
     <message>
         <source>Nächste Bewegung in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 后下一次移动</translation>
     </message>
     <message>
         <source>Bewegt gerade …</source>
-        <translation type="unfinished"></translation>
+        <translation>正在移动…</translation>
     </message>
     <message>
         <source>seit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>自 %1</translation>
     </message>
     <message>
         <source>Seit dieser Uhrzeit ist Morvane eingeschaltet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvane 从这个时刻起已开启。</translation>
     </message>
     <message>
         <source>bis %1</source>
-        <translation type="unfinished"></translation>
+        <translation>至 %1</translation>
     </message>
     <message>
         <source>Um diese Uhrzeit schaltet sich Morvane automatisch aus (Timer oder Auto-Stopp).</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvane 将在此时刻自动关闭（计时器或自动停止）。</translation>
     </message>
     <message>
         <source>Zeitplan: In diesem Fenster schaltet sich Morvane selbst ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>日程：Morvane 会在此时段内自动开启。</translation>
     </message>
     <message>
         <source>%1 heute</source>
-        <translation type="unfinished"></translation>
+        <translation>今天 %1</translation>
     </message>
     <message>
         <source>So viele Bewegungen hat Morvane heute ausgeführt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvane 今天执行的移动次数。</translation>
     </message>
     <message>
         <source>Morvane für %1 einschalten. Läuft bereits eine Sitzung, wird nur ihr Ende neu gesetzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>开启 Morvane %1。如果已有会话在进行，只会重新设定其结束时间。</translation>
     </message>
     <message>
         <source>Feierabend</source>
         <extracomment>Schnellstart bis zum Arbeitsende</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下班</translation>
     </message>
     <message>
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
-        <translation type="unfinished"></translation>
+        <translation>开启 Morvane 直到 %1 下班。时刻可在设置中指定。</translation>
     </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
     <message>
         <source>Zeitplan beendet – bis zum nächsten Mal.</source>
-        <translation type="unfinished"></translation>
+        <translation>日程已结束——下次见。</translation>
     </message>
     <message>
         <source>Auto-Stopp erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>已自动停止。</translation>
     </message>
     <message>
         <source>Timer abgelaufen.</source>
-        <translation type="unfinished"></translation>
+        <translation>计时器已到时。</translation>
     </message>
     <message>
         <source>Fokus beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式已结束。</translation>
     </message>
     <message>
         <source>Gestoppt: Akku bei %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止：电池电量 %1。</translation>
     </message>
     <message>
         <source>Freigabe fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少授权</translation>
     </message>
     <message>
         <source>Pausiert</source>
         <extracomment>Status: vorübergehend angehalten</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Wartet auf App</source>
-        <translation type="unfinished"></translation>
+        <translation>等待 App</translation>
     </message>
     <message>
         <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>请允许 Morvane 使用辅助功能。</translation>
     </message>
     <message>
         <source>Der Bildschirm ist gesperrt.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕已锁定。</translation>
     </message>
     <message>
         <source>Der Mac schläft gerade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac 正在睡眠。</translation>
     </message>
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前不满足 App 条件。</translation>
     </message>
 </context>
 </TS>
