@@ -381,19 +381,19 @@
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
-        <translation>Switch Morvane On</translation>
+        <translation>Switch Morvane on</translation>
     </message>
     <message>
         <source>Morvane ausschalten</source>
-        <translation>Switch Morvane Off</translation>
+        <translation>Switch Morvane off</translation>
     </message>
     <message>
         <source>Einschalten</source>
-        <translation>Switch On</translation>
+        <translation>Switch on</translation>
     </message>
     <message>
         <source>Ausschalten</source>
-        <translation>Switch Off</translation>
+        <translation>Switch off</translation>
     </message>
 </context>
 <context>
