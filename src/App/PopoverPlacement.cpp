@@ -1,0 +1,43 @@
+#include "App/PopoverPlacement.h"
+
+#include <algorithm>
+
+namespace morvane {
+
+namespace {
+
+constexpr int kGap = 4;
+
+int clampInto(int value, int low, int high)
+{
+    return high < low ? low : std::clamp(value, low, high);
+}
+
+} // namespace
+
+QRect popoverGeometry(QSize size, std::optional<QRect> trayIcon, QPoint pointer, QRect available)
+{
+    const QRect anchor = trayIcon && trayIcon->isValid() ? *trayIcon : QRect(pointer, QSize(1, 1));
+    const QPoint centre(anchor.left() + anchor.width() / 2, anchor.top() + anchor.height() / 2);
+    QPoint origin(centre.x() - size.width() / 2, centre.y() - size.height() / 2);
+
+    if (anchor.right() < available.left()) {
+        origin.setX(anchor.right() + 1 + kGap);        // panel on the left
+    } else if (anchor.left() > available.right()) {
+        origin.setX(anchor.left() - kGap - size.width()); // panel on the right
+    } else if (anchor.top() > available.bottom()
+               || (anchor.bottom() >= available.top()
+                   && anchor.bottom() + kGap + size.height() > available.bottom() + 1
+                   && anchor.top() - available.top() > available.bottom() - anchor.bottom())) {
+        origin.setY(anchor.top() - kGap - size.height()); // panel at the bottom, or no room below
+    } else {
+        origin.setY(anchor.bottom() + 1 + kGap);
+    }
+
+    // A popover taller or wider than the area keeps its top-left corner on screen.
+    origin.setX(clampInto(origin.x(), available.left(), available.right() + 1 - size.width()));
+    origin.setY(clampInto(origin.y(), available.top(), available.bottom() + 1 - size.height()));
+    return QRect(origin, size);
+}
+
+} // namespace morvane

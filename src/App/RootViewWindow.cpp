@@ -1,0 +1,93 @@
+#include "App/RootViewWindow.h"
+
+#include "UI/ViewEngine.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <cmath>
+
+namespace morvane {
+
+RootViewWindow::RootViewWindow(QString typeName, std::function<QVariantMap()> properties,
+                               QSize fallbackSize, QObject *parent)
+    : QObject(parent)
+    , m_typeName(std::move(typeName))
+    , m_properties(std::move(properties))
+    , m_fallbackSize(fallbackSize)
+{
+}
+
+RootViewWindow::~RootViewWindow()
+{
+    delete m_root;
+    delete m_window;
+}
+
+QQmlEngine &RootViewWindow::engine()
+{
+    static QQmlEngine *engine = [] {
+        auto *e = new QQmlEngine;
+        prepareViewEngine(*e);
+        return e;
+    }();
+    return *engine;
+}
+
+bool RootViewWindow::isVisible() const
+{
+    return m_window && m_window->isVisible();
+}
+
+QQuickWindow *RootViewWindow::window()
+{
+    if (!m_window)
+        create();
+    return m_window;
+}
+
+void RootViewWindow::create()
+{
+    m_window = new QQuickWindow;
+    m_root = createRootView(engine(), m_typeName, m_properties ? m_properties() : QVariantMap());
+    if (m_root) {
+        m_root->setParentItem(m_window->contentItem());
+        connect(m_root, &QQuickItem::implicitWidthChanged, this, &RootViewWindow::followSize);
+        connect(m_root, &QQuickItem::implicitHeightChanged, this, &RootViewWindow::followSize);
+    }
+    m_window->resize(preferredSize());
+    if (m_root)
+        m_root->setSize(preferredSize());
+    connect(m_window, &QWindow::widthChanged, this, [this] {
+        if (m_root)
+            m_root->setWidth(m_window->width());
+    });
+    connect(m_window, &QWindow::heightChanged, this, [this] {
+        if (m_root)
+            m_root->setHeight(m_window->height());
+    });
+}
+
+QSize RootViewWindow::preferredSize() const
+{
+    if (!m_root || m_root->implicitWidth() <= 0 || m_root->implicitHeight() <= 0)
+        return m_fallbackSize;
+    return QSize(int(std::ceil(m_root->implicitWidth())), int(std::ceil(m_root->implicitHeight())));
+}
+
+void RootViewWindow::followSize()
+{
+    if (!m_window)
+        return;
+    m_window->resize(preferredSize());
+    emit preferredSizeChanged();
+}
+
+void RootViewWindow::notifyAppeared()
+{
+    if (m_root)
+        QMetaObject::invokeMethod(m_root, "appeared");
+}
+
+} // namespace morvane

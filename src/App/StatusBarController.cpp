@@ -1,0 +1,416 @@
+#include "App/StatusBarController.h"
+
+#include "App/ActionMenuItem.h"
+#include "App/PopoverPlacement.h"
+#include "App/SettingsWindow.h"
+#include "App/ViewHost.h"
+#include "Engine/JiggleEngine.h"
+#include "Model/ConfigStore.h"
+#include "Model/StatsStore.h"
+#include "Platform/Clock.h"
+#include "System/Updater.h"
+#include "UI/Fmt.h"
+#include "UI/Symbols.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeySequence>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+
+namespace morvane {
+
+namespace {
+
+// Panel sizes the icon is drawn at; the symbol takes 14 of every 18 points of the icon.
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48};
+constexpr double kSymbolShare = 14.0 / 18.0;
+// A click on the icon right after a focus loss closed the popover is that same click.
+constexpr qint64 kSameClickMs = 400;
+
+QColor panelTint()
+{
+    return Symbols::tintFor(QGuiApplication::palette().color(QPalette::Window));
+}
+
+} // namespace
+
+StatusBarController &StatusBarController::shared()
+{
+    static StatusBarController *controller = new StatusBarController(
+        ConfigStore::shared(), JiggleEngine::shared(), StatsStore::shared(), Updater::shared(),
+        ViewHost::shared(), SystemClock::shared());
+    return *controller;
+}
+
+StatusBarController::StatusBarController(ConfigStore &store, JiggleEngine &engine,
+                                         StatsStore &stats, Updater &updater, QObject &host,
+                                         Clock &clock, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_engine(engine)
+    , m_stats(stats)
+    , m_updater(updater)
+    , m_host(host)
+    , m_clock(clock)
+    , m_popover(
+          QStringLiteral("PopoverView"),
+          [this] {
+              return QVariantMap{
+                  {QStringLiteral("configStore"), QVariant::fromValue<QObject *>(&m_store)},
+                  {QStringLiteral("engine"), QVariant::fromValue<QObject *>(&m_engine)},
+                  {QStringLiteral("stats"), QVariant::fromValue<QObject *>(&m_stats)},
+                  {QStringLiteral("host"), QVariant::fromValue<QObject *>(&m_host)},
+              };
+          },
+          QSize(368, 640))
+{
+    connect(&m_popover, &RootViewWindow::preferredSizeChanged, this, [this] {
+        if (isPopoverShown() && m_popoverIsPanel)
+            placePopover();
+    });
+}
+
+StatusBarController::~StatusBarController()
+{
+    delete m_menu;
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void StatusBarController::install()
+{
+    if (m_item)
+        return;
+    m_item = std::make_unique<QSystemTrayIcon>();
+    connect(m_item.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                clicked(reason, QGuiApplication::queryKeyboardModifiers());
+            });
+
+    for (auto signal : {&JiggleEngine::isEnabledChanged, &JiggleEngine::phaseChanged,
+                        &JiggleEngine::sessionDeadlineChanged})
+        connect(&m_engine, signal, this, &StatusBarController::scheduleRefresh);
+    connect(&m_store, &ConfigStore::configChanged, this, &StatusBarController::scheduleRefresh);
+    qApp->installEventFilter(this);
+
+    scheduleRefresh(); // as the subscription's first delivery
+    refresh();
+    // Qt keeps a shown icon waiting and puts it in a tray as soon as one appears.
+    m_item->show();
+}
+
+bool StatusBarController::isPopoverShown() const
+{
+    return m_popover.isVisible();
+}
+
+void StatusBarController::showPopover()
+{
+    if (!m_item || isPopoverShown())
+        return;
+    QQuickWindow *window = m_popover.window();
+    if (!m_watchingPopover) {
+        m_watchingPopover = true;
+        connect(window, &QWindow::activeChanged, this, &StatusBarController::popoverActiveChanged);
+    }
+
+    m_popoverIsPanel = QSystemTrayIcon::isSystemTrayAvailable();
+    if (m_popoverIsPanel) {
+        window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        placePopover();
+    } else {
+        // No tray to hang from: an ordinary window the user can move and close.
+        window->setFlags(Qt::Window);
+        window->setTitle(QStringLiteral("Morvane"));
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(), m_popover.preferredSize());
+            frame.moveCenter(screen->availableGeometry().center());
+            window->setGeometry(frame);
+        }
+    }
+    window->show();
+    window->raise();
+    window->requestActivate();
+    m_popover.notifyAppeared();
+}
+
+void StatusBarController::closePopover()
+{
+    if (isPopoverShown())
+        m_popover.window()->hide();
+}
+
+void StatusBarController::togglePopover()
+{
+    if (isPopoverShown())
+        closePopover();
+    else
+        showPopover();
+}
+
+void StatusBarController::placePopover()
+{
+    QQuickWindow *window = m_popover.window();
+    const QRect icon = m_item ? m_item->geometry() : QRect();
+    const std::optional<QRect> anchor =
+        icon.isValid() && !icon.isEmpty() ? std::optional(icon) : std::nullopt;
+    const QPoint pointer = QCursor::pos();
+    QScreen *screen = QGuiApplication::screenAt(anchor ? anchor->center() : pointer);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    window->setGeometry(
+        popoverGeometry(m_popover.preferredSize(), anchor, pointer, screen->availableGeometry()));
+}
+
+void StatusBarController::popoverActiveChanged()
+{
+    QQuickWindow *window = m_popover.window();
+    if (m_popoverIsPanel && !window->isActive() && window->isVisible()) {
+        window->hide();
+        m_closedByFocusLoss.start();
+    }
+}
+
+void StatusBarController::clicked(QSystemTrayIcon::ActivationReason reason,
+                                  Qt::KeyboardModifiers modifiers)
+{
+    if (!m_item)
+        return;
+    if (reason == QSystemTrayIcon::Context
+        || (reason == QSystemTrayIcon::Trigger && (modifiers & Qt::ControlModifier))) {
+        closePopover();
+        showMenu();
+        return;
+    }
+    // A quick second click arrives as a double click: it is a click all the same.
+    if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick)
+        return;
+    if (m_closedByFocusLoss.isValid() && m_closedByFocusLoss.elapsed() < kSameClickMs) {
+        m_closedByFocusLoss.invalidate();
+        return;
+    }
+    togglePopover();
+}
+
+void StatusBarController::showMenu()
+{
+    delete m_menu;
+    m_menu = buildMenu().release();
+    // Built for this opening only; the next one reflects the state of its own moment.
+    connect(m_menu, &QMenu::aboutToHide, m_menu, &QObject::deleteLater);
+    m_menu->popup(QCursor::pos());
+}
+
+int StatusBarController::refreshInterval() const
+{
+    return m_timer ? m_timer->interval() : 0;
+}
+
+void StatusBarController::scheduleRefresh()
+{
+    // After the announcing assignment has completed, so refresh() reads the new values.
+    QMetaObject::invokeMethod(this, &StatusBarController::refresh, Qt::QueuedConnection);
+}
+
+void StatusBarController::refresh()
+{
+    if (!m_item)
+        return;
+    const Config config = m_store.config();
+    const std::optional<QDateTime> deadline = m_engine.effectiveDeadline();
+
+    int interval = 0;
+    bool wiggling = false;
+    if (config.animateMenuIcon && m_engine.phaseKind() == JiggleEngine::PhaseKind::active) {
+        interval = 250;
+        wiggling = true;
+    } else if (config.showMenuBarCountdown && deadline) {
+        interval = 1000;
+    }
+
+    if (m_timer && m_timer->interval() != interval) {
+        m_timer->stop();
+        m_timer->deleteLater(); // may be the timer whose timeout runs this refresh
+        m_timer = nullptr;
+    }
+    if (interval && !m_timer) {
+        m_timer = new QTimer(this);
+        m_timer->setTimerType(Qt::CoarseTimer);
+        m_timer->setInterval(interval);
+        connect(m_timer, &QTimer::timeout, this, &StatusBarController::refresh);
+        m_timer->start();
+    }
+
+    m_wigglePhase = wiggling ? (m_wigglePhase + 1) % int(wiggleTable.size()) : 0;
+
+    const QString symbol = morvane::symbol(config.menuIcon, m_engine.isEnabled());
+    const double offset = wiggleTable[size_t(m_wigglePhase)];
+    const QString key = imageKey(symbol, offset);
+    const QColor tint = panelTint();
+    if (key != m_lastImageKey || tint != m_lastTint) {
+        m_lastImageKey = key;
+        m_lastTint = tint;
+        m_item->setIcon(statusImage(symbol, offset, tint));
+    }
+
+    const QString title = config.showMenuBarCountdown && deadline
+        ? Fmt::countdown(double(m_clock.now().msecsTo(*deadline)) / 1000.0)
+        : QString();
+    const QString label = m_engine.isEnabled()
+        //: Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet
+        ? tr("Morvane aktiv")
+        //: Name des Menüleisten-Symbols für Bildschirmleser, Morvane ausgeschaltet
+        : tr("Morvane aus");
+    if (title != m_title || label != m_label) {
+        m_title = title;
+        m_label = label;
+        // The panel shows no text beside the icon: the countdown leads the tooltip.
+        m_item->setToolTip(title.isEmpty() ? label : title + u'\n' + label);
+    }
+}
+
+bool StatusBarController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        scheduleRefresh(); // a new panel colour re-tints the icon
+    return QObject::eventFilter(watched, event);
+}
+
+QString StatusBarController::imageKey(const QString &symbol, double offset)
+{
+    return symbol + u'|' + QString::number(offset);
+}
+
+QIcon StatusBarController::statusImage(const QString &symbol, double offset, const QColor &tint)
+{
+    QIcon icon;
+    for (int size : kIconSizes) {
+        const int glyph = int(std::lround(size * kSymbolShare));
+        const QImage image = Symbols::image(symbol, glyph, tint);
+        if (image.isNull())
+            return {};
+        QImage canvas(size, size, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const double point = glyph / 14.0;
+        painter.drawImage(QPointF((size - glyph) / 2.0 + offset * point, (size - glyph) / 2.0),
+                          image);
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(canvas));
+    }
+    return icon;
+}
+
+std::unique_ptr<QMenu> StatusBarController::buildMenu()
+{
+    auto menu = std::make_unique<QMenu>();
+    menu->setToolTipsVisible(true);
+    const Config config = m_store.config();
+    const bool enabled = m_engine.isEnabled();
+    QPointer<StatusBarController> self(this);
+
+    QAction *state = menu->addAction(enabled
+        //: Kopfzeile des Schnellmenüs
+        ? tr("Morvane ist aktiv")
+        //: Kopfzeile des Schnellmenüs
+        : tr("Morvane ist aus"));
+    state->setEnabled(false);
+
+    if (const std::optional<QDateTime> deadline = m_engine.effectiveDeadline()) {
+        const QString time = QLocale().toString(deadline->toLocalTime().time(), QLocale::ShortFormat);
+        //: Schnellmenü: Uhrzeit, zu der sich Morvane ausschaltet
+        menu->addAction(ActionMenuItem::escaped(tr("Läuft bis %1").arg(time)))->setEnabled(false);
+    }
+
+    menu->addSeparator();
+    //: Abschnitt des Schnellmenüs
+    menu->addSection(tr("Schnellstart"));
+
+    for (int minutes : Config::quickStartMinutes) {
+        menu->addAction(new ActionMenuItem(Fmt::longDuration(minutes), QStringLiteral("timer"),
+                                           [self, minutes] {
+                                               if (self)
+                                                   self->m_engine.start(minutes * 60.0);
+                                           },
+                                           menu.get()));
+    }
+
+    const QString workdayEnd = QString::asprintf("%02d:%02d", int(config.workdayEnd.hour),
+                                                 int(config.workdayEnd.minute));
+    auto *untilEnd = new ActionMenuItem(
+        //: Schnellmenü: bis zum Arbeitsende einschalten, mit der Uhrzeit
+        tr("Bis Feierabend (%1)").arg(workdayEnd), QStringLiteral("sun.horizon"),
+        [self] {
+            // Read again: the workday may have ended while the menu was open.
+            if (!self)
+                return;
+            if (const std::optional<QDateTime> end = self->m_engine.workdayEndToday())
+                self->m_engine.start(*end);
+        },
+        menu.get());
+    untilEnd->setEnabled(m_engine.workdayEndToday().has_value());
+    menu->addAction(untilEnd);
+
+    menu->addAction(new ActionMenuItem(
+        //: Schnellmenü: einschalten ohne Ende
+        tr("Ohne Zeitlimit"), QStringLiteral("infinity"),
+        [self] {
+            if (self)
+                self->m_engine.start(std::optional<double>());
+        },
+        menu.get()));
+
+    if (enabled) {
+        menu->addSeparator();
+        menu->addAction(new ActionMenuItem(
+            //: Schnellmenü: Morvane ausschalten
+            tr("Ausschalten"), QStringLiteral("power"),
+            [self] {
+                if (self)
+                    self->m_engine.stop();
+            },
+            menu.get()));
+    }
+
+    menu->addSeparator();
+    auto *settings = new ActionMenuItem(
+        //: Schnellmenü: Einstellungsfenster öffnen
+        tr("Einstellungen …"), QStringLiteral("gearshape"), [] { SettingsWindow::show(); },
+        menu.get());
+    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    menu->addAction(settings);
+
+    Updater *updater = &m_updater;
+    const std::optional<QString> pending = m_updater.pendingVersion();
+    auto *update = new ActionMenuItem(pending
+        //: Schnellmenü: eine gefundene neuere Version installieren
+        ? tr("Update auf %1 installieren …").arg(*pending)
+        //: Schnellmenü: beim Update-Server nachfragen
+        : tr("Nach Updates suchen …"),
+        QStringLiteral("arrow.down.circle"), [updater] { updater->checkNow(); }, menu.get());
+    update->setEnabled(m_updater.canCheck());
+    update->setToolTip(
+        //: Tooltip des Update-Eintrags; %1 ist der Name des Update-Servers
+        tr("Fragt %1, ob es eine neuere Version gibt, und installiert sie auf Wunsch.")
+            .arg(Updater::serverHost()));
+    menu->addAction(update);
+
+    auto *quit = new ActionMenuItem(
+        //: Schnellmenü: Programm beenden
+        tr("Morvane beenden"), QString(), [] { QCoreApplication::quit(); }, menu.get());
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    menu->addAction(quit);
+    return menu;
+}
+
+} // namespace morvane

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "App/RootViewWindow.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+#include <array>
+#include <memory>
+
+
+class QTimer;
+
+namespace morvane {
+
+class Clock;
+class ConfigStore;
+class JiggleEngine;
+class StatsStore;
+class Updater;
+
+// The program's icon in the panel: the chosen symbol (its active form while switched on),
+// wiggling while the engine moves, the countdown to the deadline in its tooltip. A left click
+// opens or closes the popover, a right or control-click opens the quick menu. The one way the
+// rest of the program opens and closes the popover.
+class StatusBarController final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The process-wide controller on the shared stores, engine and updater; made on first use
+    // (after the engine exists) and kept until exit.
+    static StatusBarController &shared();
+
+    // `host` is handed to the popover's view as its host object.
+    StatusBarController(ConfigStore &store, JiggleEngine &engine, StatsStore &stats,
+                        Updater &updater, QObject &host, Clock &clock, QObject *parent = nullptr);
+    ~StatusBarController() override;
+
+    // Creates the panel icon and starts following the engine and the settings. Once.
+    void install();
+    // Shows the popover by the icon (or the pointer); as an ordinary window where the
+    // desktop has no tray. Nothing before install() or while it is shown.
+    void showPopover();
+    void closePopover();
+    void togglePopover();
+
+    bool isPopoverShown() const;
+    QSystemTrayIcon *statusItem() const { return m_item.get(); }
+    RootViewWindow &popover() { return m_popover; }
+    // The quick menu while it is open.
+    QMenu *openMenu() const { return m_menu; }
+
+    // Refresh state: the timer's interval in ms (0 while none runs), the wiggle step, the
+    // key of the icon in place, the countdown and the name read out for the icon.
+    int refreshInterval() const;
+    int wigglePhase() const { return m_wigglePhase; }
+    QString imageKey() const { return m_lastImageKey; }
+    QString title() const { return m_title; }
+    QString accessibilityLabel() const { return m_label; }
+
+    // A new quick menu for the state of this moment.
+    std::unique_ptr<QMenu> buildMenu();
+
+    // Sideways offsets of the icon, in points, one per refresh while it wiggles.
+    static constexpr std::array<double, 8> wiggleTable{0, 0.6, 1, 0.6, 0, -0.6, -1, -0.6};
+    static QString imageKey(const QString &symbol, double offset);
+    // The symbol shifted sideways by `offset` points, at the panel's sizes; null when the
+    // symbol does not exist.
+    static QIcon statusImage(const QString &symbol, double offset, const QColor &tint);
+
+    // What a click on the icon does, with the keyboard modifiers held at that moment.
+    void clicked(QSystemTrayIcon::ActivationReason reason, Qt::KeyboardModifiers modifiers);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void refresh();
+    void scheduleRefresh();
+    void placePopover();
+    void popoverActiveChanged();
+    void showMenu();
+
+    ConfigStore &m_store;
+    JiggleEngine &m_engine;
+    StatsStore &m_stats;
+    Updater &m_updater;
+    QObject &m_host;
+    Clock &m_clock;
+
+    std::unique_ptr<QSystemTrayIcon> m_item;
+    RootViewWindow m_popover;
+    QTimer *m_timer = nullptr;
+    int m_wigglePhase = 0;
+    QString m_lastImageKey;
+    QColor m_lastTint;
+    QString m_title;
+    QString m_label;
+    QPointer<QMenu> m_menu;
+    bool m_popoverIsPanel = false;
+    bool m_watchingPopover = false;
+    QElapsedTimer m_closedByFocusLoss;
+};
+
+} // namespace morvane

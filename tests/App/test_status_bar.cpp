@@ -1,0 +1,457 @@
+#include "App/ActionMenuItem.h"
+#include "App/StatusBarController.h"
+#include "EngineRig.h"
+#include "System/Updater.h"
+#include "UI/Fmt.h"
+
+#include <QApplication>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtTest>
+
+using namespace morvane;
+using namespace morvane::test;
+
+namespace {
+
+// One line per menu row: "text", "text [off]", "—" for a separator, "§text" for a section.
+QStringList rows(const QMenu &menu)
+{
+    QStringList out;
+    for (const QAction *a : menu.actions()) {
+        if (a->isSeparator())
+            out << (a->text().isEmpty() ? QStringLiteral("—") : u'§' + a->text());
+        else
+            out << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" [off]"));
+    }
+    return out;
+}
+
+QAction *find(const QMenu &menu, const QString &text)
+{
+    for (QAction *a : menu.actions()) {
+        if (a->text() == text)
+            return a;
+    }
+    return nullptr;
+}
+
+QString clockTime(int h, int m)
+{
+    return QLocale().toString(QTime(h, m), QLocale::ShortFormat);
+}
+
+} // namespace
+
+class TestStatusBar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void nothingBeforeInstall();
+    void iconFollowsEngineAndChosenSymbol();
+    void wiggleRunsThroughTheOffsets();
+    void timerFollowsWhatIsShown_data();
+    void timerFollowsWhatIsShown();
+    void countdownLeadsTheTooltip();
+    void pastDeadlineCountsDownZero();
+    void statusImageShiftsTheSymbol();
+
+    void menuRows_data();
+    void menuRows();
+    void menuItemsRunTheirCommands();
+    void workdayEndReadAgainWhenChosen();
+    void outsideTextMakesNoMnemonic();
+    void menuIsBuiltFreshEachOpening();
+
+    void popoverIsMadeOnFirstShowAndToggles();
+    void rightOrControlClickClosesPopoverAndOpensMenu_data();
+    void rightOrControlClickClosesPopoverAndOpensMenu();
+
+private:
+    void settle() { QCoreApplication::processEvents(); }
+    // The running refresh timer stands still; refreshes come only from announcements.
+    void holdTimer()
+    {
+        if (auto *t = m_bar->findChild<QTimer *>())
+            t->stop();
+    }
+    void announce() { m_rig->store.setConfig(m_rig->store.config()); settle(); }
+
+    std::unique_ptr<EngineRig> m_rig;
+    std::unique_ptr<Updater> m_updater;
+    std::unique_ptr<QObject> m_host;
+    std::unique_ptr<StatusBarController> m_bar;
+};
+
+void TestStatusBar::init()
+{
+    m_rig = std::make_unique<EngineRig>();
+    m_updater = std::make_unique<Updater>();
+    m_host = std::make_unique<QObject>();
+    m_bar = std::make_unique<StatusBarController>(m_rig->store, *m_rig->engine, m_rig->stats,
+                                                  *m_updater, *m_host, m_rig->clock);
+}
+
+void TestStatusBar::cleanup()
+{
+    m_bar.reset();
+    m_host.reset();
+    m_updater.reset();
+    m_rig.reset();
+}
+
+void TestStatusBar::nothingBeforeInstall()
+{
+    m_bar->showPopover();
+    QVERIFY(!m_bar->popover().isCreated());
+    m_bar->clicked(QSystemTrayIcon::Context, {});
+    QVERIFY(!m_bar->openMenu());
+    m_rig->engine->start(std::optional<double>(600));
+    settle();
+    QVERIFY(m_bar->imageKey().isEmpty());
+    QCOMPARE(m_bar->refreshInterval(), 0);
+}
+
+void TestStatusBar::iconFollowsEngineAndChosenSymbol()
+{
+    m_bar->install();
+    settle();
+    QCOMPARE(m_bar->imageKey(), QStringLiteral("cursorarrow|0"));
+    QCOMPARE(m_bar->accessibilityLabel(), QStringLiteral("Morvane aus"));
+    QVERIFY(!m_bar->statusItem()->icon().isNull());
+
+    m_rig->configure([](Config &c) { c.animateMenuIcon = false; });
+    m_rig->engine->start(std::optional<double>());
+    settle();
+    QCOMPARE(m_bar->imageKey(), QStringLiteral("cursorarrow.motionlines|0"));
+    QCOMPARE(m_bar->accessibilityLabel(), QStringLiteral("Morvane aktiv"));
+
+    m_rig->configure([](Config &c) { c.menuIcon = MenuIcon::sun; });
+    settle();
+    QCOMPARE(m_bar->imageKey(), QStringLiteral("sun.max.fill|0"));
+    m_rig->engine->stop();
+    settle();
+    QCOMPARE(m_bar->imageKey(), QStringLiteral("moon.zzz|0"));
+    QCOMPARE(m_bar->accessibilityLabel(), QStringLiteral("Morvane aus"));
+}
+
+void TestStatusBar::wiggleRunsThroughTheOffsets()
+{
+    m_bar->install();
+    m_rig->startActive();
+    settle();
+    QCOMPARE(m_rig->engine->phaseKind(), JiggleEngine::PhaseKind::active);
+    QCOMPARE(m_bar->refreshInterval(), 250);
+    holdTimer();
+
+    // From wherever it stands, each refresh takes the next offset of the swing.
+    const double swing[] = {0, 0.6, 1, 0.6, 0, -0.6, -1, -0.6};
+    int phase = m_bar->wigglePhase();
+    for (int i = 0; i < 10; ++i) {
+        announce();
+        phase = (phase + 1) % 8;
+        QCOMPARE(m_bar->wigglePhase(), phase);
+        QCOMPARE(m_bar->imageKey(),
+                 StatusBarController::imageKey(QStringLiteral("cursorarrow.motionlines"), swing[phase]));
+    }
+
+    // Leaving the active phase puts the icon back at rest at once.
+    m_rig->engine->stop();
+    settle();
+    QCOMPARE(m_bar->wigglePhase(), 0);
+    QCOMPARE(m_bar->imageKey(), QStringLiteral("cursorarrow|0"));
+    QCOMPARE(m_bar->refreshInterval(), 0);
+}
+
+void TestStatusBar::timerFollowsWhatIsShown_data()
+{
+    QTest::addColumn<bool>("animate");
+    QTest::addColumn<bool>("countdown");
+    QTest::addColumn<bool>("deadline");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("titleShown");
+    QTest::newRow("wiggle wins") << true << true << true << 250 << true;
+    QTest::newRow("wiggle without deadline") << true << true << false << 250 << false;
+    QTest::newRow("countdown only") << false << true << true << 1000 << true;
+    QTest::newRow("countdown off") << false << false << true << 0 << false;
+    QTest::newRow("nothing to show") << false << true << false << 0 << false;
+}
+
+void TestStatusBar::timerFollowsWhatIsShown()
+{
+    QFETCH(bool, animate);
+    QFETCH(bool, countdown);
+    QFETCH(bool, deadline);
+    QFETCH(int, interval);
+    QFETCH(bool, titleShown);
+    m_bar->install();
+    m_rig->configure([&](Config &c) {
+        c.animateMenuIcon = animate;
+        c.showMenuBarCountdown = countdown;
+    });
+    m_rig->startActive(deadline ? std::optional<double>(1800) : std::nullopt);
+    settle();
+    QCOMPARE(m_bar->refreshInterval(), interval);
+    QCOMPARE(!m_bar->title().isEmpty(), titleShown);
+    if (!animate)
+        QCOMPARE(m_bar->wigglePhase(), 0);
+}
+
+void TestStatusBar::countdownLeadsTheTooltip()
+{
+    m_bar->install();
+    m_rig->configure([](Config &c) { c.animateMenuIcon = false; });
+    m_rig->engine->start(std::optional<double>(1800));
+    settle();
+    QCOMPARE(m_bar->title(), QStringLiteral("30:00"));
+    QCOMPARE(m_bar->statusItem()->toolTip(), QStringLiteral("30:00\nMorvane aktiv"));
+
+    m_rig->clock.advance(61);
+    announce();
+    QCOMPARE(m_bar->title(), QStringLiteral("28:59"));
+
+    m_rig->configure([](Config &c) { c.showMenuBarCountdown = false; });
+    settle();
+    QCOMPARE(m_bar->title(), QString());
+    QCOMPARE(m_bar->statusItem()->toolTip(), QStringLiteral("Morvane aktiv"));
+}
+
+void TestStatusBar::pastDeadlineCountsDownZero()
+{
+    m_bar->install();
+    m_rig->configure([](Config &c) { c.animateMenuIcon = false; });
+    m_rig->engine->start(std::optional<double>(60));
+    settle();
+    m_rig->clock.advance(90); // the engine has not ticked past it yet
+    announce();
+    QCOMPARE(m_bar->title(), QStringLiteral("0:00"));
+}
+
+void TestStatusBar::statusImageShiftsTheSymbol()
+{
+    // The mean column of the drawn pixels moves right with a positive offset, left with a
+    // negative one.
+    auto centre = [](double offset) {
+        const QImage img = StatusBarController::statusImage(QStringLiteral("bolt.fill"), offset,
+                                                            Qt::black)
+                               .pixmap(48, 48)
+                               .toImage();
+        double sum = 0, weight = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const int a = qAlpha(img.pixel(x, y));
+                sum += a * x;
+                weight += a;
+            }
+        return sum / weight;
+    };
+    const double rest = centre(0);
+    QVERIFY(centre(1) > rest + 1.5);
+    QVERIFY(centre(-1) < rest - 1.5);
+    QVERIFY(std::abs(centre(0.6) - rest) < std::abs(centre(1) - rest));
+    QVERIFY(StatusBarController::statusImage(QStringLiteral("no.such"), 0, Qt::black).isNull());
+}
+
+void TestStatusBar::menuRows_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("sessionMinutes"); // -1 without a limit
+    QTest::addColumn<QTime>("workdayEnd");
+    QTest::addColumn<QString>("pending");
+    QTest::addColumn<bool>("canCheck");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString m30 = Fmt::longDuration(30), m60 = Fmt::longDuration(60),
+                  m120 = Fmt::longDuration(120), m240 = Fmt::longDuration(240);
+    const QStringList starts{QStringLiteral("§Schnellstart"), m30, m60, m120, m240};
+    const QString update = QStringLiteral("Nach Updates suchen …");
+
+    QTest::newRow("off")
+        << false << -1 << QTime(17, 30) << QString() << true
+        << (QStringList{QStringLiteral("Morvane ist aus [off]"), QStringLiteral("—")} + starts
+            + QStringList{QStringLiteral("Bis Feierabend (17:30)"), QStringLiteral("Ohne Zeitlimit"),
+                          QStringLiteral("—"), QStringLiteral("Einstellungen …"), update,
+                          QStringLiteral("Morvane beenden")});
+    QTest::newRow("on for 30 minutes")
+        << true << 30 << QTime(17, 30) << QString() << true
+        << (QStringList{QStringLiteral("Morvane ist aktiv [off]"),
+                        QStringLiteral("Läuft bis %1 [off]").arg(clockTime(9, 40)),
+                        QStringLiteral("—")}
+            + starts
+            + QStringList{QStringLiteral("Bis Feierabend (17:30)"), QStringLiteral("Ohne Zeitlimit"),
+                          QStringLiteral("—"), QStringLiteral("Ausschalten"), QStringLiteral("—"),
+                          QStringLiteral("Einstellungen …"), update,
+                          QStringLiteral("Morvane beenden")});
+    QTest::newRow("on without limit, workday over, update pending")
+        << true << -1 << QTime(8, 5) << QStringLiteral("2.1") << false
+        << (QStringList{QStringLiteral("Morvane ist aktiv [off]"), QStringLiteral("—")} + starts
+            + QStringList{QStringLiteral("Bis Feierabend (08:05) [off]"),
+                          QStringLiteral("Ohne Zeitlimit"), QStringLiteral("—"),
+                          QStringLiteral("Ausschalten"), QStringLiteral("—"),
+                          QStringLiteral("Einstellungen …"),
+                          QStringLiteral("Update auf 2.1 installieren … [off]"),
+                          QStringLiteral("Morvane beenden")});
+}
+
+void TestStatusBar::menuRows()
+{
+    QFETCH(bool, on);
+    QFETCH(int, sessionMinutes);
+    QFETCH(QTime, workdayEnd);
+    QFETCH(QString, pending);
+    QFETCH(bool, canCheck);
+    QFETCH(QStringList, expected);
+
+    m_rig->configure([&](Config &c) { c.workdayEnd = TimeOfDay{workdayEnd.hour(), workdayEnd.minute()}; });
+    if (on) {
+        m_rig->clock.advance(600);
+        m_rig->engine->start(sessionMinutes < 0 ? std::optional<double>()
+                                                : std::optional<double>(sessionMinutes * 60.0));
+    }
+    m_updater->setCanCheck(canCheck);
+    if (!pending.isEmpty())
+        m_updater->setPendingVersion(pending);
+
+    const std::unique_ptr<QMenu> menu = m_bar->buildMenu();
+    QCOMPARE(rows(*menu), expected);
+
+    // Symbols and shortcuts of the fixed rows.
+    QVERIFY(!find(*menu, Fmt::longDuration(30))->icon().isNull());
+    QVERIFY(!find(*menu, QStringLiteral("Ohne Zeitlimit"))->icon().isNull());
+    QAction *settings = find(*menu, QStringLiteral("Einstellungen …"));
+    QCOMPARE(settings->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    QVERIFY(!settings->icon().isNull());
+    QAction *quit = find(*menu, QStringLiteral("Morvane beenden"));
+    QCOMPARE(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QVERIFY(quit->icon().isNull());
+    QAction *update = menu->actions().at(menu->actions().size() - 2);
+    QCOMPARE(update->toolTip(),
+             QStringLiteral("Fragt %1, ob es eine neuere Version gibt, und installiert sie auf Wunsch.")
+                 .arg(Updater::serverHost()));
+}
+
+void TestStatusBar::menuItemsRunTheirCommands()
+{
+    JiggleEngine &engine = *m_rig->engine;
+    const QDateTime start = m_rig->clock.now();
+    std::unique_ptr<QMenu> menu = m_bar->buildMenu();
+    find(*menu, Fmt::longDuration(60))->trigger();
+    QVERIFY(engine.isEnabled());
+    QCOMPARE(engine.sessionDeadline(), std::optional(start.addSecs(3600)));
+
+    menu = m_bar->buildMenu();
+    find(*menu, QStringLiteral("Ohne Zeitlimit"))->trigger();
+    QCOMPARE(engine.sessionDeadline(), std::nullopt);
+
+    menu = m_bar->buildMenu();
+    find(*menu, QStringLiteral("Bis Feierabend (17:30)"))->trigger();
+    QCOMPARE(engine.sessionDeadline(), std::optional(QDateTime(QDate(2026, 3, 2), QTime(17, 30))));
+
+    menu = m_bar->buildMenu();
+    find(*menu, QStringLiteral("Ausschalten"))->trigger();
+    QVERIFY(!engine.isEnabled());
+
+    QSignalSpy checks(m_updater.get(), &Updater::checkRequested);
+    m_updater->setCanCheck(true);
+    menu = m_bar->buildMenu();
+    find(*menu, QStringLiteral("Nach Updates suchen …"))->trigger();
+    QCOMPARE(checks.count(), 1);
+
+    // A menu outliving its controller does nothing.
+    menu = m_bar->buildMenu();
+    m_bar.reset();
+    find(*menu, Fmt::longDuration(30))->trigger();
+    QVERIFY(!engine.isEnabled());
+}
+
+void TestStatusBar::workdayEndReadAgainWhenChosen()
+{
+    m_rig->configure([](Config &c) { c.workdayEnd = TimeOfDay{9, 30}; });
+    const std::unique_ptr<QMenu> menu = m_bar->buildMenu();
+    QAction *item = find(*menu, QStringLiteral("Bis Feierabend (09:30)"));
+    QVERIFY(item->isEnabled());
+    m_rig->clock.advance(45 * 60); // the workday ends while the menu is open
+    item->trigger();
+    QVERIFY(!m_rig->engine->isEnabled());
+}
+
+void TestStatusBar::outsideTextMakesNoMnemonic()
+{
+    m_updater->setPendingVersion(QStringLiteral("2.1 & more"));
+    const std::unique_ptr<QMenu> menu = m_bar->buildMenu();
+    QAction *update = find(*menu, QStringLiteral("Update auf 2.1 && more installieren …"));
+    QVERIFY(update);
+    QCOMPARE(ActionMenuItem::escaped(QStringLiteral("a&b&&c")), QStringLiteral("a&&b&&&&c"));
+}
+
+void TestStatusBar::menuIsBuiltFreshEachOpening()
+{
+    m_bar->install();
+    m_bar->clicked(QSystemTrayIcon::Context, {});
+    QPointer<QMenu> first = m_bar->openMenu();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->actions().first()->text(), QStringLiteral("Morvane ist aus"));
+    first->hide();
+    QTRY_VERIFY(!first); // dropped once closed
+
+    m_rig->engine->start(std::optional<double>());
+    m_bar->clicked(QSystemTrayIcon::Context, {});
+    QVERIFY(m_bar->openMenu());
+    QCOMPARE(m_bar->openMenu()->actions().first()->text(), QStringLiteral("Morvane ist aktiv"));
+    m_bar->openMenu()->hide();
+}
+
+void TestStatusBar::popoverIsMadeOnFirstShowAndToggles()
+{
+    m_bar->install();
+    QVERIFY(!m_bar->popover().isCreated()); // nothing of Qt Quick until it is wanted
+    m_bar->togglePopover();
+    QVERIFY(m_bar->popover().isCreated());
+    QVERIFY(m_bar->isPopoverShown());
+    QQuickWindow *window = m_bar->popover().window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(m_bar->popover().rootItem()); // the view itself, not the empty frame
+    QCOMPARE(window->size(), m_bar->popover().preferredSize());
+
+    m_bar->showPopover(); // already shown: nothing
+    QVERIFY(m_bar->isPopoverShown());
+    m_bar->togglePopover();
+    QVERIFY(!m_bar->isPopoverShown());
+    m_bar->clicked(QSystemTrayIcon::Trigger, {});
+    QVERIFY(m_bar->isPopoverShown());
+    QCOMPARE(m_bar->popover().window(), window); // one window, kept
+    m_bar->closePopover();
+    m_bar->closePopover(); // closing a closed popover does nothing
+    QVERIFY(!m_bar->isPopoverShown());
+}
+
+void TestStatusBar::rightOrControlClickClosesPopoverAndOpensMenu_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("right click") << int(QSystemTrayIcon::Context) << 0;
+    QTest::newRow("control click") << int(QSystemTrayIcon::Trigger) << int(Qt::ControlModifier);
+}
+
+void TestStatusBar::rightOrControlClickClosesPopoverAndOpensMenu()
+{
+    QFETCH(int, reason);
+    QFETCH(int, modifiers);
+    m_bar->install();
+    m_bar->showPopover();
+    QVERIFY(m_bar->isPopoverShown());
+    m_bar->clicked(QSystemTrayIcon::ActivationReason(reason), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!m_bar->isPopoverShown());
+    QVERIFY(m_bar->openMenu());
+    m_bar->openMenu()->hide();
+    QTRY_VERIFY(!m_bar->openMenu());
+    m_bar->clicked(QSystemTrayIcon::Trigger, {}); // a plain click reaches the popover again
+    QVERIFY(m_bar->isPopoverShown());
+}
+
+QTEST_MAIN(TestStatusBar)
+#include "test_status_bar.moc"
