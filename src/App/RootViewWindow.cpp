@@ -50,6 +50,7 @@ QQuickWindow *RootViewWindow::window()
 void RootViewWindow::create()
 {
     m_window = new QQuickWindow;
+    m_window->installEventFilter(this);
     m_root = createRootView(engine(), m_typeName, m_properties ? m_properties() : QVariantMap());
     if (m_root) {
         m_root->setParentItem(m_window->contentItem());
@@ -82,6 +83,17 @@ void RootViewWindow::followSize()
         return;
     m_window->resize(preferredSize());
     emit preferredSizeChanged();
+}
+
+bool RootViewWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Closing only hides: the window comes back where it was, with its view's state.
+    if (watched == m_window && event->type() == QEvent::Close) {
+        event->ignore();
+        m_window->hide();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void RootViewWindow::notifyAppeared()

@@ -43,6 +43,9 @@ public:
 signals:
     void preferredSizeChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void create();
     void followSize();

@@ -47,7 +47,7 @@ void SettingsWindow::show()
                     {QStringLiteral("host"), QVariant::fromValue<QObject *>(&ViewHost::shared())},
                 };
             },
-            QSize(520, 578), qApp);
+            QSize(520, 578));
         QQuickWindow *window = g_window->window();
         window->setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                          | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);

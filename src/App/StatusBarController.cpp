@@ -33,9 +33,16 @@ constexpr int kIconSizes[] = {16, 22, 24, 32, 48};
 constexpr double kSymbolShare = 14.0 / 18.0;
 // A click on the icon right after a focus loss closed the popover is that same click.
 constexpr qint64 kSameClickMs = 400;
+constexpr int kRimAlpha = 70;
 
 QColor panelTint()
 {
+    // These desktops draw their panel dark whatever the application theme says.
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP").toLower();
+    for (const char *dark : {"gnome", "unity", "pantheon"}) {
+        if (desktop.contains(dark))
+            return Symbols::tintFor(Qt::black);
+    }
     return Symbols::tintFor(QGuiApplication::palette().color(QPalette::Window));
 }
 
@@ -303,8 +310,15 @@ QIcon StatusBarController::statusImage(const QString &symbol, double offset, con
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const double point = glyph / 14.0;
-        painter.drawImage(QPointF((size - glyph) / 2.0 + offset * point, (size - glyph) / 2.0),
-                          image);
+        const QPointF at((size - glyph) / 2.0 + offset * point, (size - glyph) / 2.0);
+        // A faint rim of the opposite tone keeps the symbol legible where the panel's colour
+        // is not what the theme suggests.
+        QColor rimTone = Symbols::tintFor(tint);
+        rimTone.setAlpha(kRimAlpha);
+        const QImage rim = Symbols::image(symbol, glyph, rimTone);
+        for (const QPointF step : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+            painter.drawImage(at + step, rim);
+        painter.drawImage(at, image);
         painter.end();
         icon.addPixmap(QPixmap::fromImage(canvas));
     }
