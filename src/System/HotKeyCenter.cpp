@@ -3,6 +3,7 @@
 #include "Platform/HotKeyGrabber.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMetaObject>
 
@@ -83,16 +84,64 @@ void HotKeyCenter::setGrabber(HotKeyGrabber *grabber)
     m_registered = false;
     if (!m_grabber)
         return;
-    m_grabber->onPressed = [this] {
-        // Like a queued event: the press runs once the current event has been handled.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [this] {
-                if (onPress)
-                    onPress();
-            },
-            Qt::QueuedConnection);
-    };
+    m_grabber->onPressed = [this] { pressed(); };
+}
+
+void HotKeyCenter::pressed()
+{
+    // Like a queued event: the press runs once the current event has been handled.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this] {
+            if (onPress)
+                onPress();
+        },
+        Qt::QueuedConnection);
+}
+
+namespace {
+
+// While one of the program's own menus holds the keyboard, the window system gives the
+// combination to that menu instead of the grab: catch it there.
+class OwnKeys final : public QObject
+{
+public:
+    explicit OwnKeys(std::function<bool(QKeyEvent *)> handle) : m_handle(std::move(handle)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWindowType()
+            && m_handle(static_cast<QKeyEvent *>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(QKeyEvent *)> m_handle;
+};
+
+} // namespace
+
+void HotKeyCenter::watchOwnKeys()
+{
+    if (m_ownKeys || !QCoreApplication::instance())
+        return;
+    m_ownKeys = new OwnKeys([this](QKeyEvent *event) {
+        if (!m_registered || event->isAutoRepeat()
+            || !matches(event->key(), event->nativeScanCode(), event->modifiers()))
+            return false;
+        pressed();
+        return true;
+    });
+    m_ownKeys->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(m_ownKeys);
+}
+
+bool HotKeyCenter::matches(int qtKey, quint32 nativeScanCode, Qt::KeyboardModifiers modifiers) const
+{
+    return keyCode(qtKey, nativeScanCode) == m_hotKey.keyCode
+        && carbonModifiers(modifiers) == m_hotKey.carbonModifiers;
 }
 
 void HotKeyCenter::apply(bool enabled, const HotKey &hotKey)
@@ -101,7 +150,10 @@ void HotKeyCenter::apply(bool enabled, const HotKey &hotKey)
     if (!enabled || !m_grabber)
         return;
     m_registered = m_grabber->grab(hotKey.keyCode, hotKey.carbonModifiers);
-    if (!m_registered)
+    m_hotKey = hotKey;
+    if (m_registered)
+        watchOwnKeys();
+    else
         qCDebug(lcHotKey) << "hot key not available:" << hotKey.display();
 }
 

@@ -43,9 +43,14 @@ public:
 
 private:
     HotKeyCenter() = default;
+    void pressed();
+    bool matches(int qtKey, quint32 nativeScanCode, Qt::KeyboardModifiers modifiers) const;
+    void watchOwnKeys();
 
     HotKeyGrabber *m_grabber = nullptr;
     bool m_registered = false;
+    HotKey m_hotKey;
+    QObject *m_ownKeys = nullptr;
 };
 
 } // namespace morvane

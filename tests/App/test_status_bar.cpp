@@ -1,5 +1,6 @@
 #include "App/ActionMenuItem.h"
 #include "App/StatusBarController.h"
+#include "App/ViewHost.h"
 #include "EngineRig.h"
 #include "System/Updater.h"
 #include "UI/Fmt.h"
@@ -82,7 +83,7 @@ private:
 
     std::unique_ptr<EngineRig> m_rig;
     std::unique_ptr<Updater> m_updater;
-    std::unique_ptr<QObject> m_host;
+    std::unique_ptr<ViewHost> m_host;
     std::unique_ptr<StatusBarController> m_bar;
 };
 
@@ -90,7 +91,7 @@ void TestStatusBar::init()
 {
     m_rig = std::make_unique<EngineRig>();
     m_updater = std::make_unique<Updater>();
-    m_host = std::make_unique<QObject>();
+    m_host = std::make_unique<ViewHost>();
     m_bar = std::make_unique<StatusBarController>(m_rig->store, *m_rig->engine, m_rig->stats,
                                                   *m_updater, *m_host, m_rig->clock);
 }

@@ -1,6 +1,11 @@
 #include "App/StatusBarController.h"
+#include "App/ViewHost.h"
 #include "EngineRig.h"
+#include "Platform/x11/KeyCodes.h"
+#include "Platform/x11/X11HotKeyGrabber.h"
+#include "System/HotKeyCenter.h"
 #include "System/Updater.h"
+#include "support/XKeyboard.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -44,6 +49,7 @@ private slots:
     void clicksOpenAndCloseThePopover();
     void rightClickOpensTheMenu();
     void withoutTrayThePopoverIsAWindow();
+    void hotKeyWorksWhileTheMenuHoldsTheKeyboard();
 
 private:
     void startTray();
@@ -53,7 +59,7 @@ private:
 
     std::unique_ptr<EngineRig> m_rig;
     Updater m_updater;
-    QObject m_host;
+    ViewHost m_host;
     std::unique_ptr<StatusBarController> m_bar;
     QProcess m_tray;
 };
@@ -150,6 +156,30 @@ void TestTrayHost::withoutTrayThePopoverIsAWindow()
     other.requestActivate();
     QTest::qWait(100);
     QVERIFY(m_bar->isPopoverShown());
+}
+
+void TestTrayHost::hotKeyWorksWhileTheMenuHoldsTheKeyboard()
+{
+    auto grabber = x11::X11HotKeyGrabber::create();
+    HotKeyCenter &center = HotKeyCenter::shared();
+    center.setGrabber(grabber.get());
+    int presses = 0;
+    center.onPress = [&] { ++presses; };
+    center.apply(true, HotKey());
+
+    m_bar->install();
+    m_bar->clicked(QSystemTrayIcon::Context, {});
+    QMenu *menu = m_bar->openMenu();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    test::Keyboard keyboard;
+    keyboard.chord({test::keysym::controlL, test::keysym::superL}, *x11::xKeyCode(38));
+    QTRY_COMPARE(presses, 1);
+    menu->hide();
+
+    center.unregister();
+    center.onPress = nullptr;
+    center.setGrabber(nullptr);
 }
 
 QTEST_MAIN(TestTrayHost)
