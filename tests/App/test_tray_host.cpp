@@ -48,6 +48,7 @@ private slots:
     void iconAppearsWhenATrayDoes();
     void clicksOpenAndCloseThePopover();
     void rightClickOpensTheMenu();
+    void focusLossClosesThePopover();
     void withoutTrayThePopoverIsAWindow();
     void hotKeyWorksWhileTheMenuHoldsTheKeyboard();
 
@@ -138,6 +139,26 @@ void TestTrayHost::rightClickOpensTheMenu()
     QTRY_VERIFY(m_bar->openMenu() && m_bar->openMenu()->isVisible());
     QCOMPARE(m_bar->openMenu()->actions().first()->text(), QStringLiteral("Morvane ist aus"));
     m_bar->openMenu()->hide();
+}
+
+void TestTrayHost::focusLossClosesThePopover()
+{
+    startTray();
+    m_bar->install();
+    m_bar->showPopover();
+    QQuickWindow *popover = m_bar->popover().window();
+    QVERIFY(QTest::qWaitForWindowActive(popover));
+
+    QWindow other;
+    other.resize(100, 100);
+    other.show();
+    other.requestActivate();
+    QTRY_VERIFY(!m_bar->isPopoverShown());
+    // The click on the icon that took the focus away is not a second click that reopens it.
+    m_bar->clicked(QSystemTrayIcon::Trigger, {});
+    QVERIFY(!m_bar->isPopoverShown());
+    m_bar->clicked(QSystemTrayIcon::Trigger, {});
+    QVERIFY(m_bar->isPopoverShown());
 }
 
 void TestTrayHost::withoutTrayThePopoverIsAWindow()
