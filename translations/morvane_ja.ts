@@ -350,6 +350,14 @@
     </message>
 </context>
 <context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Morvane – Einstellungen</source>
+        <extracomment>Titel des Einstellungsfensters</extracomment>
+        <translation>Morvane – 設定</translation>
+    </message>
+</context>
+<context>
     <name>URLCommand</name>
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
@@ -521,6 +529,76 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>現在Appの条件を満たしていません。</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::StatusBarController</name>
+    <message>
+        <source>Morvane aktiv</source>
+        <extracomment>Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet</extracomment>
+        <translation>Morvane 動作中</translation>
+    </message>
+    <message>
+        <source>Morvane aus</source>
+        <translation>Morvane オフ</translation>
+    </message>
+    <message>
+        <source>Morvane ist aktiv</source>
+        <extracomment>Kopfzeile des Schnellmenüs</extracomment>
+        <translation>Morvaneは動作中です</translation>
+    </message>
+    <message>
+        <source>Morvane ist aus</source>
+        <translation>Morvaneはオフです</translation>
+    </message>
+    <message>
+        <source>Läuft bis %1</source>
+        <extracomment>Schnellmenü: Uhrzeit, zu der sich Morvane ausschaltet</extracomment>
+        <translation>%1まで動作</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <extracomment>Abschnitt des Schnellmenüs</extracomment>
+        <translation>クイックスタート</translation>
+    </message>
+    <message>
+        <source>Bis Feierabend (%1)</source>
+        <extracomment>Schnellmenü: bis zum Arbeitsende einschalten, mit der Uhrzeit</extracomment>
+        <translation>終業まで（%1）</translation>
+    </message>
+    <message>
+        <source>Ohne Zeitlimit</source>
+        <extracomment>Schnellmenü: einschalten ohne Ende</extracomment>
+        <translation>時間制限なし</translation>
+    </message>
+    <message>
+        <source>Ausschalten</source>
+        <extracomment>Schnellmenü: Morvane ausschalten</extracomment>
+        <translation>オフにする</translation>
+    </message>
+    <message>
+        <source>Einstellungen …</source>
+        <extracomment>Schnellmenü: Einstellungsfenster öffnen</extracomment>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Update auf %1 installieren …</source>
+        <extracomment>Schnellmenü: eine gefundene neuere Version installieren</extracomment>
+        <translation>アップデート %1 をインストール…</translation>
+    </message>
+    <message>
+        <source>Nach Updates suchen …</source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message>
+        <source>Fragt %1, ob es eine neuere Version gibt, und installiert sie auf Wunsch.</source>
+        <extracomment>Tooltip des Update-Eintrags; %1 ist der Name des Update-Servers</extracomment>
+        <translation>%1に新しいバージョンがあるか確認し、必要に応じてインストールします。</translation>
+    </message>
+    <message>
+        <source>Morvane beenden</source>
+        <extracomment>Schnellmenü: Programm beenden</extracomment>
+        <translation>Morvaneを終了</translation>
     </message>
 </context>
 </TS>

@@ -350,6 +350,14 @@
     </message>
 </context>
 <context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Morvane – Einstellungen</source>
+        <extracomment>Titel des Einstellungsfensters</extracomment>
+        <translation>Morvane – 설정</translation>
+    </message>
+</context>
+<context>
     <name>URLCommand</name>
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
@@ -521,6 +529,76 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>현재 앱 조건이 충족되지 않았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::StatusBarController</name>
+    <message>
+        <source>Morvane aktiv</source>
+        <extracomment>Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet</extracomment>
+        <translation>Morvane 작동 중</translation>
+    </message>
+    <message>
+        <source>Morvane aus</source>
+        <translation>Morvane 꺼짐</translation>
+    </message>
+    <message>
+        <source>Morvane ist aktiv</source>
+        <extracomment>Kopfzeile des Schnellmenüs</extracomment>
+        <translation>Morvane이 작동 중입니다</translation>
+    </message>
+    <message>
+        <source>Morvane ist aus</source>
+        <translation>Morvane이 꺼져 있습니다</translation>
+    </message>
+    <message>
+        <source>Läuft bis %1</source>
+        <extracomment>Schnellmenü: Uhrzeit, zu der sich Morvane ausschaltet</extracomment>
+        <translation>%1까지 작동</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <extracomment>Abschnitt des Schnellmenüs</extracomment>
+        <translation>빠른 시작</translation>
+    </message>
+    <message>
+        <source>Bis Feierabend (%1)</source>
+        <extracomment>Schnellmenü: bis zum Arbeitsende einschalten, mit der Uhrzeit</extracomment>
+        <translation>퇴근까지(%1)</translation>
+    </message>
+    <message>
+        <source>Ohne Zeitlimit</source>
+        <extracomment>Schnellmenü: einschalten ohne Ende</extracomment>
+        <translation>시간 제한 없음</translation>
+    </message>
+    <message>
+        <source>Ausschalten</source>
+        <extracomment>Schnellmenü: Morvane ausschalten</extracomment>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Einstellungen …</source>
+        <extracomment>Schnellmenü: Einstellungsfenster öffnen</extracomment>
+        <translation>설정…</translation>
+    </message>
+    <message>
+        <source>Update auf %1 installieren …</source>
+        <extracomment>Schnellmenü: eine gefundene neuere Version installieren</extracomment>
+        <translation>%1(으)로 업데이트 설치…</translation>
+    </message>
+    <message>
+        <source>Nach Updates suchen …</source>
+        <translation>업데이트 확인…</translation>
+    </message>
+    <message>
+        <source>Fragt %1, ob es eine neuere Version gibt, und installiert sie auf Wunsch.</source>
+        <extracomment>Tooltip des Update-Eintrags; %1 ist der Name des Update-Servers</extracomment>
+        <translation>%1에 새 버전이 있는지 확인하고 원하면 설치합니다.</translation>
+    </message>
+    <message>
+        <source>Morvane beenden</source>
+        <extracomment>Schnellmenü: Programm beenden</extracomment>
+        <translation>Morvane 종료</translation>
     </message>
 </context>
 </TS>

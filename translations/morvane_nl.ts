@@ -350,6 +350,14 @@
     </message>
 </context>
 <context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Morvane – Einstellungen</source>
+        <extracomment>Titel des Einstellungsfensters</extracomment>
+        <translation>Morvane – Instellingen</translation>
+    </message>
+</context>
+<context>
     <name>URLCommand</name>
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
@@ -521,6 +529,76 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>Aan de app-voorwaarde wordt nu niet voldaan.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::StatusBarController</name>
+    <message>
+        <source>Morvane aktiv</source>
+        <extracomment>Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet</extracomment>
+        <translation>Morvane actief</translation>
+    </message>
+    <message>
+        <source>Morvane aus</source>
+        <translation>Morvane uit</translation>
+    </message>
+    <message>
+        <source>Morvane ist aktiv</source>
+        <extracomment>Kopfzeile des Schnellmenüs</extracomment>
+        <translation>Morvane is actief</translation>
+    </message>
+    <message>
+        <source>Morvane ist aus</source>
+        <translation>Morvane staat uit</translation>
+    </message>
+    <message>
+        <source>Läuft bis %1</source>
+        <extracomment>Schnellmenü: Uhrzeit, zu der sich Morvane ausschaltet</extracomment>
+        <translation>Actief tot %1</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <extracomment>Abschnitt des Schnellmenüs</extracomment>
+        <translation>Snelstart</translation>
+    </message>
+    <message>
+        <source>Bis Feierabend (%1)</source>
+        <extracomment>Schnellmenü: bis zum Arbeitsende einschalten, mit der Uhrzeit</extracomment>
+        <translation>Tot einde werkdag (%1)</translation>
+    </message>
+    <message>
+        <source>Ohne Zeitlimit</source>
+        <extracomment>Schnellmenü: einschalten ohne Ende</extracomment>
+        <translation>Zonder tijdslimiet</translation>
+    </message>
+    <message>
+        <source>Ausschalten</source>
+        <extracomment>Schnellmenü: Morvane ausschalten</extracomment>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
+        <source>Einstellungen …</source>
+        <extracomment>Schnellmenü: Einstellungsfenster öffnen</extracomment>
+        <translation>Instellingen…</translation>
+    </message>
+    <message>
+        <source>Update auf %1 installieren …</source>
+        <extracomment>Schnellmenü: eine gefundene neuere Version installieren</extracomment>
+        <translation>Update naar %1 installeren…</translation>
+    </message>
+    <message>
+        <source>Nach Updates suchen …</source>
+        <translation>Zoek naar updates…</translation>
+    </message>
+    <message>
+        <source>Fragt %1, ob es eine neuere Version gibt, und installiert sie auf Wunsch.</source>
+        <extracomment>Tooltip des Update-Eintrags; %1 ist der Name des Update-Servers</extracomment>
+        <translation>Vraagt %1 of er een nieuwere versie is en installeert die als je wilt.</translation>
+    </message>
+    <message>
+        <source>Morvane beenden</source>
+        <extracomment>Schnellmenü: Programm beenden</extracomment>
+        <translation>Stop Morvane</translation>
     </message>
 </context>
 </TS>

@@ -350,6 +350,14 @@
     </message>
 </context>
 <context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Morvane – Einstellungen</source>
+        <extracomment>Titel des Einstellungsfensters</extracomment>
+        <translation>Morvane – Ustawienia</translation>
+    </message>
+</context>
+<context>
     <name>URLCommand</name>
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
@@ -521,6 +529,76 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>Warunek aplikacji nie jest teraz spełniony.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::StatusBarController</name>
+    <message>
+        <source>Morvane aktiv</source>
+        <extracomment>Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet</extracomment>
+        <translation>Morvane aktywny</translation>
+    </message>
+    <message>
+        <source>Morvane aus</source>
+        <translation>Morvane wyłączony</translation>
+    </message>
+    <message>
+        <source>Morvane ist aktiv</source>
+        <extracomment>Kopfzeile des Schnellmenüs</extracomment>
+        <translation>Morvane jest aktywny</translation>
+    </message>
+    <message>
+        <source>Morvane ist aus</source>
+        <translation>Morvane jest wyłączony</translation>
+    </message>
+    <message>
+        <source>Läuft bis %1</source>
+        <extracomment>Schnellmenü: Uhrzeit, zu der sich Morvane ausschaltet</extracomment>
+        <translation>Działa do %1</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <extracomment>Abschnitt des Schnellmenüs</extracomment>
+        <translation>Szybki start</translation>
+    </message>
+    <message>
+        <source>Bis Feierabend (%1)</source>
+        <extracomment>Schnellmenü: bis zum Arbeitsende einschalten, mit der Uhrzeit</extracomment>
+        <translation>Do końca pracy (%1)</translation>
+    </message>
+    <message>
+        <source>Ohne Zeitlimit</source>
+        <extracomment>Schnellmenü: einschalten ohne Ende</extracomment>
+        <translation>Bez limitu czasu</translation>
+    </message>
+    <message>
+        <source>Ausschalten</source>
+        <extracomment>Schnellmenü: Morvane ausschalten</extracomment>
+        <translation>Wyłącz</translation>
+    </message>
+    <message>
+        <source>Einstellungen …</source>
+        <extracomment>Schnellmenü: Einstellungsfenster öffnen</extracomment>
+        <translation>Ustawienia…</translation>
+    </message>
+    <message>
+        <source>Update auf %1 installieren …</source>
+        <extracomment>Schnellmenü: eine gefundene neuere Version installieren</extracomment>
+        <translation>Zainstaluj uaktualnienie do %1…</translation>
+    </message>
+    <message>
+        <source>Nach Updates suchen …</source>
+        <translation>Sprawdź uaktualnienia…</translation>
+    </message>
+    <message>
+        <source>Fragt %1, ob es eine neuere Version gibt, und installiert sie auf Wunsch.</source>
+        <extracomment>Tooltip des Update-Eintrags; %1 ist der Name des Update-Servers</extracomment>
+        <translation>Pyta %1, czy jest nowsza wersja, i na życzenie ją instaluje.</translation>
+    </message>
+    <message>
+        <source>Morvane beenden</source>
+        <extracomment>Schnellmenü: Programm beenden</extracomment>
+        <translation>Zakończ Morvane</translation>
     </message>
 </context>
 </TS>

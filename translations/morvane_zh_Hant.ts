@@ -350,6 +350,14 @@
     </message>
 </context>
 <context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Morvane – Einstellungen</source>
+        <extracomment>Titel des Einstellungsfensters</extracomment>
+        <translation>Morvane – 設定</translation>
+    </message>
+</context>
+<context>
     <name>URLCommand</name>
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
@@ -521,6 +529,76 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>目前不符合 App 條件。</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::StatusBarController</name>
+    <message>
+        <source>Morvane aktiv</source>
+        <extracomment>Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet</extracomment>
+        <translation>Morvane 執行中</translation>
+    </message>
+    <message>
+        <source>Morvane aus</source>
+        <translation>Morvane 已關閉</translation>
+    </message>
+    <message>
+        <source>Morvane ist aktiv</source>
+        <extracomment>Kopfzeile des Schnellmenüs</extracomment>
+        <translation>Morvane 正在執行</translation>
+    </message>
+    <message>
+        <source>Morvane ist aus</source>
+        <translation>Morvane 已關閉</translation>
+    </message>
+    <message>
+        <source>Läuft bis %1</source>
+        <extracomment>Schnellmenü: Uhrzeit, zu der sich Morvane ausschaltet</extracomment>
+        <translation>執行至 %1</translation>
+    </message>
+    <message>
+        <source>Schnellstart</source>
+        <extracomment>Abschnitt des Schnellmenüs</extracomment>
+        <translation>快速開始</translation>
+    </message>
+    <message>
+        <source>Bis Feierabend (%1)</source>
+        <extracomment>Schnellmenü: bis zum Arbeitsende einschalten, mit der Uhrzeit</extracomment>
+        <translation>直到下班（%1）</translation>
+    </message>
+    <message>
+        <source>Ohne Zeitlimit</source>
+        <extracomment>Schnellmenü: einschalten ohne Ende</extracomment>
+        <translation>不限時間</translation>
+    </message>
+    <message>
+        <source>Ausschalten</source>
+        <extracomment>Schnellmenü: Morvane ausschalten</extracomment>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Einstellungen …</source>
+        <extracomment>Schnellmenü: Einstellungsfenster öffnen</extracomment>
+        <translation>設定…</translation>
+    </message>
+    <message>
+        <source>Update auf %1 installieren …</source>
+        <extracomment>Schnellmenü: eine gefundene neuere Version installieren</extracomment>
+        <translation>安裝更新 %1…</translation>
+    </message>
+    <message>
+        <source>Nach Updates suchen …</source>
+        <translation>檢查更新…</translation>
+    </message>
+    <message>
+        <source>Fragt %1, ob es eine neuere Version gibt, und installiert sie auf Wunsch.</source>
+        <extracomment>Tooltip des Update-Eintrags; %1 ist der Name des Update-Servers</extracomment>
+        <translation>向 %1 詢問是否有新版本，並依需求安裝。</translation>
+    </message>
+    <message>
+        <source>Morvane beenden</source>
+        <extracomment>Schnellmenü: Programm beenden</extracomment>
+        <translation>結束 Morvane</translation>
     </message>
 </context>
 </TS>
