@@ -106,10 +106,11 @@ int main(int argc, char **argv)
     app.installEventFilter(&timers);
 
     std::printf("Engine cost per state, %.0f s each (factory settings: natural glide every ~60 s)\n", seconds);
-    std::printf("%-8s %14s %14s %16s %9s %6s\n", "state", "CPU s/hour", "timer ev./s", "ctx switches/s",
+    std::printf("%-9s %14s %14s %16s %9s %6s\n", "state", "CPU s/hour", "timer ev./s", "ctx switches/s",
                 "RSS MB", "moves");
 
-    const auto measure = [&](const char *name, const std::function<void()> &enter) {
+    const auto measure = [&](const char *name, const std::function<void()> &enter,
+                             const std::function<void()> &leave = {}) {
         enter();
         runFor(1); // settle
         const Sample before = sample(timers);
@@ -119,13 +120,22 @@ int main(int argc, char **argv)
         runFor(seconds);
         const double elapsed = double(wall.nsecsElapsed()) / 1e9;
         const Sample after = sample(timers);
-        std::printf("%-8s %14.3f %14.2f %16.2f %9.1f %6lld\n", name,
+        std::printf("%-9s %14.3f %14.2f %16.2f %9.1f %6lld\n", name,
                     (after.cpuSeconds - before.cpuSeconds) * 3600.0 / elapsed,
                     double(after.timerEvents - before.timerEvents) / elapsed,
                     double(after.contextSwitches - before.contextSwitches) / elapsed, residentMegabytes(),
                     static_cast<long long>(stats.today().moves - movesBefore));
         std::fflush(stdout);
+        if (leave)
+            leave();
     };
+
+    // The floor: what the bare wake-ups of the engine's two timer rates cost on this machine.
+    QTimer bare;
+    bare.setTimerType(Qt::CoarseTimer);
+    QObject::connect(&bare, &QTimer::timeout, [] {});
+    for (const auto &[name, interval] : {std::pair{"timer 2s", 2000}, std::pair{"timer .5s", 500}})
+        measure(name, [&, interval = interval] { bare.start(interval); }, [&] { bare.stop(); });
 
     measure("off", [&] { engine.launch(); });
     measure("waiting", [&] {

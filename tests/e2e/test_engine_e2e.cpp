@@ -97,6 +97,7 @@ private slots:
         QCOMPARE(engine.phaseKind(), JiggleEngine::PhaseKind::active);
         QCOMPARE(engine.sessionMoves(), qint64(1));
         QCOMPARE(callsStartingWith(QStringLiteral("Inhibit ")), 1);
+        QCOMPARE(callsStartingWith(QStringLiteral("UnInhibit ")), 0);
         QVERIFY(callsStartingWith(QStringLiteral("SimulateUserActivity")) >= 1);
 
         engine.stop();
