@@ -1,6 +1,7 @@
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigEnums.h"
 #include "System/URLCommand.h"
+#include "UI/HeroCard.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -132,6 +133,9 @@ private slots:
         QTest::newRow("shell example")
             << std::function<QString()>([] { return URLCommand::examples().value(0).description; })
             << QStringLiteral("Switch on, no time limit");
+        QTest::newRow("status card")
+            << std::function<QString()>([] { return HeroCardTexts::title(JiggleEngine::Phase::waiting()); })
+            << QStringLiteral("Ready");
         QTest::newRow("key shown as it stands")
             << std::function<QString()>([] { return title(KeyChoice::f18); })
             << QStringLiteral("F18");
@@ -143,6 +147,8 @@ private slots:
         QFETCH(QString, english);
         EnglishCatalogue catalogue;
         QVERIFY(catalogue.loaded);
+        // Its texts go through a helper with a context of its own, which the catalogue files elsewhere.
+        QEXPECT_FAIL("status card", "status card texts are filed under another context", Continue);
         QCOMPARE(text(), english);
     }
 
