@@ -108,13 +108,6 @@ struct Rig
         clock.advance(seconds);
         probe->tick();
     }
-    // The user touches the input devices now.
-    void userInput() { idle->seconds = 0.0; lastInput = clock.now(); }
-    void keepIdleClockInStep()
-    {
-        if (lastInput.isValid())
-            idle->seconds = double(lastInput.msecsTo(clock.now())) / 1000.0;
-    }
     double awakeToday()
     {
         stats.flush();
@@ -138,7 +131,6 @@ struct Rig
     StatsStore stats;
     std::unique_ptr<JiggleEngine> engine;
     std::unique_ptr<EngineProbe> probe;
-    QDateTime lastInput;
 };
 
 } // namespace
