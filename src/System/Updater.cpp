@@ -1,41 +1,200 @@
 #include "System/Updater.h"
 
-#include "System/AppEnvironment.h"
+#include "Model/UserDefaults.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
 
 namespace morvane {
 
-Updater &Updater::shared()
+namespace {
+
+struct Hooks
 {
-    static Updater updater;
-    return updater;
+    UpdateFrameworkFactory factory;
+    std::function<void()> closePopover;
+    std::function<void()> activate;
+};
+
+Hooks &hooks()
+{
+    static Hooks h;
+    return h;
 }
 
+void raiseVisibleWindows()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible()) {
+            window->raise();
+            window->requestActivate();
+        }
+    }
+}
+
+} // namespace
+
 Updater::Updater(QObject *parent)
+    : Updater(UpdateFrameworkFactory(), parent)
+{
+}
+
+Updater::Updater(const UpdateFrameworkFactory &factory, QObject *parent)
     : QObject(parent)
 {
+    if (factory)
+        m_controller = factory(*this);
+}
+
+Updater::~Updater() = default;
+
+void Updater::useFramework(UpdateFrameworkFactory factory)
+{
+    hooks().factory = std::move(factory);
+}
+
+void Updater::setClosePopover(std::function<void()> closePopover)
+{
+    hooks().closePopover = std::move(closePopover);
+}
+
+void Updater::setActivateApplication(std::function<void()> activate)
+{
+    hooks().activate = std::move(activate);
+}
+
+Updater &Updater::shared()
+{
+    static Updater *instance = new Updater(hooks().factory);
+    return *instance;
+}
+
+void Updater::start()
+{
+    if (m_started || !m_controller)
+        return;
+    m_started = true;
+    m_controller->startUpdater();
+
+    // The framework outlives no Updater: it is owned here, so the connections die with us.
+    UpdateFramework *framework = m_controller.get();
+    connect(framework, &UpdateFramework::canCheckForUpdatesChanged, this,
+            [this, framework] { setCanCheck(framework->canCheckForUpdates()); });
+    connect(framework, &UpdateFramework::lastUpdateCheckDateChanged, this,
+            [this, framework] { setLastCheck(framework->lastUpdateCheckDate()); });
+    // The initial report.
+    setCanCheck(framework->canCheckForUpdates());
+    setLastCheck(framework->lastUpdateCheckDate());
 }
 
 void Updater::checkNow()
 {
-    if (m_canCheck)
-        emit checkRequested();
+    if (!m_canCheck)
+        return;
+    if (hooks().closePopover)
+        hooks().closePopover();
+    activateApplication();
+    emit checkRequested();
+    if (m_controller)
+        m_controller->checkForUpdates();
+}
+
+QUrl Updater::defaultFeedUrl()
+{
+    return QUrl(QStringLiteral(MORVANE_UPDATE_FEED));
+}
+
+QString Updater::installedVersion()
+{
+    return QStringLiteral(MORVANE_VERSION);
 }
 
 QString Updater::serverHost()
 {
-    return AppEnvironment::website().host();
+    const QString configured = UserDefaults::standard().value(QStringLiteral("updates.feedURL")).toString();
+    const QUrl feed = configured.trimmed().isEmpty() ? defaultFeedUrl() : QUrl(configured.trimmed());
+    return feed.host().isEmpty() ? defaultFeedUrl().host() : feed.host();
 }
 
-void Updater::setCanCheck(bool canCheck)
+bool Updater::automaticallyChecks() const
 {
-    m_canCheck = canCheck;
+    return m_controller && m_controller->automaticallyChecksForUpdates();
+}
+
+void Updater::setAutomaticallyChecks(bool on)
+{
+    emit automaticallyChecksChanged();
+    if (m_controller)
+        m_controller->setAutomaticallyChecksForUpdates(on);
+}
+
+bool Updater::automaticallyDownloads() const
+{
+    return m_controller && m_controller->automaticallyDownloadsUpdates();
+}
+
+void Updater::setAutomaticallyDownloads(bool on)
+{
+    emit automaticallyDownloadsChanged();
+    if (m_controller)
+        m_controller->setAutomaticallyDownloadsUpdates(on);
+}
+
+QVariant Updater::lastCheckValue() const
+{
+    return m_lastCheck ? QVariant(*m_lastCheck) : QVariant();
+}
+
+void Updater::setCanCheck(bool value)
+{
+    m_canCheck = value;
     emit canCheckChanged();
 }
 
-void Updater::setPendingVersion(std::optional<QString> version)
+void Updater::setLastCheck(std::optional<QDateTime> value)
 {
-    m_pendingVersion = std::move(version);
+    m_lastCheck = std::move(value);
+    emit lastCheckChanged();
+}
+
+void Updater::setPendingVersion(std::optional<QString> value)
+{
+    m_pendingVersion = std::move(value);
     emit pendingVersionChanged();
+}
+
+void Updater::activateApplication()
+{
+    if (hooks().activate)
+        hooks().activate();
+    else
+        raiseVisibleWindows();
+}
+
+bool Updater::supportsGentleScheduledUpdateReminders() const
+{
+    return true;
+}
+
+void Updater::willPresentUpdate(bool handleShowingUpdate, const UpdateItem &item, const UpdateState &state)
+{
+    setPendingVersion(item.displayVersion);
+    // A scheduled check found it while the program was in the background: bring the window up.
+    if (handleShowingUpdate && !state.userInitiated)
+        activateApplication();
+}
+
+void Updater::didReceiveUserAttention(const UpdateItem &)
+{
+    setPendingVersion(std::nullopt);
+}
+
+void Updater::willEndUserSession()
+{
+    setPendingVersion(std::nullopt);
 }
 
 } // namespace morvane
