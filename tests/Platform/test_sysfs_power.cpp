@@ -15,9 +15,9 @@ namespace {
 // "BAT0/type=Battery" lines describe one attribute file each.
 void writeTree(const QString &root, const QStringList &files)
 {
-    for (const QString &spec : files) {
-        const QString relative = spec.section(QLatin1Char('='), 0, 0);
-        const QString value = spec.section(QLatin1Char('='), 1);
+    for (const QString &entry : files) {
+        const QString relative = entry.section(QLatin1Char('='), 0, 0);
+        const QString value = entry.section(QLatin1Char('='), 1);
         const QString path = root + QLatin1Char('/') + relative;
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
