@@ -1,15 +1,9 @@
-#include "App/StatusBarController.h"
-#include "App/ViewHost.h"
-#include "Engine/JiggleEngine.h"
-#include "Model/ConfigStore.h"
-#include "Model/StatsStore.h"
-#include "Platform/LinuxPlatform.h"
-#include "System/HotKeyCenter.h"
+#include "App/AppDelegate.h"
+#include "App/TerminationSignals.h"
 
 #include <QApplication>
-
-#include <optional>
-#include <utility>
+#include <QIcon>
+#include <QTimer>
 
 using namespace morvane;
 
@@ -18,26 +12,16 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationName(QStringLiteral("Morvane"));
+    QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("app.morvane.Morvane"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("app.morvane.Morvane"),
+                                                 QIcon(QStringLiteral(":/icons/app.morvane.Morvane.svg"))));
+    // A panel utility: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    PlatformServices platform = createLinuxPlatform();
-    JiggleEngine &engine = JiggleEngine::createShared(platform);
-    ViewHost::shared().setPostingPermission(platform.postingPermission.get());
-    StatusBarController::shared().install();
-
-    HotKeyCenter &hotKey = HotKeyCenter::shared();
-    hotKey.setGrabber(platform.hotKeyGrabber.get());
-    hotKey.onPress = [&engine] { engine.toggle(); };
-    std::optional<std::pair<bool, HotKey>> lastHotKey;
-    ConfigStore::shared().subscribe(&app, [&](const Config &config) {
-        const std::pair current(config.hotKeyEnabled, config.hotKey);
-        if (current == lastHotKey)
-            return;
-        lastHotKey = current;
-        hotKey.apply(current.first, current.second);
-    });
-
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { StatsStore::shared().flush(); });
-    engine.launch();
+    AppDelegate delegate(QApplication::arguments());
+    TerminationSignals::install([] { QCoreApplication::quit(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     return QApplication::exec();
 }
