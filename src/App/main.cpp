@@ -19,9 +19,11 @@ int main(int argc, char *argv[])
     // A panel utility: closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    AppDelegate delegate(QApplication::arguments());
+    // Lives until the process ends: the engine and the views, which the application object
+    // tears down, use the desktop services it holds.
+    auto *delegate = new AppDelegate(QApplication::arguments());
     TerminationSignals::install([] { QCoreApplication::quit(); });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
-    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, delegate, &AppDelegate::applicationWillTerminate);
+    QTimer::singleShot(0, delegate, &AppDelegate::applicationDidFinishLaunching);
     return QApplication::exec();
 }

@@ -1,0 +1,280 @@
+// Starts the built program on the test display with a bus and a home of its own, and drives it
+// through the doors a user's scripts use: the morvane:// scheme on the command line, the D-Bus
+// actions, the single-instance requests and SIGTERM.
+#include "Model/UserDefaults.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDate>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include <xcb/xcb.h>
+
+class TestE2eApp : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home;
+    QProcess bus;
+    QString busAddress;
+    QProcess app;
+
+    // The program's settings file, wherever the settings door puts it under this home.
+    QString settingsPath() const { return morvane::UserDefaults().fileName(); }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+        return env;
+    }
+
+    static QString binary()
+    {
+        return qEnvironmentVariable("MORVANE_BINARY_DIR") + QStringLiteral("/src/App/morvane");
+    }
+
+    QDBusConnection connection() const
+    {
+        return QDBusConnection::connectToBus(busAddress, QStringLiteral("e2e"));
+    }
+
+    QDBusMessage intents(const QString &method, const QVariantList &args = {}) const
+    {
+        QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("app.morvane.Morvane"),
+                                                           QStringLiteral("/app/morvane/Morvane"),
+                                                           QStringLiteral("app.morvane.Intents"), method);
+        call.setArguments(args);
+        call.setAutoStartService(false);
+        return connection().call(call, QDBus::Block, 5000);
+    }
+
+    bool status() const { return intents(QStringLiteral("Status")).arguments().value(0).toBool(); }
+
+    // The titles of the program's windows that are on screen, read from the X server.
+    QStringList shownWindows() const { return shownWindows(app.processId()); }
+    static QStringList shownWindows(qint64 processId)
+    {
+        QStringList titles;
+        xcb_connection_t *x = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(x)) {
+            xcb_disconnect(x);
+            return titles;
+        }
+        const auto atom = [x](const char *name) {
+            xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, strlen(name), name), nullptr);
+            const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            free(reply);
+            return result;
+        };
+        const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+        const xcb_atom_t nameAtom = atom("_NET_WM_NAME");
+        const xcb_atom_t utf8 = atom("UTF8_STRING");
+        QList<xcb_window_t> pending{xcb_setup_roots_iterator(xcb_get_setup(x)).data->root};
+        while (!pending.isEmpty()) {
+            const xcb_window_t window = pending.takeFirst();
+            if (auto *tree = xcb_query_tree_reply(x, xcb_query_tree(x, window), nullptr)) {
+                const xcb_window_t *children = xcb_query_tree_children(tree);
+                for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+                    pending.append(children[i]);
+                free(tree);
+            }
+            auto *pid = xcb_get_property_reply(x, xcb_get_property(x, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+            const bool ours = pid && xcb_get_property_value_length(pid) == 4
+                              && *static_cast<quint32 *>(xcb_get_property_value(pid)) == quint32(processId);
+            free(pid);
+            if (!ours)
+                continue;
+            auto *attributes = xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, window), nullptr);
+            const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            free(attributes);
+            if (!viewable)
+                continue;
+            auto *name = xcb_get_property_reply(x, xcb_get_property(x, 0, window, nameAtom, utf8, 0, 256), nullptr);
+            titles << (name ? QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(name)),
+                                                xcb_get_property_value_length(name))
+                            : QString());
+            free(name);
+        }
+        xcb_disconnect(x);
+        return titles;
+    }
+
+    // A newcomer: it must yield and end on its own.
+    int launchAgain(const QStringList &arguments)
+    {
+        QProcess newcomer;
+        newcomer.setProcessEnvironment(environment());
+        newcomer.start(binary(), arguments);
+        if (!newcomer.waitForFinished(20000)) {
+            newcomer.kill();
+            newcomer.waitForFinished();
+            return -1;
+        }
+        return newcomer.exitStatus() == QProcess::NormalExit ? newcomer.exitCode() : -2;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        // This process reads the program's settings through the same door, so it shares the home.
+        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+        QVERIFY(settingsPath().startsWith(home.path()));
+        QVERIFY(QFile::exists(binary()));
+        // A bus of our own: the bus name is one per bus, and other tests share the session bus.
+        bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address"});
+        QVERIFY(bus.waitForReadyRead(10000));
+        busAddress = QString::fromUtf8(bus.readLine()).trimmed();
+        QVERIFY(!busAddress.isEmpty());
+        QVERIFY(connection().isConnected());
+
+        // Run from the build tree without the install-place notice or the permission question,
+        // in German whatever this machine's language, and with a "config.v1" that cannot be read.
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("AppleLanguages"), QStringList{QStringLiteral("de")});
+        settings.setValue(QStringLiteral("installLocation.dismissed"), true);
+        settings.setValue(QStringLiteral("didPromptAccessibility"), true);
+        settings.setValue(QStringLiteral("config.v1"), QStringLiteral("{\"idleDelay\": [broken"));
+        settings.sync();
+
+        app.setProcessEnvironment(environment());
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(binary());
+        QVERIFY(app.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(connection().interface()->isServiceRegistered(QStringLiteral("app.morvane.Morvane")),
+                                 20000);
+    }
+
+    void startsOffWithTheSettingsUntouched()
+    {
+        QCOMPARE(intents(QStringLiteral("Status")).type(), QDBusMessage::ReplyMessage);
+        QVERIFY(!status());
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("config.v1")).toString(), QStringLiteral("{\"idleDelay\": [broken"));
+    }
+
+    void aSecondLaunchYieldsAndTheFirstShowsItsPopover()
+    {
+        QVERIFY(shownWindows().isEmpty());
+        QCOMPARE(launchAgain({}), 0);
+        QCOMPARE(app.state(), QProcess::Running);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownWindows().isEmpty(), 5000);
+        QVERIFY(!status());
+    }
+
+    void settingsURLOpensTheSettingsWindow()
+    {
+        QCOMPARE(launchAgain({QStringLiteral("morvane://preferences")}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindows().contains(QStringLiteral("Morvane – Einstellungen")), 10000);
+    }
+
+    void aSecondLaunchHandsOverItsURL()
+    {
+        QCOMPARE(launchAgain({QStringLiteral("morvane://start?min=30")}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(status(), 5000);
+        QCOMPARE(launchAgain({QStringLiteral("morvane://stop")}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!status(), 5000);
+    }
+
+    void malformedURLsChangeNothing()
+    {
+        QCOMPARE(launchAgain({QStringLiteral("morvane://start?min=abc")}), 0);
+        QDBusMessage open = QDBusMessage::createMethodCall(QStringLiteral("app.morvane.Morvane"),
+                                                           QStringLiteral("/app/morvane/Morvane"),
+                                                           QStringLiteral("org.freedesktop.Application"),
+                                                           QStringLiteral("Open"));
+        open << QStringList{"morvane://start?until=25:00", "not a url", "morvane://reboot", "file:///etc/passwd"}
+             << QVariantMap();
+        QCOMPARE(connection().call(open, QDBus::Block, 5000).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(app.state(), QProcess::Running);
+        QVERIFY(!status());
+    }
+
+    void dbusActionsAnswerWithTheirTexts()
+    {
+        QDBusMessage reply = intents(QStringLiteral("Start"), {45});
+        QCOMPARE(reply.arguments().value(0).toString(), QStringLiteral("Morvane hält deinen Mac 45 Minuten lang wach."));
+        QVERIFY(status());
+        reply = intents(QStringLiteral("Start"), {1441});
+        QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+        QVERIFY(status());
+        reply = intents(QStringLiteral("Stop"));
+        QCOMPARE(reply.arguments().value(0).toString(), QStringLiteral("Morvane ist aus."));
+        QVERIFY(!status());
+        reply = intents(QStringLiteral("Toggle"));
+        QCOMPARE(reply.arguments().value(0).toBool(), true);
+    }
+
+    void sigtermSavesTheAwakeTime()
+    {
+        // Switched on since the last step; let some awake time pass, then end it as a logout would.
+        QVERIFY(status());
+        QTest::qWait(2500);
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(app.waitForFinished(10000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        const QJsonObject days = QJsonDocument::fromJson(settings.value(QStringLiteral("stats.days.v1")).toByteArray()).object();
+        QVERIFY2(!days.isEmpty(), qPrintable(settings.value(QStringLiteral("stats.days.v1")).toString()));
+        double awake = 0;
+        for (const auto &day : days)
+            awake += day.toObject().value(QStringLiteral("awakeSeconds")).toDouble();
+        QVERIFY2(awake >= 2, qPrintable(QJsonDocument(days).toJson(QJsonDocument::Compact)));
+        // Nobody assigned the settings, so the unreadable value is still there as it was.
+        QCOMPARE(settings.value(QStringLiteral("config.v1")).toString(), QStringLiteral("{\"idleDelay\": [broken"));
+    }
+
+    void relaunchWaitsForThePredecessorAndOpensTheSettings()
+    {
+        QProcess old;
+        old.setProcessEnvironment(environment());
+        old.start(binary());
+        QTRY_VERIFY_WITH_TIMEOUT(connection().interface()->isServiceRegistered(QStringLiteral("app.morvane.Morvane")),
+                                 20000);
+        QProcess relaunched;
+        relaunched.setProcessEnvironment(environment());
+        relaunched.start(binary(), {QStringLiteral("-relaunchedFrom"), QString::number(old.processId())});
+        QVERIFY(relaunched.waitForStarted());
+        // While the old instance runs, the new one waits instead of yielding.
+        QTest::qWait(500);
+        QCOMPARE(relaunched.state(), QProcess::Running);
+        ::kill(pid_t(old.processId()), SIGTERM);
+        QVERIFY(old.waitForFinished(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindows(relaunched.processId()).contains(QStringLiteral("Morvane – Einstellungen")),
+                                 10000);
+        QCOMPARE(relaunched.state(), QProcess::Running);
+        ::kill(pid_t(relaunched.processId()), SIGTERM);
+        QVERIFY(relaunched.waitForFinished(10000));
+        QCOMPARE(relaunched.exitCode(), 0);
+    }
+
+    void cleanupTestCase()
+    {
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished();
+        }
+        bus.kill();
+        bus.waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestE2eApp)
+#include "test_e2e_app.moc"
