@@ -1,5 +1,6 @@
 #include "ViewFixture.h"
 
+#include "UI/RulesTabModel.h"
 #include "UI/ViewEngine.h"
 
 #include <QMetaProperty>
@@ -33,11 +34,13 @@ ViewFixture::ViewFixture(QObject *parent)
                                               m_random);
     m_host = std::make_unique<FakeViewHost>();
     setViewClock(&m_clock);
+    setViewApplications(m_apps);
 }
 
 ViewFixture::~ViewFixture()
 {
     setViewClock(nullptr);
+    setViewApplications(nullptr);
     m_engine.reset();
 }
 
@@ -82,6 +85,17 @@ void ViewFixture::recordMoves(int count)
 {
     for (int i = 0; i < count; ++i)
         m_stats->recordMove(m_clock.now());
+}
+
+void ViewFixture::launchApp(const QString &id, const QString &name)
+{
+    m_apps->launch(id, name);
+}
+
+void ViewFixture::addAwake(double seconds, int daysAgo)
+{
+    m_stats->addAwake(seconds, m_clock.now().addDays(-daysAgo));
+    m_stats->flush();
 }
 
 void ViewFixture::enterState(const QString &state)

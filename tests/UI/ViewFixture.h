@@ -77,6 +77,10 @@ public:
     Q_INVOKABLE void advance(double seconds) { m_clock.advance(seconds); }
     Q_INVOKABLE void setConfigValue(const QString &field, const QVariant &value);
     Q_INVOKABLE void recordMoves(int count);
+    // Installs and starts an application the rules tab then lists as running.
+    Q_INVOKABLE void launchApp(const QString &id, const QString &name);
+    // Counts awake time on the day that many days before today.
+    Q_INVOKABLE void addAwake(double seconds, int daysAgo);
 
 private:
     FakeClock m_clock;

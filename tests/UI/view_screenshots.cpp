@@ -2,6 +2,8 @@
 //   view_screenshots <folder>
 #include "UI/ViewEngine.h"
 #include "ViewFixture.h"
+#include "Model/UserDefaults.h"
+#include "UI/PopoverFrame.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -21,6 +23,7 @@ struct Shot
 {
     const char *file;
     const char *state;
+    const char *tab = "motion";
 };
 
 const Shot shots[] = {
@@ -32,7 +35,44 @@ const Shot shots[] = {
     {"popover-paused-asleep.png", "systemAsleep"},
     {"popover-paused-apps.png", "appCondition"},
     {"popover-no-permission.png", "offWithoutPermission"},
+    {"popover-schedule.png", "activeWithDeadline", "schedule"},
+    {"popover-rules.png", "waiting", "rules"},
+    {"popover-stats.png", "waiting", "stats"},
+    {"popover-stats-empty.png", "off", "stats"},
 };
+
+// What the tabs show: an auto-stop, watched applications with the battery rule, a week of use.
+void prepareTab(ViewFixture &fixture, const Shot &shot)
+{
+    const QString tab = QString::fromLatin1(shot.tab);
+    morvane::UserDefaults().setValue(morvane::PopoverTabs::key, tab);
+    morvane::Config config = fixture.configStore().config();
+    if (tab == QLatin1String("schedule")) {
+        config.autoStopEnabled = true;
+        config.autoStopMode = morvane::AutoStopMode::after;
+        config.autoStopAfter = {2, 30};
+        config.scheduleStart = {8, 30};
+        config.scheduleEnd = {17, 45};
+    } else if (tab == QLatin1String("rules")) {
+        config.appRuleEnabled = true;
+        config.batteryRuleEnabled = true;
+        config.batteryThreshold = 25;
+        for (const auto &[id, name] : {std::pair{"org.mozilla.firefox", "Firefox"},
+                                       std::pair{"com.slack.Slack", "Slack"},
+                                       std::pair{"us.zoom.Zoom", "Zoom"}}) {
+            fixture.launchApp(QString::fromLatin1(id), QString::fromLatin1(name));
+            config.appRuleApps.append({QString::fromLatin1(id), QString::fromLatin1(name), {}});
+        }
+    }
+    fixture.configStore().setConfig(config);
+    if (tab == QLatin1String("stats") && QLatin1String(shot.state) == QLatin1String("off"))
+        qobject_cast<morvane::StatsStore *>(fixture.statsObject())->resetHistory();
+    else if (tab == QLatin1String("stats")) {
+        const double hours[] = {3.2, 5.5, 0, 7.25, 4.1, 1.5, 2.4};
+        for (int i = 0; i < 7; ++i)
+            fixture.addAwake(hours[i] * 3600, 6 - i);
+    }
+}
 
 } // namespace
 
@@ -54,6 +94,7 @@ int main(int argc, char *argv[])
         if (&shot == &shots[0])
             fixture.recordMoves(37);
         fixture.setConfigValue(QStringLiteral("scheduleEnabled"), true);
+        prepareTab(fixture, shot);
         fixture.advance(2); // the card's countdowns run a little from the switch-on
 
         QQuickWindow window;

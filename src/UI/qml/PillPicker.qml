@@ -86,7 +86,9 @@ Item {
     ThemeShape {
         id: capsule
         objectName: "capsule"
-        readonly property Item target: picker.selectedIndex >= 0 ? repeater.itemAt(picker.selectedIndex) : null
+        // Read again once the pills exist: a selection set at creation precedes them.
+        readonly property Item target: picker.selectedIndex >= 0 && picker.selectedIndex < repeater.count
+                                       ? repeater.itemAt(picker.selectedIndex) : null
         visible: target !== null
         x: target ? target.x : 0
         y: picker.pad

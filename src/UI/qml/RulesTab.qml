@@ -1,11 +1,472 @@
-// A tab of the popover; its sections come later.
+// The popover's rules tab: the app rule with its watched applications, and the energy rules.
 import QtQuick
+import QtQuick.Controls.Basic
 import Morvane.UI
 
 Column {
+    id: tab
+
     property QtObject configStore: null
     property QtObject engine: null
 
     width: parent ? parent.width : implicitWidth
-    spacing: 12
+    spacing: 10
+
+    RulesTabModel {
+        id: rules
+        store: tab.configStore
+        engine: tab.engine
+    }
+
+    // The watched applications, each with a remove button; scrolls from five entries on.
+    component AppList: Item {
+        id: list
+        property var apps: []
+        readonly property bool scrolls: apps.length >= 5
+
+        width: parent ? parent.width : implicitWidth
+        implicitHeight: scrolls ? 136 : rows.implicitHeight
+
+        Flickable {
+            id: flick
+            objectName: "appScroller"
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: rows.implicitHeight
+            interactive: list.scrolls
+            clip: list.scrolls
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: list.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
+            Column {
+                id: rows
+                width: flick.width - (list.scrolls ? 10 : 0)
+                spacing: 4
+
+                Repeater {
+                    model: list.apps
+                    delegate: Item {
+                        id: row
+                        required property var modelData
+                        objectName: "app_" + modelData.bundleID
+                        width: rows.width
+                        height: Math.max(20, name.implicitHeight) + 10
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 9
+                            color: Theme.trackFill
+                        }
+                        Image {
+                            id: icon
+                            x: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            height: 20
+                            sourceSize: Qt.size(40, 40)
+                            source: row.modelData.icon
+                            smooth: true
+                        }
+                        Text {
+                            id: name
+                            anchors.left: icon.right
+                            anchors.leftMargin: 8
+                            anchors.right: remove.left
+                            anchors.rightMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: row.modelData.name
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                            font.weight: Font.Medium
+                            color: Theme.primary
+                        }
+                        Item {
+                            id: remove
+                            objectName: "remove"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            height: 20
+                            Accessible.role: Accessible.Button
+                            Accessible.name: qsTr("Entfernen")
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 10
+                                color: removeArea.containsMouse ? Theme.withAlpha(Theme.primary, 0.14)
+                                                                : Theme.trackFill
+                            }
+                            SymbolImage {
+                                anchors.centerIn: parent
+                                name: "xmark"
+                                size: 8
+                                color: Theme.secondary
+                            }
+                            MouseArea {
+                                id: removeArea
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: rules.remove(row.modelData.bundleID)
+                            }
+                            HelpTip {
+                                text: qsTr("Entfernen")
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Card {
+        objectName: "appCard"
+        spacing: 12
+
+        SectionHeader {
+            objectName: "appHeader"
+            title: qsTr("Nur wenn App")
+            subtitle: rules.conditionExplanation
+            symbol: "app.badge.checkmark"
+            hasSwitch: true
+            isOn: rules.appRuleEnabled
+            help: qsTr("Morvane bewegt nur, wenn eine der Apps in der Liste die gewählte Bedingung erfüllt – zum Beispiel nur während Teams läuft.")
+            onToggled: on => rules.setAppRuleEnabled(on)
+        }
+
+        Column {
+            objectName: "appBody"
+            width: parent.width
+            spacing: 10
+            enabled: rules.appRuleEnabled
+            opacity: enabled ? 1 : 0.45
+
+            PillPicker {
+                objectName: "condition"
+                readonly property var conditions: rules.appConditions
+                options: conditions.map(c => c.value)
+                selection: rules.appCondition
+                compact: false
+                equalWidths: true
+                title: option => tab.info(conditions, option).title
+                optionHelp: option => tab.info(conditions, option).help
+                onSelected: option => rules.setAppCondition(option)
+            }
+
+            Text {
+                objectName: "noApps"
+                visible: rules.apps.length === 0
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: qsTr("Noch keine Apps – zum Beispiel Teams, Slack oder Zoom hinzufügen.")
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                color: Theme.secondary
+            }
+
+            AppList {
+                objectName: "appList"
+                visible: rules.apps.length > 0
+                apps: rules.apps
+            }
+
+            // The add menu: running applications, then any application by its entry.
+            Item {
+                id: addMenu
+                objectName: "addApp"
+                implicitWidth: addLabel.implicitWidth
+                implicitHeight: addLabel.implicitHeight + 4
+                width: implicitWidth
+                height: implicitHeight
+
+                Accessible.role: Accessible.ButtonMenu
+                Accessible.name: addText.text
+
+                Row {
+                    id: addLabel
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 5
+                    SymbolImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "plus"
+                        size: 11.5
+                        color: addArea.containsMouse ? Theme.mint : Theme.primary
+                    }
+                    Text {
+                        id: addText
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("App hinzufügen")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        color: addArea.containsMouse ? Theme.mint : Theme.primary
+                    }
+                }
+                MouseArea {
+                    id: addArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: menu.opened ? menu.close() : menu.open()
+                }
+                HelpTip {
+                    text: qsTr("Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.")
+                }
+
+                Popup {
+                    id: menu
+                    objectName: "addMenu"
+                    property var running: []
+                    y: addMenu.height + 4
+                    width: Math.max(220, menuColumn.implicitWidth + 12)
+                    padding: 6
+                    onAboutToShow: running = rules.runningApps()
+
+                    background: Rectangle {
+                        radius: 10
+                        color: Theme.background
+                        border.color: Theme.withAlpha(Theme.primary, 0.16)
+                        border.width: 1
+                    }
+
+                    contentItem: Column {
+                        id: menuColumn
+                        spacing: 1
+
+                        Text {
+                            leftPadding: 8
+                            topPadding: 2
+                            bottomPadding: 3
+                            text: qsTr("Laufende Apps")
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 10
+                            font.weight: Font.DemiBold
+                            color: Theme.tertiary
+                        }
+                        Repeater {
+                            model: menu.running
+                            delegate: MenuRow {
+                                required property var modelData
+                                objectName: "running_" + modelData.bundleID
+                                text: modelData.name
+                                icon: modelData.icon
+                                onChosen: {
+                                    menu.close();
+                                    rules.add(modelData.bundleID, modelData.name, modelData.path);
+                                }
+                            }
+                        }
+                        Rectangle {
+                            width: menuColumn.width
+                            height: 9
+                            color: "transparent"
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: parent.width - 12
+                                height: 1
+                                color: Theme.cardStroke
+                            }
+                        }
+                        MenuRow {
+                            objectName: "pickApp"
+                            text: qsTr("Andere App wählen …")
+                            onChosen: {
+                                menu.close();
+                                rules.pickApp();
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // One entry of the add menu.
+    component MenuRow: Item {
+        id: entry
+        property string text
+        property string icon
+        signal chosen()
+
+        width: Math.max(implicitWidth, parent ? parent.width : 0)
+        implicitWidth: entryRow.implicitWidth + 16
+        implicitHeight: 24
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 6
+            color: entryArea.containsMouse ? Theme.withAlpha(Theme.mint, 0.22) : "transparent"
+        }
+        Row {
+            id: entryRow
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 7
+            Image {
+                visible: entry.icon.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                sourceSize: Qt.size(32, 32)
+                source: entry.icon
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: entry.text
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                color: Theme.primary
+            }
+        }
+        MouseArea {
+            id: entryArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: entry.chosen()
+        }
+    }
+
+    Card {
+        objectName: "energyCard"
+        spacing: 8
+
+        SectionHeader {
+            title: qsTr("Energie & Sperre")
+            symbol: "bolt.fill"
+            help: qsTr("Wie Morvane mit Ruhezustand, Bildschirmsperre und Akku umgeht.")
+        }
+
+        SettingRow {
+            title: qsTr("Display wach halten")
+            symbol: "display"
+            help: qsTr("Verhindert den Ruhezustand des Displays, solange Morvane aktiv ist.")
+            BrandSwitch {
+                objectName: "preventSleep"
+                isOn: rules.preventSleep
+                onToggled: on => rules.setPreventSleep(on)
+            }
+        }
+
+        Divider {}
+
+        SettingRow {
+            title: qsTr("Pause bei Bildschirmsperre")
+            symbol: "lock"
+            help: qsTr("Keine Bewegungen, solange der Mac gesperrt ist.")
+            BrandSwitch {
+                objectName: "pauseOnLock"
+                isOn: rules.pauseOnLock
+                onToggled: on => rules.setPauseOnLock(on)
+            }
+        }
+
+        Divider {}
+
+        SettingRow {
+            title: qsTr("Akku-Schutz")
+            symbol: "battery.25"
+            help: qsTr("Schaltet Morvane im Akkubetrieb unterhalb der Schwelle aus.")
+            BrandSwitch {
+                objectName: "batteryRule"
+                isOn: rules.batteryRuleEnabled
+                onToggled: on => rules.setBatteryRuleEnabled(on)
+            }
+        }
+
+        Item {
+            objectName: "thresholdRow"
+            visible: rules.batteryRuleEnabled
+            width: parent.width
+            implicitHeight: Math.max(slider.implicitHeight, thresholdLabel.implicitHeight)
+            height: implicitHeight
+
+            Slider {
+                id: slider
+                objectName: "threshold"
+                anchors.left: parent.left
+                anchors.right: thresholdLabel.left
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                from: 5
+                to: 50
+                stepSize: 5
+                snapMode: Slider.SnapAlways
+                value: rules.batteryThreshold
+                onMoved: rules.setBatteryThreshold(value)
+
+                background: Item {
+                    x: slider.leftPadding
+                    y: slider.topPadding + slider.availableHeight / 2 - 2
+                    width: slider.availableWidth
+                    height: 4
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 2
+                        color: Theme.withAlpha(Theme.primary, 0.14)
+                    }
+                    Rectangle {
+                        width: slider.visualPosition * parent.width
+                        height: parent.height
+                        radius: 2
+                        color: Theme.mint
+                    }
+                }
+                handle: Rectangle {
+                    x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+                    y: slider.topPadding + slider.availableHeight / 2 - height / 2
+                    width: 14
+                    height: 14
+                    radius: 7
+                    color: "white"
+                    border.color: Theme.withAlpha("black", 0.18)
+                    border.width: 1
+                }
+                HelpTip {
+                    text: qsTr("Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.")
+                }
+            }
+            Text {
+                id: thresholdLabel
+                objectName: "thresholdText"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: rules.thresholdText
+                font.family: Theme.roundedFamily
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: Theme.primary
+            }
+        }
+
+        Text {
+            objectName: "batteryText"
+            visible: rules.batteryRuleEnabled
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: rules.batteryText
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: 10
+            color: Theme.secondary
+        }
+    }
+
+    component Divider: Rectangle {
+        width: parent ? parent.width : 0
+        height: 1
+        color: Theme.cardStroke
+    }
+
+    function info(list, value) {
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].value === value)
+                return list[i];
+        }
+        return { title: String(value), help: "" };
+    }
 }

@@ -1,10 +1,480 @@
-// A tab of the popover; its sections come later.
+// The popover's statistics tab: today, the week and the streak as tiles, the last seven days
+// as a bar chart, today's counters and the deletion of the history.
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Morvane.UI
 
 Column {
+    id: tab
+
     property QtObject stats: null
+    property bool confirmReset: false
 
     width: parent ? parent.width : implicitWidth
-    spacing: 12
+    spacing: 10
+
+    StatsTabModel {
+        id: figures
+        stats: tab.stats
+    }
+
+    // One figure with its caption and symbol.
+    component StatTile: Item {
+        id: tile
+        property string title
+        property string value
+        property string symbol
+        property string help
+
+        implicitHeight: tileColumn.implicitHeight + 20
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 12
+            color: Theme.cardFill
+            border.color: Theme.cardStroke
+            border.width: 1
+        }
+        Column {
+            id: tileColumn
+            x: 10
+            y: 10
+            width: tile.width - 20
+            spacing: 6
+            Row {
+                spacing: 4
+                SymbolImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: tile.symbol
+                    size: 10.5
+                    color: Theme.secondary
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: tile.title
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 10
+                    font.weight: Font.Medium
+                    color: Theme.secondary
+                }
+            }
+            Text {
+                objectName: "value"
+                width: parent.width
+                height: 20
+                text: tile.value
+                textFormat: Text.PlainText
+                font.family: Theme.roundedFamily
+                font.pixelSize: 15
+                font.weight: Font.Bold
+                color: Theme.primary
+                maximumLineCount: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 11
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+        HelpTip {
+            text: tile.help
+        }
+    }
+
+    Row {
+        id: tiles
+        width: parent.width
+        spacing: 8
+        readonly property real tileWidth: (width - 2 * spacing) / 3
+
+        StatTile {
+            objectName: "todayTile"
+            width: tiles.tileWidth
+            title: qsTr("Heute")
+            symbol: "sun.max"
+            value: figures.todayText
+            help: qsTr("So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).")
+        }
+        StatTile {
+            objectName: "weekTile"
+            width: tiles.tileWidth
+            title: qsTr("7 Tage")
+            symbol: "calendar"
+            value: figures.weekText
+            help: qsTr("Wachzeit der letzten sieben Tage einschließlich heute.")
+        }
+        StatTile {
+            objectName: "streakTile"
+            width: tiles.tileWidth
+            //: Anzahl aufeinanderfolgender aktiver Tage
+            title: qsTr("Serie")
+            symbol: "flame"
+            value: figures.streakText
+            help: qsTr("Aufeinanderfolgende Tage mit mindestens einer Minute Wachzeit. Ist heute noch leer, zählt die Serie bis gestern.")
+        }
+    }
+
+    Card {
+        objectName: "chartCard"
+        spacing: 10
+
+        Text {
+            text: qsTr("Wachzeit der letzten 7 Tage")
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            color: Theme.primary
+            HelpTip {
+                text: qsTr("Fahre mit der Maus über einen Balken, um die genaue Wachzeit des Tages zu sehen.")
+            }
+        }
+
+        Item {
+            id: chart
+            objectName: "chart"
+            width: parent.width
+            height: 132
+
+            // The abbreviated weekday of the hovered bar, or nothing.
+            property var selected: null
+            readonly property var bars: figures.bars
+            readonly property real axisWidth: {
+                let widest = 0;
+                for (let i = 0; i < markRepeater.count; ++i) {
+                    const label = markRepeater.itemAt(i);
+                    if (label)
+                        widest = Math.max(widest, label.labelWidth);
+                }
+                return widest + 6;
+            }
+            readonly property real plotLeft: axisWidth
+            readonly property real plotTop: 4
+            readonly property real plotHeight: height - plotTop - 16
+            readonly property real band: (width - plotLeft) / Math.max(1, bars.length)
+
+            function barIndexAt(x) {
+                if (x < plotLeft || x > width || bars.length === 0)
+                    return -1;
+                return Math.min(bars.length - 1, Math.floor((x - plotLeft) / band));
+            }
+
+            Repeater {
+                id: markRepeater
+                model: figures.marks
+                delegate: Item {
+                    required property var modelData
+                    readonly property real labelWidth: markLabel.implicitWidth
+                    readonly property real lineY: chart.plotTop + chart.plotHeight * (1 - modelData.fraction)
+                    Rectangle {
+                        x: chart.plotLeft
+                        y: parent.lineY
+                        width: chart.width - chart.plotLeft
+                        height: 1
+                        color: Theme.cardStroke
+                    }
+                    Text {
+                        id: markLabel
+                        x: 0
+                        y: parent.lineY - height / 2
+                        text: modelData.label
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 9
+                        color: Theme.secondary
+                    }
+                }
+            }
+
+            Repeater {
+                id: barRepeater
+                model: chart.bars
+                delegate: Item {
+                    id: barSlot
+                    required property var modelData
+                    required property int index
+                    readonly property bool isSelected: chart.selected === modelData.weekday
+                    objectName: "bar" + index
+                    x: chart.plotLeft + index * chart.band
+                    y: 0
+                    width: chart.band
+                    height: chart.height
+                    opacity: chart.selected === null || isSelected ? 1 : 0.45
+
+                    // Rounded at the top only: the bottom corners are cut off below the axis.
+                    Item {
+                        objectName: "fill"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 18
+                        height: chart.plotHeight * barSlot.modelData.fraction
+                        y: chart.plotTop + chart.plotHeight - height
+                        clip: true
+                        Rectangle {
+                            width: parent.width
+                            height: parent.height + 4
+                            radius: 4
+                            color: Qt.rgba(31 / 255, 166 / 255, 122 / 255, 1)
+                        }
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: chart.plotTop + chart.plotHeight + 3
+                        text: barSlot.modelData.weekday
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 10
+                        color: Theme.secondary
+                    }
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData.wideName
+                    Accessible.description: modelData.awakeText
+                }
+            }
+
+            // The readout above the hovered bar, kept inside the chart sideways.
+            Rectangle {
+                id: readout
+                objectName: "readout"
+                readonly property int index: {
+                    for (let i = 0; i < chart.bars.length; ++i) {
+                        if (chart.bars[i].weekday === chart.selected)
+                            return i;
+                    }
+                    return -1;
+                }
+                readonly property var bar: index >= 0 ? chart.bars[index] : null
+                visible: bar !== null
+                width: readoutColumn.implicitWidth + 14
+                height: readoutColumn.implicitHeight + 8
+                radius: 7
+                color: Theme.background
+                border.color: Theme.cardStroke
+                border.width: 1
+                x: {
+                    const centre = chart.plotLeft + (index + 0.5) * chart.band;
+                    return Math.max(0, Math.min(chart.width - width, centre - width / 2));
+                }
+                y: bar ? chart.plotTop + chart.plotHeight * (1 - bar.fraction) - 4 - height : 0
+
+                Column {
+                    id: readoutColumn
+                    anchors.centerIn: parent
+                    spacing: 1
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: readout.bar ? readout.bar.wideName : ""
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 10
+                        font.weight: Font.Medium
+                        color: Theme.secondary
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: readout.bar ? readout.bar.awakeText : ""
+                        font.family: Theme.roundedFamily
+                        font.pixelSize: 11
+                        font.weight: Font.DemiBold
+                        color: Theme.primary
+                    }
+                }
+            }
+
+            Text {
+                objectName: "emptyText"
+                visible: figures.isEmpty
+                anchors.centerIn: parent
+                width: parent.width - 48
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTr("Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.")
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                color: Theme.secondary
+            }
+
+            HoverHandler {
+                id: hover
+                function follow() {
+                    const i = hovered ? chart.barIndexAt(point.position.x) : -1;
+                    chart.selected = i >= 0 ? chart.bars[i].weekday : null;
+                }
+                onPointChanged: follow()
+                onHoveredChanged: follow()
+            }
+        }
+    }
+
+    Card {
+        objectName: "countersCard"
+        spacing: 8
+
+        SettingRow {
+            title: qsTr("Bewegungen heute")
+            symbol: "cursorarrow.motionlines"
+            Text {
+                objectName: "movesToday"
+                text: String(figures.movesToday)
+                font.family: Theme.roundedFamily
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: Theme.primary
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.cardStroke
+        }
+
+        SettingRow {
+            title: qsTr("Sitzungen heute")
+            symbol: "power"
+            Text {
+                objectName: "sessionsToday"
+                text: String(figures.sessionsToday)
+                font.family: Theme.roundedFamily
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: Theme.primary
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.cardStroke
+        }
+
+        Item {
+            width: parent.width
+            implicitHeight: resetText.implicitHeight + 4
+            height: implicitHeight
+
+            Text {
+                id: resetText
+                objectName: "resetHistory"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Verlauf zurücksetzen …")
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                font.weight: Font.Medium
+                color: resetArea.containsMouse ? Theme.coral : Theme.secondary
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                MouseArea {
+                    id: resetArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: tab.confirmReset = true
+                }
+                HelpTip {
+                    text: qsTr("Löscht alle gespeicherten Wachzeiten, Bewegungen und die Serie.")
+                }
+            }
+        }
+    }
+
+    // Asks before the whole history goes.
+    Popup {
+        id: confirm
+        objectName: "confirmReset"
+        parent: T.Overlay.overlay
+        visible: tab.confirmReset
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        anchors.centerIn: parent
+        width: Math.min(300, (parent ? parent.width : 300) - 40)
+        padding: 16
+        onClosed: tab.confirmReset = false
+
+        T.Overlay.modal: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.28)
+        }
+
+        background: Rectangle {
+            radius: 14
+            color: Theme.background
+            border.color: Theme.withAlpha(Theme.primary, 0.16)
+            border.width: 1
+        }
+
+        contentItem: Column {
+            width: confirm.availableWidth
+            spacing: 12
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTr("Gesamten Verlauf löschen?")
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                color: Theme.primary
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTr("Wachzeiten, Bewegungen und Serie werden auf null gesetzt.")
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                color: Theme.secondary
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 8
+                DialogButton {
+                    objectName: "confirmDelete"
+                    text: qsTr("Löschen")
+                    destructive: true
+                    onActivated: {
+                        confirm.close();
+                        figures.resetHistory();
+                    }
+                }
+                DialogButton {
+                    objectName: "cancelDelete"
+                    text: qsTr("Abbrechen")
+                    onActivated: confirm.close()
+                }
+            }
+        }
+    }
+
+    component DialogButton: Item {
+        id: button
+        property string text
+        property bool destructive: false
+        signal activated()
+
+        implicitWidth: Math.max(96, label.implicitWidth + 24)
+        implicitHeight: label.implicitHeight + 12
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: button.activated()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: button.destructive ? Theme.withAlpha(Theme.coral, area.containsMouse ? 0.3 : 0.2)
+                                      : Theme.withAlpha(Theme.primary, area.containsMouse ? 0.12 : 0.07)
+        }
+        Text {
+            id: label
+            anchors.centerIn: parent
+            text: button.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+            color: button.destructive ? Theme.coral : Theme.primary
+        }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: button.activated()
+        }
+    }
 }

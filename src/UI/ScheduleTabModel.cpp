@@ -1,0 +1,204 @@
+#include "UI/ScheduleTabModel.h"
+
+#include "Engine/JiggleEngine.h"
+#include "Model/ConfigStore.h"
+#include "UI/Fmt.h"
+#include "UI/HeroCard.h"
+
+#include <QCoreApplication>
+#include <QVariantMap>
+
+namespace morvane {
+
+namespace {
+
+QString tr(const char *text, const char *comment = nullptr)
+{
+    return QCoreApplication::translate("ScheduleTab", text, comment);
+}
+
+TimeOfDay timeFromMinutes(int minutes)
+{
+    return TimeOfDay{minutes / 60, minutes % 60};
+}
+
+} // namespace
+
+QString ScheduleTexts::windowHint(const TimeOfDay &start, const TimeOfDay &end)
+{
+    if (start.hour == end.hour && start.minute == end.minute)
+        //: Zeitfenster über den ganzen Tag (Beginn gleich Ende)
+        return tr("Ganztägig");
+    if (end.minutesOfDay() < start.minutesOfDay())
+        //: Zeitfenster endet erst am nächsten Tag
+        return tr("Über Mitternacht");
+    return {};
+}
+
+QString ScheduleTexts::summary(const std::optional<QDateTime> &deadline, AutoStopMode mode,
+                               const TimeOfDay &at, const TimeOfDay &after)
+{
+    if (deadline)
+        //: Auto-Stopp: Uhrzeit, zu der die Sitzung endet
+        return tr("Stoppt um %1").arg(HeroCardTexts::clockTime(*deadline));
+    if (mode == AutoStopMode::after) {
+        if (after.hour == 0 && after.minute == 0)
+            //: Auto-Stopp nach einer Dauer, die noch null ist
+            return tr("Dauer wählen");
+        //: Auto-Stopp nach einer Dauer; die Dauer steht in der zweiten Zeile
+        return tr("Stoppt nach\n%1").arg(Fmt::duration(after));
+    }
+    // The configured stop time always reads with two digits each, whatever the locale.
+    return tr("Stoppt um %1")
+        .arg(QString::asprintf("%02d:%02d", int(at.hour), int(at.minute)));
+}
+
+ScheduleTabModel::ScheduleTabModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QObject *ScheduleTabModel::storeObject() const
+{
+    return m_store;
+}
+
+void ScheduleTabModel::setStoreObject(QObject *store)
+{
+    auto *typed = qobject_cast<ConfigStore *>(store);
+    if (typed == m_store)
+        return;
+    disconnect(m_storeConnection);
+    m_store = typed;
+    if (m_store)
+        m_storeConnection =
+            connect(m_store, &ConfigStore::configChanged, this, &ScheduleTabModel::changed);
+    emit storeChanged();
+    emit changed();
+}
+
+QObject *ScheduleTabModel::engineObject() const
+{
+    return m_engine;
+}
+
+void ScheduleTabModel::setEngineObject(QObject *engine)
+{
+    auto *typed = qobject_cast<JiggleEngine *>(engine);
+    if (typed == m_engine)
+        return;
+    disconnect(m_engineConnection);
+    m_engine = typed;
+    if (m_engine)
+        m_engineConnection =
+            connect(m_engine, &JiggleEngine::changed, this, &ScheduleTabModel::changed);
+    emit engineChanged();
+    emit changed();
+}
+
+Config ScheduleTabModel::config() const
+{
+    return m_store ? m_store->config() : Config();
+}
+
+template <typename Edit>
+void ScheduleTabModel::write(Edit edit)
+{
+    if (!m_store)
+        return;
+    Config config = m_store->config();
+    edit(config);
+    m_store->setConfig(config);
+}
+
+bool ScheduleTabModel::workdaysActive() const
+{
+    return config().scheduleDays == Weekday::workdays();
+}
+
+bool ScheduleTabModel::everyDayActive() const
+{
+    return config().scheduleDays == Weekday::everyDay();
+}
+
+QString ScheduleTabModel::windowHint() const
+{
+    const Config c = config();
+    return ScheduleTexts::windowHint(c.scheduleStart, c.scheduleEnd);
+}
+
+QVariantList ScheduleTabModel::autoStopModes() const
+{
+    QVariantList out;
+    for (AutoStopMode mode : allCases<AutoStopMode>())
+        out.append(QVariantMap{{QStringLiteral("value"), rawValue(mode)},
+                               {QStringLiteral("title"), title(mode)},
+                               {QStringLiteral("help"), help(mode)}});
+    return out;
+}
+
+int ScheduleTabModel::autoStopMinutes() const
+{
+    const Config c = config();
+    return int((c.autoStopMode == AutoStopMode::at ? c.autoStopAt : c.autoStopAfter).minutesOfDay());
+}
+
+QString ScheduleTabModel::summary() const
+{
+    const Config c = config();
+    return ScheduleTexts::summary(m_engine ? m_engine->autoStopDeadline() : std::nullopt,
+                                  c.autoStopMode, c.autoStopAt, c.autoStopAfter);
+}
+
+void ScheduleTabModel::setScheduleEnabled(bool on)
+{
+    write([&](Config &c) { c.scheduleEnabled = on; });
+}
+
+void ScheduleTabModel::setScheduleStart(int minutes)
+{
+    write([&](Config &c) { c.scheduleStart = timeFromMinutes(minutes); });
+}
+
+void ScheduleTabModel::setScheduleEnd(int minutes)
+{
+    write([&](Config &c) { c.scheduleEnd = timeFromMinutes(minutes); });
+}
+
+void ScheduleTabModel::setScheduleDays(const QList<int> &days)
+{
+    write([&](Config &c) { c.setScheduleDayNumbers(days); });
+}
+
+void ScheduleTabModel::chooseWorkdays()
+{
+    write([](Config &c) { c.scheduleDays = Weekday::workdays(); });
+}
+
+void ScheduleTabModel::chooseEveryDay()
+{
+    write([](Config &c) { c.scheduleDays = Weekday::everyDay(); });
+}
+
+void ScheduleTabModel::setAutoStopEnabled(bool on)
+{
+    write([&](Config &c) { c.autoStopEnabled = on; });
+}
+
+void ScheduleTabModel::setAutoStopMode(const QString &mode)
+{
+    const auto parsed = fromRawValue<AutoStopMode>(mode);
+    if (!parsed)
+        return;
+    write([&](Config &c) { c.autoStopMode = *parsed; });
+}
+
+void ScheduleTabModel::setAutoStopMinutes(int minutes)
+{
+    write([&](Config &c) {
+        (c.autoStopMode == AutoStopMode::at ? c.autoStopAt : c.autoStopAfter) =
+            timeFromMinutes(minutes);
+    });
+}
+
+} // namespace morvane
