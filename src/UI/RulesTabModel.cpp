@@ -178,7 +178,7 @@ QString RulesLogic::thresholdText(qint64 percent)
 }
 
 RulesTabModel::RulesTabModel(QObject *parent)
-    : QObject(parent)
+    : ConfigViewModel(parent)
 {
 }
 
@@ -187,59 +187,6 @@ void RulesTabModel::classBegin()
     QQmlEngine *engine = qmlEngine(this);
     if (engine && !engine->imageProvider(iconProviderID))
         engine->addImageProvider(iconProviderID, new AppIconProvider);
-}
-
-QObject *RulesTabModel::storeObject() const
-{
-    return m_store;
-}
-
-void RulesTabModel::setStoreObject(QObject *store)
-{
-    auto *typed = qobject_cast<ConfigStore *>(store);
-    if (typed == m_store)
-        return;
-    disconnect(m_storeConnection);
-    m_store = typed;
-    if (m_store)
-        m_storeConnection =
-            connect(m_store, &ConfigStore::configChanged, this, &RulesTabModel::changed);
-    emit storeChanged();
-    emit changed();
-}
-
-QObject *RulesTabModel::engineObject() const
-{
-    return m_engine;
-}
-
-void RulesTabModel::setEngineObject(QObject *engine)
-{
-    auto *typed = qobject_cast<JiggleEngine *>(engine);
-    if (typed == m_engine)
-        return;
-    disconnect(m_engineConnection);
-    m_engine = typed;
-    if (m_engine)
-        m_engineConnection =
-            connect(m_engine, &JiggleEngine::batteryChanged, this, &RulesTabModel::changed);
-    emit engineChanged();
-    emit changed();
-}
-
-Config RulesTabModel::config() const
-{
-    return m_store ? m_store->config() : Config();
-}
-
-template <typename Edit>
-void RulesTabModel::write(Edit edit)
-{
-    if (!m_store)
-        return;
-    Config config = m_store->config();
-    edit(config);
-    m_store->setConfig(config);
 }
 
 QVariantList RulesTabModel::appConditions() const
@@ -262,7 +209,7 @@ QVariantList RulesTabModel::apps() const
 
 QString RulesTabModel::batteryText() const
 {
-    return RulesLogic::batteryText(m_engine ? m_engine->battery() : std::nullopt);
+    return RulesLogic::batteryText(engine() ? engine()->battery() : std::nullopt);
 }
 
 void RulesTabModel::setAppRuleEnabled(bool on)
@@ -314,9 +261,9 @@ void RulesTabModel::add(const QString &bundleID, const QString &name, const QStr
 
 void RulesTabModel::add(const WatchedApp &app)
 {
-    if (!m_store)
+    if (!hasStore())
         return;
-    const auto list = RulesLogic::added(m_store->config().appRuleApps, app);
+    const auto list = RulesLogic::added(config().appRuleApps, app);
     if (!list)
         return;
     write([&](Config &c) { c.appRuleApps = *list; });

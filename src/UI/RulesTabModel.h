@@ -3,10 +3,10 @@
 #include "Model/Config.h"
 #include "Platform/RunningApplications.h"
 #include "System/Power.h"
+#include "UI/ConfigViewModel.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
@@ -16,9 +16,6 @@
 #include <optional>
 
 namespace morvane {
-
-class ConfigStore;
-class JiggleEngine;
 
 // The applications the views list and draw; nothing until the shell sets them. They must
 // outlive the views.
@@ -50,13 +47,11 @@ struct RulesLogic
 
 // The rules tab's state for QML: each field of the settings it shows, and a setter per field
 // that writes that one field of a copy and assigns the whole value.
-class RulesTabModel : public QObject, public QQmlParserStatus
+class RulesTabModel : public ConfigViewModel, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QObject *store READ storeObject WRITE setStoreObject NOTIFY storeChanged)
-    Q_PROPERTY(QObject *engine READ engineObject WRITE setEngineObject NOTIFY engineChanged)
     Q_PROPERTY(bool appRuleEnabled READ appRuleEnabled NOTIFY changed)
     // "running", "frontmost" or "background".
     Q_PROPERTY(QString appCondition READ appCondition NOTIFY changed)
@@ -74,11 +69,6 @@ class RulesTabModel : public QObject, public QQmlParserStatus
 
 public:
     explicit RulesTabModel(QObject *parent = nullptr);
-
-    QObject *storeObject() const;
-    void setStoreObject(QObject *store);
-    QObject *engineObject() const;
-    void setEngineObject(QObject *engine);
 
     bool appRuleEnabled() const { return config().appRuleEnabled; }
     QString appCondition() const { return rawValue(config().appRuleCondition); }
@@ -114,20 +104,8 @@ public:
     void classBegin() override;
     void componentComplete() override {}
 
-signals:
-    void storeChanged();
-    void engineChanged();
-    void changed();
-
 private:
-    Config config() const;
-    template <typename Edit> void write(Edit edit);
     void add(const WatchedApp &app);
-
-    QPointer<ConfigStore> m_store;
-    QPointer<JiggleEngine> m_engine;
-    QMetaObject::Connection m_storeConnection;
-    QMetaObject::Connection m_engineConnection;
 };
 
 } // namespace morvane

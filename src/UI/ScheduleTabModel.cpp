@@ -54,61 +54,8 @@ QString ScheduleTexts::summary(const std::optional<QDateTime> &deadline, AutoSto
 }
 
 ScheduleTabModel::ScheduleTabModel(QObject *parent)
-    : QObject(parent)
+    : ConfigViewModel(parent)
 {
-}
-
-QObject *ScheduleTabModel::storeObject() const
-{
-    return m_store;
-}
-
-void ScheduleTabModel::setStoreObject(QObject *store)
-{
-    auto *typed = qobject_cast<ConfigStore *>(store);
-    if (typed == m_store)
-        return;
-    disconnect(m_storeConnection);
-    m_store = typed;
-    if (m_store)
-        m_storeConnection =
-            connect(m_store, &ConfigStore::configChanged, this, &ScheduleTabModel::changed);
-    emit storeChanged();
-    emit changed();
-}
-
-QObject *ScheduleTabModel::engineObject() const
-{
-    return m_engine;
-}
-
-void ScheduleTabModel::setEngineObject(QObject *engine)
-{
-    auto *typed = qobject_cast<JiggleEngine *>(engine);
-    if (typed == m_engine)
-        return;
-    disconnect(m_engineConnection);
-    m_engine = typed;
-    if (m_engine)
-        m_engineConnection =
-            connect(m_engine, &JiggleEngine::changed, this, &ScheduleTabModel::changed);
-    emit engineChanged();
-    emit changed();
-}
-
-Config ScheduleTabModel::config() const
-{
-    return m_store ? m_store->config() : Config();
-}
-
-template <typename Edit>
-void ScheduleTabModel::write(Edit edit)
-{
-    if (!m_store)
-        return;
-    Config config = m_store->config();
-    edit(config);
-    m_store->setConfig(config);
 }
 
 bool ScheduleTabModel::workdaysActive() const
@@ -146,7 +93,7 @@ int ScheduleTabModel::autoStopMinutes() const
 QString ScheduleTabModel::summary() const
 {
     const Config c = config();
-    return ScheduleTexts::summary(m_engine ? m_engine->autoStopDeadline() : std::nullopt,
+    return ScheduleTexts::summary(engine() ? engine()->autoStopDeadline() : std::nullopt,
                                   c.autoStopMode, c.autoStopAt, c.autoStopAfter);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Model/Config.h"
+#include "UI/ConfigViewModel.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -13,9 +13,6 @@
 #include <optional>
 
 namespace morvane {
-
-class ConfigStore;
-class JiggleEngine;
 
 // The texts of the schedule tab.
 struct ScheduleTexts
@@ -30,12 +27,10 @@ struct ScheduleTexts
 
 // The schedule tab's state for QML: each field of the settings it shows, and a setter per field
 // that writes that one field of a copy and assigns the whole value.
-class ScheduleTabModel : public QObject
+class ScheduleTabModel : public ConfigViewModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *store READ storeObject WRITE setStoreObject NOTIFY storeChanged)
-    Q_PROPERTY(QObject *engine READ engineObject WRITE setEngineObject NOTIFY engineChanged)
     Q_PROPERTY(bool scheduleEnabled READ scheduleEnabled NOTIFY changed)
     // Times as minutes of the day.
     Q_PROPERTY(int scheduleStart READ scheduleStart NOTIFY changed)
@@ -56,11 +51,6 @@ class ScheduleTabModel : public QObject
 
 public:
     explicit ScheduleTabModel(QObject *parent = nullptr);
-
-    QObject *storeObject() const;
-    void setStoreObject(QObject *store);
-    QObject *engineObject() const;
-    void setEngineObject(QObject *engine);
 
     bool scheduleEnabled() const { return config().scheduleEnabled; }
     int scheduleStart() const { return int(config().scheduleStart.minutesOfDay()); }
@@ -86,19 +76,6 @@ public:
     // Writes the stop time or the duration, whichever the mode shows.
     Q_INVOKABLE void setAutoStopMinutes(int minutes);
 
-signals:
-    void storeChanged();
-    void engineChanged();
-    void changed();
-
-private:
-    Config config() const;
-    template <typename Edit> void write(Edit edit);
-
-    QPointer<ConfigStore> m_store;
-    QPointer<JiggleEngine> m_engine;
-    QMetaObject::Connection m_storeConnection;
-    QMetaObject::Connection m_engineConnection;
 };
 
 } // namespace morvane

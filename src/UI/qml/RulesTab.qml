@@ -44,6 +44,10 @@ Column {
                 id: rows
                 width: flick.width - (list.scrolls ? 10 : 0)
                 spacing: 4
+                // The rows below a removed one close the gap with a little spring.
+                move: Transition {
+                    NumberAnimation { properties: "y"; duration: 320; easing.type: Easing.OutBack; easing.overshoot: 0.8 }
+                }
 
                 Repeater {
                     model: list.apps

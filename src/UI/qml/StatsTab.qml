@@ -308,13 +308,12 @@ Column {
         SettingRow {
             title: qsTr("Bewegungen heute")
             symbol: "cursorarrow.motionlines"
-            Text {
+            TabularText {
                 objectName: "movesToday"
                 text: String(figures.movesToday)
                 font.family: Theme.roundedFamily
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
-                color: Theme.primary
             }
         }
 
@@ -327,13 +326,12 @@ Column {
         SettingRow {
             title: qsTr("Sitzungen heute")
             symbol: "power"
-            Text {
+            TabularText {
                 objectName: "sessionsToday"
                 text: String(figures.sessionsToday)
                 font.family: Theme.roundedFamily
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
-                color: Theme.primary
             }
         }
 
