@@ -3,7 +3,8 @@
 namespace morvane {
 
 UserDefaults::UserDefaults()
-    : QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Morvane"),
+    // The native format is INI text on Linux, kept as $XDG_CONFIG_HOME/Morvane/Morvane.conf.
+    : QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Morvane"),
                 QStringLiteral("Morvane"))
 {
 }

@@ -53,6 +53,12 @@ class TestConfigStore : public QObject
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
+    void standardFileLivesInTheUsersConfigFolder()
+    {
+        const QString expected = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Morvane/Morvane.conf");
+        QCOMPARE(UserDefaults::standard().fileName(), expected);
+    }
+
     void loading_data()
     {
         QTest::addColumn<std::optional<QByteArray>>("stored");
