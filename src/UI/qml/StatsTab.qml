@@ -197,12 +197,12 @@ Column {
                     y: 0
                     width: chart.band
                     height: chart.height
-                    opacity: chart.selected === null || isSelected ? 1 : 0.45
 
                     // Rounded at the top only: the bottom corners are cut off below the axis.
                     Item {
                         objectName: "fill"
                         anchors.horizontalCenter: parent.horizontalCenter
+                        opacity: chart.selected === null || barSlot.isSelected ? 1 : 0.45
                         width: 18
                         height: chart.plotHeight * barSlot.modelData.fraction
                         y: chart.plotTop + chart.plotHeight - height
@@ -455,7 +455,7 @@ Column {
         Rectangle {
             anchors.fill: parent
             radius: 8
-            color: button.destructive ? Theme.withAlpha(Theme.coral, area.containsMouse ? 0.3 : 0.2)
+            color: button.destructive ? Theme.withAlpha(Theme.coral, area.containsMouse ? 1 : 0.88)
                                       : Theme.withAlpha(Theme.primary, area.containsMouse ? 0.12 : 0.07)
         }
         Text {
@@ -465,7 +465,7 @@ Column {
             font.family: Theme.fontFamily
             font.pixelSize: 12
             font.weight: Font.DemiBold
-            color: button.destructive ? Theme.coral : Theme.primary
+            color: button.destructive ? "white" : Theme.primary
         }
         MouseArea {
             id: area

@@ -302,12 +302,13 @@ Item {
             fixture.addAwake(3600, 3);
             const view = tab();
             const chart = findChild(view, "chart");
-            const today = findChild(chart, "bar6"), other = findChild(chart, "bar3");
+            const today = findChild(chart, "bar6");
+            const todayFill = findChild(today, "fill"), other = findChild(findChild(chart, "bar3"), "fill");
             const readout = findChild(chart, "readout");
             verify(!readout.visible);
             mouseMove(chart, today.x + today.width / 2, chart.height / 2);
             tryVerify(() => readout.visible);
-            compare(today.opacity, 1);
+            compare(todayFill.opacity, 1);
             compare(other.opacity, 0.45);
             // The readout stays inside the chart beside the rightmost bar.
             verify(readout.x + readout.width <= chart.width);
