@@ -10,12 +10,14 @@
 #include "Model/UserDefaults.h"
 #include "Platform/Clock.h"
 #include "Platform/LinuxPlatform.h"
+#include "Platform/freedesktop/FeedUpdater.h"
 #include "System/AppActions.h"
 #include "System/AppLanguage.h"
 #include "System/HotKeyCenter.h"
 #include "System/InstallLocation.h"
 #include "System/Intents.h"
 #include "System/LoginItem.h"
+#include "System/Updater.h"
 #include "System/URLCommand.h"
 
 #include <QCoreApplication>
@@ -69,6 +71,11 @@ AppDelegate::AppDelegate(QStringList arguments, QObject *parent)
     LoginItem::use(m_platform.autostart.get());
     ViewHost::shared().setPostingPermission(m_platform.postingPermission.get());
     HotKeyCenter::shared().setGrabber(m_platform.hotKeyGrabber.get());
+    Updater::useFramework([](UpdateUserDriverDelegate &delegate) {
+        return createFeedUpdateFramework(UserDefaults::standard(), Updater::installedVersion(),
+                                         Updater::defaultFeedUrl(), delegate);
+    });
+    Updater::setClosePopover([] { StatusBarController::shared().closePopover(); });
 }
 
 AppDelegate::~AppDelegate()
@@ -113,8 +120,9 @@ void AppDelegate::applicationDidFinishLaunching()
     m_storesExist = true;
     m_actions = std::make_unique<ShellActions>();
 
-    // 7 (8, the updater, joins with its own issue)
+    // 7-8
     StatusBarController::shared().install();
+    Updater::shared().start();
 
     // 9-10
     HotKeyCenter::shared().onPress = [&engine] { engine.toggle(); };

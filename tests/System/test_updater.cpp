@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +39,8 @@ public:
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
     }
     void serve(const QString &path, const QByteArray &body) { m_bodies[path] = body; }
+    // Sends the header and half the body of path, then keeps the connection open.
+    void stall(const QString &path) { m_stalled.insert(path); }
     int requests(const QString &path) const { return m_requests.value(path); }
 
 private:
@@ -53,6 +56,11 @@ private:
         const auto found = m_bodies.find(path);
         const QByteArray body = found != m_bodies.end() ? found->second : QByteArray("not here");
         const QByteArray status = found != m_bodies.end() ? "200 OK" : "404 Not Found";
+        if (m_stalled.contains(path)) {
+            socket->write("HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n"
+                          + body.left(body.size() / 2));
+            return;
+        }
         socket->write("HTTP/1.0 " + status + "\r\nContent-Length: " + QByteArray::number(body.size())
                       + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
@@ -61,6 +69,7 @@ private:
     QTcpServer m_server;
     std::map<QString, QByteArray> m_bodies;
     QHash<QString, int> m_requests;
+    QSet<QString> m_stalled;
     QHash<QTcpSocket *, QByteArray> m_buffers;
 };
 
@@ -135,6 +144,7 @@ private slots:
     void remoteHttpFeedIsRefused();
     void scheduledDownloadVerifiesBeforeOffering();
     void preferencesPersistAndDriveTheSchedule();
+    void quitDuringDownloadLeavesNoPartialFile();
 
 private:
     void makeUpdater();
@@ -465,6 +475,24 @@ void TestUpdater::preferencesPersistAndDriveTheSchedule()
     QCOMPARE(m_framework->nextScheduledCheck(), std::optional(now.addSecs(FeedUpdater::checkIntervalSeconds)));
     m_settings->setValue(QStringLiteral("updates.lastCheck"), QStringLiteral("garbage"));
     QCOMPARE(m_updater->lastCheck(), std::nullopt);
+}
+
+void TestUpdater::quitDuringDownloadLeavesNoPartialFile()
+{
+    serveFeed(QStringLiteral("2.0.0"));
+    m_server->stall(QStringLiteral("/pkg/morvane-2.0.0.deb"));
+    makeUpdater();
+    m_updater->start();
+    m_updater->checkNow();
+    waitForCheck();
+    m_windows.reply(UpdateUserDriver::Choice::install);
+    QTRY_VERIFY(!QDir(m_dir->filePath(QStringLiteral("cache"))).entryList(QDir::Files).isEmpty());
+    QVERIFY(!m_updater->canCheck());
+
+    m_updater.reset();
+    QVERIFY(m_windows.errors.isEmpty());
+    QVERIFY(m_windows.opened.isEmpty());
+    QCOMPARE(QDir(m_dir->filePath(QStringLiteral("cache"))).entryList(QDir::Files), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestUpdater)

@@ -106,8 +106,14 @@ FeedUpdater::FeedUpdater(QSettings &storage, const Clock &clock, std::unique_ptr
 
 FeedUpdater::~FeedUpdater()
 {
-    if (m_download && m_download->reply)
-        m_download->reply->abort();
+    // Transfers cut short at quit must not call back into a half-destroyed updater.
+    if (m_network) {
+        for (QNetworkReply *reply : m_network->findChildren<QNetworkReply *>())
+            disconnect(reply, nullptr, this, nullptr);
+        delete m_network;
+    }
+    if (m_download)
+        m_download->file.remove();
 }
 
 void FeedUpdater::startUpdater()
