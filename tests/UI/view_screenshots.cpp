@@ -1,4 +1,5 @@
-// Renders the popover in each state it can show into PNG files, for people to look at:
+// Renders the popover in each state it can show, and each tab of the settings window, into
+// PNG files, for people to look at:
 //   view_screenshots <folder>
 #include "UI/ViewEngine.h"
 #include "ViewFixture.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <memory>
 
+using morvane::UserDefaults;
 using morvane::test::ViewFixture;
 
 namespace {
@@ -74,6 +76,40 @@ void prepareTab(ViewFixture &fixture, const Shot &shot)
     }
 }
 
+const Shot settingsShots[] = {
+    {"settings-general.png", "general"},
+    {"settings-menubar.png", "menuBar"},
+    {"settings-automation.png", "automation"},
+    {"settings-about.png", "about"},
+};
+
+// Shows a root view in a window of its preferred size, waits for it to settle and saves it.
+bool shoot(QQuickItem &view, const QString &path)
+{
+    QQuickWindow window;
+    window.setColor(Qt::transparent);
+    view.setParentItem(window.contentItem());
+    QMetaObject::invokeMethod(&view, "appeared");
+    auto fit = [&] {
+        view.setSize({view.implicitWidth(), view.implicitHeight()});
+        window.resize(int(view.implicitWidth()), int(view.implicitHeight()));
+    };
+    QObject::connect(&view, &QQuickItem::implicitHeightChanged, &window, fit);
+    fit();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    QTest::qWait(700); // layout, the height measurement and the fades settle
+    const QImage image = window.grabWindow();
+    view.setParentItem(nullptr);
+    if (!image.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -97,36 +133,28 @@ int main(int argc, char *argv[])
         prepareTab(fixture, shot);
         fixture.advance(2); // the card's countdowns run a little from the switch-on
 
-        QQuickWindow window;
-        window.setColor(Qt::transparent);
         std::unique_ptr<QQuickItem> view(morvane::createRootView(
             engine, QStringLiteral("PopoverView"),
             {{QStringLiteral("configStore"), QVariant::fromValue(fixture.configStoreObject())},
              {QStringLiteral("engine"), QVariant::fromValue(fixture.engineObject())},
              {QStringLiteral("stats"), QVariant::fromValue(fixture.statsObject())},
              {QStringLiteral("host"), QVariant::fromValue(fixture.hostObject())}}));
-        if (!view)
+        if (!view || !shoot(*view, folder.filePath(QString::fromLatin1(shot.file))))
             return 1;
-        view->setParentItem(window.contentItem());
-        QMetaObject::invokeMethod(view.get(), "appeared");
-        auto fit = [&] {
-            view->setSize({view->implicitWidth(), view->implicitHeight()});
-            window.resize(int(view->implicitWidth()), int(view->implicitHeight()));
-        };
-        QObject::connect(view.get(), &QQuickItem::implicitHeightChanged, &window, fit);
-        fit();
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return 1;
-        QTest::qWait(700); // layout, the height measurement and the fades settle
-        const QImage image = window.grabWindow();
-        const QString path = folder.filePath(QString::fromLatin1(shot.file));
-        if (!image.save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-        std::printf("%s\n", qPrintable(path));
         view.reset();
+    }
+
+    fixture.enterState(QStringLiteral("off"));
+    fixture.setPermission(false);
+    for (const Shot &shot : settingsShots) {
+        UserDefaults().setValue(QStringLiteral("settings.tab"), QString::fromLatin1(shot.state));
+        std::unique_ptr<QQuickItem> view(morvane::createRootView(
+            engine, QStringLiteral("SettingsView"),
+            {{QStringLiteral("configStore"), QVariant::fromValue(fixture.configStoreObject())},
+             {QStringLiteral("engine"), QVariant::fromValue(fixture.engineObject())},
+             {QStringLiteral("host"), QVariant::fromValue(fixture.hostObject())}}));
+        if (!view || !shoot(*view, folder.filePath(QString::fromLatin1(shot.file))))
+            return 1;
     }
     return 0;
 }

@@ -1,0 +1,372 @@
+#include "UI/SettingsFrame.h"
+
+#include "Model/ConfigStore.h"
+#include "Model/UserDefaults.h"
+#include "System/AppEnvironment.h"
+#include "System/AppLanguage.h"
+#include "System/LoginItem.h"
+#include "System/URLCommand.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMetaProperty>
+#include <QScreen>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
+#include <cmath>
+#include <memory>
+
+namespace morvane {
+
+QList<SettingsTab> SettingsTabs::all()
+{
+    return {SettingsTab::general, SettingsTab::menuBar, SettingsTab::automation,
+            SettingsTab::about};
+}
+
+QString SettingsTabs::rawValue(SettingsTab tab)
+{
+    switch (tab) {
+    case SettingsTab::general: return QStringLiteral("general");
+    case SettingsTab::menuBar: return QStringLiteral("menuBar");
+    case SettingsTab::automation: return QStringLiteral("automation");
+    case SettingsTab::about: return QStringLiteral("about");
+    }
+    return QStringLiteral("general");
+}
+
+std::optional<SettingsTab> SettingsTabs::fromRawValue(const QString &raw)
+{
+    for (SettingsTab tab : all()) {
+        if (rawValue(tab) == raw)
+            return tab;
+    }
+    return std::nullopt;
+}
+
+QString SettingsTabs::title(SettingsTab tab)
+{
+    switch (tab) {
+    case SettingsTab::general:
+        return QCoreApplication::translate("SettingsTab", "Allgemein", "Einstellungs-Reiter");
+    case SettingsTab::menuBar:
+        return QCoreApplication::translate("SettingsTab", "Menüleiste", "Einstellungs-Reiter");
+    case SettingsTab::automation:
+        return QCoreApplication::translate("SettingsTab", "Automatisierung", "Einstellungs-Reiter");
+    case SettingsTab::about:
+        return QCoreApplication::translate("SettingsTab", "Über", "Einstellungs-Reiter");
+    }
+    return {};
+}
+
+QString SettingsTabs::help(SettingsTab tab)
+{
+    switch (tab) {
+    case SettingsTab::general:
+        return QCoreApplication::translate(
+            "SettingsTab", "Start, Feierabend, Tastenkürzel und Berechtigungen");
+    case SettingsTab::menuBar:
+        return QCoreApplication::translate(
+            "SettingsTab", "Symbol, Restzeit und Animation in der Menüleiste");
+    case SettingsTab::automation:
+        return QCoreApplication::translate(
+            "SettingsTab", "Kurzbefehle, Siri, Fokus-Filter und URL-Befehle");
+    case SettingsTab::about:
+        return QCoreApplication::translate(
+            "SettingsTab", "Sprache, Updates, Version und Website");
+    }
+    return {};
+}
+
+QString SettingsTabs::symbol(SettingsTab tab)
+{
+    switch (tab) {
+    case SettingsTab::general: return QStringLiteral("gearshape");
+    case SettingsTab::menuBar: return QStringLiteral("menubar.rectangle");
+    case SettingsTab::automation: return QStringLiteral("bolt.horizontal");
+    case SettingsTab::about: return QStringLiteral("info.circle");
+    }
+    return {};
+}
+
+qreal SettingsSizing::maxHeight(std::optional<qreal> visibleHeight)
+{
+    if (!visibleHeight)
+        return 720;
+    return std::max<qreal>(*visibleHeight - 80, 360);
+}
+
+qreal SettingsSizing::maxHeightOfScreens()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen && !QGuiApplication::screens().isEmpty())
+        screen = QGuiApplication::screens().first();
+    return maxHeight(screen ? std::optional<qreal>(screen->availableGeometry().height())
+                            : std::nullopt);
+}
+
+std::optional<qreal> SettingsSizing::acceptedHeight(qreal current, qreal measured)
+{
+    const qreal rounded = std::ceil(measured);
+    if (rounded <= 0)
+        return std::nullopt;
+    const qreal candidate = rounded + 20;
+    if (std::abs(candidate - current) < 1)
+        return std::nullopt;
+    return candidate;
+}
+
+TimeOfDay workdayEndFrom(int hour, int minute)
+{
+    int total = (hour * 60 + minute) % 1440;
+    if (total < 0)
+        total += 1440;
+    return TimeOfDay(total / 60, total % 60);
+}
+
+bool languageRestartPending(const QString &picked, const std::optional<QString> &atLaunch)
+{
+    return picked != atLaunch.value_or(QString());
+}
+
+QString lastCheckText(const std::optional<QDateTime> &lastCheck, const QLocale &locale)
+{
+    if (!lastCheck || !lastCheck->isValid()) {
+        return QCoreApplication::translate("SettingsView", "Noch nie",
+                                           "Updates: noch nie nach Updates gesucht");
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale icuLocale = icu::Locale::forLanguageTag(locale.bcp47Name().toStdString(), status);
+    if (U_FAILURE(status)) {
+        icuLocale = icu::Locale::getRoot();
+        status = U_ZERO_ERROR;
+    }
+    // Day, abbreviated month, year, then the locale's own hour (with its AM/PM) and minute.
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createInstanceForSkeleton(u"yMMMdjmm", icuLocale, status));
+    if (U_FAILURE(status) || !format)
+        return locale.toString(lastCheck->toLocalTime(), QLocale::ShortFormat);
+    format->adoptTimeZone(icu::TimeZone::createDefault());
+    icu::UnicodeString text;
+    format->format(UDate(lastCheck->toMSecsSinceEpoch()), text);
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+SettingsFrame::SettingsFrame(QObject *parent)
+    : QObject(parent)
+    , m_tab(SettingsTabs::fromRawValue(UserDefaults().value(SettingsTabs::key).toString())
+                .value_or(SettingsTab::general))
+    , m_maxHeight(SettingsSizing::maxHeightOfScreens())
+    , m_launchAtLogin(LoginItem::isEnabled())
+    , m_language(AppLanguage::selection().value_or(QString()))
+{
+}
+
+QObject *SettingsFrame::configStoreObject() const
+{
+    return m_store;
+}
+
+void SettingsFrame::setConfigStoreObject(QObject *store)
+{
+    auto *typed = qobject_cast<ConfigStore *>(store);
+    if (typed == m_store)
+        return;
+    m_store = typed;
+    emit configStoreChanged();
+}
+
+QVariantList SettingsFrame::tabs() const
+{
+    QVariantList out;
+    for (SettingsTab tab : SettingsTabs::all())
+        out.append(QVariantMap{{QStringLiteral("value"), SettingsTabs::rawValue(tab)},
+                               {QStringLiteral("title"), SettingsTabs::title(tab)},
+                               {QStringLiteral("help"), SettingsTabs::help(tab)},
+                               {QStringLiteral("symbol"), SettingsTabs::symbol(tab)}});
+    return out;
+}
+
+bool SettingsFrame::restartPending() const
+{
+    return languageRestartPending(m_language, AppLanguage::selectionAtLaunch());
+}
+
+QVariantList SettingsFrame::languages() const
+{
+    QVariantList out;
+    for (const AppLanguage::Language &language : AppLanguage::all())
+        out.append(QVariantMap{{QStringLiteral("code"), language.code},
+                               {QStringLiteral("name"), language.name}});
+    return out;
+}
+
+QVariantList SettingsFrame::urlExamples() const
+{
+    QVariantList out;
+    for (const URLCommand::Example &example : URLCommand::examples())
+        out.append(QVariantMap{{QStringLiteral("url"), example.url},
+                               {QStringLiteral("description"), example.description}});
+    return out;
+}
+
+QVariantList SettingsFrame::menuIcons() const
+{
+    QVariantList out;
+    for (MenuIcon icon : allCases<MenuIcon>())
+        out.append(QVariantMap{{QStringLiteral("value"), int(icon)},
+                               {QStringLiteral("name"), morvane::rawValue(icon)},
+                               {QStringLiteral("symbol"), symbol(icon, true)}});
+    return out;
+}
+
+QString SettingsFrame::version() const
+{
+    return AppEnvironment::version();
+}
+
+QString SettingsFrame::website() const
+{
+    return AppEnvironment::website().toString();
+}
+
+QString SettingsFrame::websiteLabel() const
+{
+    return AppEnvironment::website().host();
+}
+
+QString SettingsFrame::supportMail() const
+{
+    return AppEnvironment::supportMail().toString();
+}
+
+QString SettingsFrame::supportLabel() const
+{
+    return AppEnvironment::supportMail().path();
+}
+
+void SettingsFrame::selectTab(const QString &raw)
+{
+    const auto tab = SettingsTabs::fromRawValue(raw);
+    if (!tab)
+        return;
+    UserDefaults().setValue(SettingsTabs::key, raw);
+    if (*tab == m_tab)
+        return;
+    m_tab = *tab;
+    emit tabChanged();
+}
+
+void SettingsFrame::refreshMaxHeight()
+{
+    const qreal height = SettingsSizing::maxHeightOfScreens();
+    if (qFuzzyCompare(height, m_maxHeight))
+        return;
+    m_maxHeight = height;
+    emit maxHeightChanged();
+}
+
+qreal SettingsFrame::acceptedHeight(qreal current, qreal measured)
+{
+    return SettingsSizing::acceptedHeight(current, measured).value_or(-1);
+}
+
+void SettingsFrame::setConfigField(const QString &field, const QVariant &value)
+{
+    if (!m_store)
+        return;
+    Config config = m_store->config();
+    const QMetaObject &meta = Config::staticMetaObject;
+    const int index = meta.indexOfProperty(field.toUtf8().constData());
+    if (index < 0 || !meta.property(index).writeOnGadget(&config, value)) {
+        qWarning("settings: no field %s to write", qPrintable(field));
+        return;
+    }
+    m_store->setConfig(config);
+}
+
+void SettingsFrame::setMenuIcon(int icon)
+{
+    if (!m_store || icon < 0 || size_t(icon) >= EnumNames<MenuIcon>::names.size())
+        return;
+    Config config = m_store->config();
+    config.menuIcon = MenuIcon(icon);
+    m_store->setConfig(config);
+}
+
+void SettingsFrame::setWorkdayEnd(int hour, int minute)
+{
+    if (!m_store)
+        return;
+    Config config = m_store->config();
+    config.workdayEnd = workdayEndFrom(hour, minute);
+    m_store->setConfig(config);
+}
+
+void SettingsFrame::resetConfig()
+{
+    if (m_store)
+        m_store->setConfig(Config());
+}
+
+void SettingsFrame::refreshLaunchAtLogin()
+{
+    const bool enabled = LoginItem::isEnabled();
+    if (enabled == m_launchAtLogin)
+        return;
+    m_launchAtLogin = enabled;
+    emit launchAtLoginChanged();
+}
+
+void SettingsFrame::setLaunchAtLogin(bool on)
+{
+    // A refusal is logged by the login item; the switch then shows what the desktop kept.
+    LoginItem::set(on);
+    m_launchAtLogin = LoginItem::isEnabled();
+    emit launchAtLoginChanged();
+}
+
+void SettingsFrame::setLanguage(const QString &code)
+{
+    if (code == m_language)
+        return;
+    m_language = code;
+    AppLanguage::setSelection(code.isEmpty() ? std::nullopt : std::optional<QString>(code));
+    emit languageChanged();
+}
+
+void SettingsFrame::relaunch()
+{
+    AppLanguage::relaunch();
+}
+
+void SettingsFrame::copyToClipboard(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+bool SettingsFrame::openUrl(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty())
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+QString SettingsFrame::lastCheckText(const QDateTime &lastCheck)
+{
+    return morvane::lastCheckText(lastCheck.isValid() ? std::optional<QDateTime>(lastCheck)
+                                                      : std::nullopt,
+                                  QLocale());
+}
+
+} // namespace morvane

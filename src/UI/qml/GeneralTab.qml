@@ -1,0 +1,179 @@
+// The settings window's general tab: start-up, workday end, the global hot key, the posting
+// permission and the reset of all settings.
+import QtQuick
+import QtQuick.Controls.Basic
+import Morvane.UI
+
+Column {
+    id: tab
+
+    property QtObject configStore: null
+    property QtObject engine: null
+    property QtObject host: null
+    property SettingsFrame frame: null
+
+    readonly property var config: configStore ? configStore.config : null
+    readonly property bool trusted: !!engine && engine.isTrusted
+
+    width: parent ? parent.width : implicitWidth
+    spacing: 18
+
+    AppHeaderSection {}
+
+    FormSection {
+        header: qsTr("Allgemein")
+
+        FormRow {
+            title: qsTr("Bei der Anmeldung starten")
+            help: qsTr("Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.")
+            BrandSwitch {
+                objectName: "launchAtLogin"
+                isOn: !!tab.frame && tab.frame.launchAtLogin
+                onToggled: on => tab.frame.setLaunchAtLogin(on)
+            }
+        }
+        FormRow {
+            title: qsTr("Beim Start sofort einschalten")
+            help: qsTr("Morvane ist nach dem Start direkt aktiv, statt erst auf deinen Klick zu warten.")
+            BrandSwitch {
+                objectName: "activateOnLaunch"
+                isOn: !!tab.config && tab.config.activateOnLaunch
+                onToggled: on => tab.frame.setConfigField("activateOnLaunch", on)
+            }
+        }
+        FormRow {
+            title: qsTr("Feierabend")
+            help: qsTr("Uhrzeit für den Schnellstart „Feierabend“ im Popover und im Rechtsklick-Menü.")
+            TimeDial {
+                objectName: "workdayEnd"
+                size: 15
+                minutes: tab.config ? tab.config.workdayEnd.hour * 60 + tab.config.workdayEnd.minute : 0
+                onEdited: value => tab.frame.setWorkdayEnd(Math.floor(value / 60), value % 60)
+            }
+        }
+    }
+
+    FormSection {
+        header: qsTr("Tastenkürzel")
+        footer: qsTr("Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.")
+
+        FormRow {
+            title: qsTr("Globales Tastenkürzel")
+            help: qsTr("Schaltet Morvane per Tastenkombination ein und aus – egal, welche App gerade vorne ist.")
+            BrandSwitch {
+                objectName: "hotKeyEnabled"
+                isOn: !!tab.config && tab.config.hotKeyEnabled
+                onToggled: on => tab.frame.setConfigField("hotKeyEnabled", on)
+            }
+        }
+        FormRow {
+            objectName: "hotKeyRow"
+            title: qsTr("Kürzel")
+            enabled: !!tab.config && tab.config.hotKeyEnabled
+            ShortcutRecorder {
+                objectName: "recorder"
+                configStore: tab.configStore
+                hotKeyEnabled: !!tab.config && tab.config.hotKeyEnabled
+            }
+        }
+    }
+
+    FormSection {
+        header: qsTr("Berechtigungen")
+        footer: qsTr("Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.")
+
+        FormRow {
+            fill: true
+            Item {
+                width: parent.width
+                implicitHeight: Math.max(texts.implicitHeight, buttons.implicitHeight)
+
+                Rectangle {
+                    id: dot
+                    objectName: "permissionDot"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 9
+                    height: 9
+                    radius: 4.5
+                    color: tab.trusted ? Theme.mint : Theme.amber
+                }
+                Column {
+                    id: texts
+                    anchors.left: dot.right
+                    anchors.leftMargin: 10
+                    anchors.right: buttons.left
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 1
+                    Text {
+                        text: qsTr("Bedienungshilfen")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        color: Theme.primary
+                    }
+                    Text {
+                        objectName: "permissionState"
+                        width: parent.width
+                        text: tab.trusted ? qsTr("Freigegeben – alles bereit.")
+                                          : qsTr("Nicht freigegeben – Bewegungen sind blockiert.")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 11
+                        color: Theme.secondary
+                        wrapMode: Text.WordWrap
+                    }
+                }
+                Row {
+                    id: buttons
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    FormButton {
+                        objectName: "grant"
+                        visible: !tab.trusted
+                        prominent: true
+                        text: qsTr("Freigeben")
+                        onClicked: if (tab.host) tab.host.requestPostingPermission()
+                    }
+                    FormButton {
+                        objectName: "recheck"
+                        text: qsTr("Erneut prüfen")
+                        help: qsTr("Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.")
+                        onClicked: {
+                            if (tab.engine && tab.host)
+                                tab.engine.isTrusted = tab.host.isPostingPermitted();
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FormSection {
+        footer: qsTr("Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.")
+
+        FormRow {
+            fill: true
+            Item {
+                width: parent.width
+                implicitHeight: resetButton.implicitHeight
+                FormButton {
+                    id: resetButton
+                    objectName: "reset"
+                    anchors.right: parent.right
+                    text: qsTr("Einstellungen zurücksetzen …")
+                    help: qsTr("Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.")
+                    onClicked: confirmReset.open()
+                }
+            }
+        }
+    }
+
+    ConfirmationDialog {
+        id: confirmReset
+        objectName: "confirmReset"
+        title: qsTr("Alle Einstellungen zurücksetzen?")
+        message: qsTr("Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.")
+        actionText: qsTr("Zurücksetzen")
+        onConfirmed: tab.frame.resetConfig()
+    }
+}

@@ -1,0 +1,117 @@
+// The interface-language menu: the system's language, a divider, then each language by its own
+// name. A pick is stored for the next launch.
+import QtQuick
+import QtQuick.Controls.Basic
+import Morvane.UI
+
+ComboBox {
+    id: picker
+
+    property SettingsFrame frame: null
+
+    readonly property var entries: {
+        //: Sprachauswahl: Sprache des Systems verwenden
+        const list = [{ code: "", name: qsTr("Systemsprache"), divider: false },
+                      { code: "", name: "", divider: true }];
+        const all = frame ? frame.languages : [];
+        for (let i = 0; i < all.length; ++i)
+            list.push({ code: all[i].code, name: all[i].name, divider: false });
+        return list;
+    }
+
+    function indexOfCode(code) {
+        for (let i = 0; i < entries.length; ++i) {
+            if (!entries[i].divider && entries[i].code === code)
+                return i;
+        }
+        return 0;
+    }
+
+    model: entries
+    textRole: "name"
+    currentIndex: frame ? indexOfCode(frame.language) : 0
+    implicitWidth: 190
+    implicitHeight: 26
+    font.family: Theme.fontFamily
+    font.pixelSize: 12
+
+    onActivated: index => {
+        if (!entries[index].divider)
+            frame.setLanguage(entries[index].code);
+        currentIndex = Qt.binding(() => frame ? indexOfCode(frame.language) : 0);
+    }
+
+    background: Rectangle {
+        radius: 6
+        color: picker.hovered ? Theme.withAlpha(Theme.primary, 0.11) : Theme.trackFill
+        border.color: Theme.cardStroke
+        border.width: 1
+    }
+
+    contentItem: Text {
+        leftPadding: 10
+        rightPadding: 24
+        text: picker.displayText
+        font: picker.font
+        color: Theme.primary
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    indicator: SymbolImage {
+        x: picker.width - width - 8
+        anchors.verticalCenter: picker.verticalCenter
+        name: "chevron.down"
+        size: 9
+        color: Theme.secondary
+    }
+
+    delegate: ItemDelegate {
+        id: entry
+        required property var modelData
+        required property int index
+        width: picker.width
+        height: modelData.divider ? 9 : 26
+        enabled: !modelData.divider
+        highlighted: picker.highlightedIndex === index
+        contentItem: Item {
+            Rectangle {
+                visible: entry.modelData.divider
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                height: 1
+                color: Theme.cardStroke
+            }
+            Text {
+                visible: !entry.modelData.divider
+                anchors.verticalCenter: parent.verticalCenter
+                text: entry.modelData.name
+                font: picker.font
+                color: entry.highlighted ? Theme.onBrand : Theme.primary
+            }
+        }
+        background: Rectangle {
+            color: entry.highlighted ? Theme.mint : "transparent"
+            radius: 4
+        }
+    }
+
+    popup: Popup {
+        y: picker.height + 2
+        width: picker.width
+        implicitHeight: contentItem.implicitHeight + 8
+        padding: 4
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: picker.popup.visible ? picker.delegateModel : null
+            currentIndex: picker.highlightedIndex
+        }
+        background: Rectangle {
+            radius: 8
+            color: Theme.background
+            border.color: Theme.cardStroke
+            border.width: 1
+        }
+    }
+}

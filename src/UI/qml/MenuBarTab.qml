@@ -1,0 +1,97 @@
+// The settings window's menu-bar tab: the panel icon, its countdown and its animation.
+import QtQuick
+import Morvane.UI
+
+Column {
+    id: tab
+
+    property QtObject configStore: null
+    property SettingsFrame frame: null
+
+    readonly property var config: configStore ? configStore.config : null
+
+    width: parent ? parent.width : implicitWidth
+    spacing: 18
+
+    // One icon tile; the chosen one is tinted and framed in the brand gradient.
+    component IconChoice: Item {
+        id: tile
+
+        property string symbol
+        property bool selected: false
+
+        signal clicked()
+
+        implicitWidth: 34
+        implicitHeight: 30
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: tile.selected ? Theme.withAlpha(Theme.mint, 0.18) : Theme.trackFill
+        }
+        ThemeShape {
+            objectName: "selectionBorder"
+            anchors.fill: parent
+            visible: tile.selected
+            radius: 8
+            stroke: Theme.brand
+            strokeWidth: 1.5
+        }
+        SymbolImage {
+            anchors.centerIn: parent
+            name: tile.symbol
+            size: 14
+            color: Theme.primary
+        }
+        HelpTip {
+            text: qsTr("Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.")
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: tile.clicked()
+        }
+    }
+
+    FormSection {
+        header: qsTr("Menüleiste")
+        footer: qsTr("Rechtsklick auf das Symbol öffnet den Schnellstart.")
+
+        FormRow {
+            //: Menüleisten-Symbol (Icon) auswählen
+            title: qsTr("Symbol")
+            Row {
+                spacing: 6
+                Repeater {
+                    model: tab.frame ? tab.frame.menuIcons : []
+                    delegate: IconChoice {
+                        required property var modelData
+                        objectName: "icon_" + modelData.name
+                        symbol: modelData.symbol
+                        selected: !!tab.config && tab.config.menuIcon === modelData.value
+                        onClicked: tab.frame.setMenuIcon(modelData.value)
+                    }
+                }
+            }
+        }
+        FormRow {
+            title: qsTr("Restzeit neben dem Symbol anzeigen")
+            help: qsTr("Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.")
+            BrandSwitch {
+                objectName: "showMenuBarCountdown"
+                isOn: !!tab.config && tab.config.showMenuBarCountdown
+                onToggled: on => tab.frame.setConfigField("showMenuBarCountdown", on)
+            }
+        }
+        FormRow {
+            title: qsTr("Symbol bewegt sich, solange Morvane arbeitet")
+            help: qsTr("Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.")
+            BrandSwitch {
+                objectName: "animateMenuIcon"
+                isOn: !!tab.config && tab.config.animateMenuIcon
+                onToggled: on => tab.frame.setConfigField("animateMenuIcon", on)
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+// Records a new global hot key: a click starts listening (the hot key is released meanwhile),
+// the next combination with command, control or option is stored, Escape or a second click
+// cancels. Leaving the screen stops it, so the hot key is always registered again.
+import QtQuick
+import QtQuick.Window
+import Morvane.UI
+
+Item {
+    id: recorder
+
+    property QtObject configStore: null
+    property bool hotKeyEnabled: false
+    readonly property bool recording: state.recording
+    readonly property string display: configStore ? configStore.config.hotKey.display : ""
+
+    implicitWidth: Math.max(110, label.implicitWidth + 20)
+    implicitHeight: label.implicitHeight + 10
+
+    ShortcutRecording {
+        id: state
+        configStore: recorder.configStore
+        hotKeyEnabled: recorder.hotKeyEnabled
+    }
+
+    function stop() { state.stop(); }
+
+    onVisibleChanged: if (!visible) state.stop()
+    Component.onDestruction: state.stop()
+    Connections {
+        target: recorder.Window.window
+        function onVisibleChanged() {
+            if (!recorder.Window.window.visible)
+                state.stop();
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 7
+        color: state.recording ? Theme.withAlpha(Theme.mint, 0.2) : Theme.trackFill
+        border.color: state.recording ? Theme.mint : Theme.cardStroke
+        border.width: 1
+    }
+
+    Text {
+        id: label
+        objectName: "label"
+        anchors.centerIn: parent
+        text: state.recording ? qsTr("Tasten drücken …") : recorder.display
+        font.family: Theme.roundedFamily
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+        color: Theme.primary
+    }
+
+    HelpTip {
+        text: qsTr("Klicken und die neue Tastenkombination drücken. Escape bricht ab.")
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: state.click()
+    }
+}

@@ -1,0 +1,283 @@
+import QtQuick
+import QtTest
+import Morvane.UI
+
+Item {
+    id: scene
+    width: 560
+    height: 900
+
+    QtObject {
+        id: fakeUpdater
+        property bool canCheck: false
+        property var lastCheck: null
+        property bool automaticallyChecks: false
+        property bool automaticallyDownloads: false
+        property int checks: 0
+        function checkNow() { ++checks; }
+    }
+
+    Component {
+        id: settingsComponent
+        SettingsView {
+            configStore: fixture.configStore
+            engine: fixture.engine
+            host: fixture.host
+            updater: fakeUpdater
+        }
+    }
+
+    SignalSpy {
+        id: configSpy
+        target: fixture.configStore
+        signalName: "configChanged"
+    }
+
+    TestCase {
+        name: "Settings"
+        when: windowShown
+
+        function init() {
+            fixture.reset();
+            fakeUpdater.canCheck = false;
+            fakeUpdater.lastCheck = null;
+            fakeUpdater.automaticallyChecks = false;
+            fakeUpdater.automaticallyDownloads = false;
+            fakeUpdater.checks = 0;
+            configSpy.clear();
+        }
+
+        function settings(tab) {
+            const view = createTemporaryObject(settingsComponent, scene);
+            verify(view);
+            view.width = Qt.binding(() => view.implicitWidth);
+            view.height = Qt.binding(() => view.implicitHeight);
+            select(view, tab || "general");
+            return view;
+        }
+
+        function select(view, tab) {
+            const switcher = findChild(view, "tabSwitcher");
+            const index = ["general", "menuBar", "automation", "about"].indexOf(tab);
+            mouseClick(findChild(switcher, "pill" + index));
+            compare(view.tab, tab);
+            tryVerify(() => findChild(view, "tabView").item !== null);
+            waitForRendering(view);
+        }
+
+        function test_switchesWriteTheirField_data() {
+            return [
+                { tag: "activate on launch", tab: "general", name: "activateOnLaunch", field: "activateOnLaunch" },
+                { tag: "hot key", tab: "general", name: "hotKeyEnabled", field: "hotKeyEnabled" },
+                { tag: "countdown", tab: "menuBar", name: "showMenuBarCountdown", field: "showMenuBarCountdown" },
+                { tag: "animation", tab: "menuBar", name: "animateMenuIcon", field: "animateMenuIcon" },
+            ];
+        }
+
+        function test_switchesWriteTheirField(data) {
+            const view = settings(data.tab);
+            const before = fixture.configStore.config[data.field];
+            const control = findChild(view, data.name);
+            compare(control.isOn, before);
+            mouseClick(control);
+            compare(fixture.configStore.config[data.field], !before);
+            compare(control.isOn, !before);
+            compare(configSpy.count, 1);
+        }
+
+        function test_workdayEndDialWritesTheTime() {
+            const view = settings("general");
+            const dial = findChild(view, "workdayEnd");
+            compare(dial.minutes, 17 * 60 + 30);
+            dial.edited(18 * 60 + 45);
+            compare(fixture.configStore.config.workdayEnd.hour, 18);
+            compare(fixture.configStore.config.workdayEnd.minute, 45);
+            compare(dial.minutes, 18 * 60 + 45);
+            mouseClick(findChild(findChild(dial, "hours"), "up"));
+            compare(fixture.configStore.config.workdayEnd.hour, 19);
+        }
+
+        function test_hotKeyRowFollowsTheSwitch() {
+            const view = settings("general");
+            const row = findChild(view, "hotKeyRow");
+            const recorder = findChild(view, "recorder");
+            compare(findChild(recorder, "label").text, "⌃⌘J");
+            verify(row.enabled);
+            mouseClick(findChild(view, "hotKeyEnabled"));
+            verify(!row.enabled);
+            compare(row.opacity, 0.45);
+            mouseClick(recorder);
+            verify(!recorder.recording);
+            mouseClick(findChild(view, "hotKeyEnabled"));
+            mouseClick(recorder);
+            verify(recorder.recording);
+            compare(findChild(recorder, "label").text, "Tasten drücken …");
+            keyClick(Qt.Key_K, Qt.AltModifier | Qt.ShiftModifier);
+            verify(!recorder.recording);
+            compare(fixture.configStore.config.hotKey.display, "⌥⇧K");
+            compare(findChild(recorder, "label").text, "⌥⇧K");
+        }
+
+        function test_switchingTabsStopsTheRecorder() {
+            const view = settings("general");
+            const recorder = findChild(view, "recorder");
+            mouseClick(recorder);
+            verify(recorder.recording);
+            select(view, "menuBar");
+            // Keys reach the window again: nothing is recorded.
+            keyClick(Qt.Key_K, Qt.ControlModifier);
+            compare(fixture.configStore.config.hotKey.display, "⌃⌘J");
+            compare(configSpy.count, 0);
+        }
+
+        function test_permissionRow() {
+            const view = settings("general");
+            fixture.setPermission(false);
+            waitForRendering(view);
+            const dot = findChild(view, "permissionDot");
+            compare(dot.color, Theme.amber);
+            compare(findChild(view, "permissionState").text, "Nicht freigegeben – Bewegungen sind blockiert.");
+            const grant = findChild(view, "grant");
+            verify(grant.visible);
+            mouseClick(grant);
+            compare(fixture.host.permissionRequests, 1);
+            compare(fixture.engine.isTrusted, false);   // asking does not re-read
+            fixture.host.permitted = true;
+            mouseClick(findChild(view, "recheck"));
+            compare(fixture.engine.isTrusted, true);
+            compare(dot.color, Theme.mint);
+            verify(!grant.visible);
+            compare(findChild(view, "permissionState").text, "Freigegeben – alles bereit.");
+        }
+
+        function test_appearingWritesThePermission() {
+            const view = settings("general");
+            fixture.host.permitted = false;
+            view.appeared();
+            compare(fixture.engine.isTrusted, false);
+            fixture.host.permitted = true;
+            view.appeared();
+            compare(fixture.engine.isTrusted, true);
+        }
+
+        function test_resetAsksFirst_data() {
+            return [
+                { tag: "confirmed", button: "confirm", reset: true },
+                { tag: "cancelled", button: "cancel", reset: false },
+            ];
+        }
+
+        function test_resetAsksFirst(data) {
+            const view = settings("general");
+            fixture.setConfigValue("activateOnLaunch", true);
+            fixture.setConfigValue("menuIcon", 6);
+            configSpy.clear();
+            mouseClick(findChild(view, "reset"));
+            const dialog = findChild(view, "confirmReset");
+            tryVerify(() => dialog.opened);
+            compare(configSpy.count, 0);
+            const button = findChild(dialog.contentItem, data.button);
+            waitForRendering(button);
+            mouseClick(button);
+            tryVerify(() => !dialog.visible);
+            compare(fixture.configStore.config.activateOnLaunch, !data.reset);
+            compare(fixture.configStore.config.menuIcon, data.reset ? 0 : 6);
+            compare(configSpy.count, data.reset ? 1 : 0);
+            compare(view.tab, "general");
+        }
+
+        function test_iconTileStoresItsIcon() {
+            const view = settings("menuBar");
+            const sun = findChild(view, "icon_sun");
+            const cursor = findChild(view, "icon_cursor");
+            verify(findChild(cursor, "selectionBorder").visible);
+            mouseClick(sun);
+            compare(fixture.configStore.config.menuIcon, 6);
+            verify(findChild(sun, "selectionBorder").visible);
+            verify(!findChild(cursor, "selectionBorder").visible);
+            mouseClick(sun);   // the chosen one again: announced, unchanged
+            compare(configSpy.count, 2);
+            compare(fixture.configStore.config.menuIcon, 6);
+        }
+
+        function test_copyShowsACheckmarkFor1_5s() {
+            const view = settings("automation");
+            const row = findChild(view, "example_morvane://start?min=30");
+            verify(row);
+            compare(findChild(row, "url").text, "morvane://start?min=30");
+            mouseClick(findChild(row, "copy"));
+            verify(row.copied);
+            wait(1000);
+            mouseClick(findChild(row, "copy"));
+            // The first click's own reset ends it, 1.5 s after that click.
+            tryVerify(() => !row.copied, 900);
+            verify(!row.copied);
+        }
+
+        function test_descriptionsStayOnOneLine() {
+            const view = settings("automation");
+            const row = findChild(view, "example_morvane://start?until=17:30");
+            const description = findChild(row, "description");
+            compare(description.maximumLineCount, 1);
+            compare(description.elide, Text.ElideRight);
+        }
+
+        function test_updateSection() {
+            const view = settings("about");
+            compare(findChild(view, "lastCheck").text, "Noch nie");
+            const check = findChild(view, "checkNow");
+            verify(!check.enabled);
+            mouseClick(check);
+            compare(fakeUpdater.checks, 0);
+            const downloadsRow = findChild(view, "automaticallyDownloadsRow");
+            verify(!downloadsRow.enabled);
+            mouseClick(findChild(view, "automaticallyChecks"));
+            verify(fakeUpdater.automaticallyChecks);
+            verify(downloadsRow.enabled);
+            mouseClick(findChild(view, "automaticallyDownloads"));
+            verify(fakeUpdater.automaticallyDownloads);
+            mouseClick(findChild(view, "automaticallyChecks"));
+            verify(!downloadsRow.enabled);
+            verify(fakeUpdater.automaticallyDownloads);   // keeps its value while disabled
+            fakeUpdater.canCheck = true;
+            fakeUpdater.lastCheck = new Date(2026, 2, 7, 14, 5);
+            verify(check.enabled);
+            mouseClick(check);
+            compare(fakeUpdater.checks, 1);
+            verify(findChild(view, "lastCheck").text.indexOf("2026") >= 0);
+        }
+
+        function test_languageChoiceShowsTheRestart() {
+            const view = settings("about");
+            const picker = findChild(view, "language");
+            const restart = findChild(view, "restartRow");
+            compare(picker.count, 14);   // the system's language, a divider, twelve languages
+            compare(picker.currentText, "Systemsprache");
+            verify(!restart.visible);
+            picker.activated(2);
+            verify(restart.visible);
+            picker.activated(1);          // the divider picks nothing
+            verify(restart.visible);
+            picker.activated(0);
+            verify(!restart.visible);
+            compare(picker.currentText, "Systemsprache");
+        }
+
+        function test_versionAndLinks() {
+            const view = settings("about");
+            verify(findChild(view, "version").text.length > 0);
+            compare(findChild(view, "website").text, "morvane.app");
+            compare(findChild(view, "support").text, "support@morvane.app");
+        }
+
+        function test_heightFollowsTheTab() {
+            const view = settings("general");
+            tryVerify(() => view.contentHeight !== 520);
+            const general = view.implicitHeight;
+            select(view, "menuBar");
+            tryVerify(() => view.implicitHeight < general - 100);
+            select(view, "general");
+            tryCompare(view, "implicitHeight", general);
+        }
+    }
+}

@@ -1,0 +1,328 @@
+#include "UI/SettingsFrame.h"
+
+#include "Model/ConfigStore.h"
+#include "Model/UserDefaults.h"
+#include "System/AppLanguage.h"
+#include "System/LoginItem.h"
+#include "support/fakes/FakeAutostart.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace morvane;
+using morvane::test::FakeAutostart;
+
+class TestSettingsFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        UserDefaults().clear();
+        UserDefaults::standard().clear();
+        LoginItem::use(nullptr);
+    }
+
+    void rawValuesAreExact_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("general") << "general" << "general";
+        QTest::newRow("menuBar") << "menuBar" << "menuBar";
+        QTest::newRow("automation") << "automation" << "automation";
+        QTest::newRow("about") << "about" << "about";
+        QTest::newRow("capital A") << "About" << "general";
+        QTest::newRow("lower-case menubar") << "menubar" << "general";
+        QTest::newRow("empty") << "" << "general";
+        QTest::newRow("popover tab") << "motion" << "general";
+    }
+
+    void rawValuesAreExact()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, shown);
+        if (!raw.isEmpty())
+            UserDefaults().setValue(SettingsTabs::key, raw);
+        SettingsFrame frame;
+        QCOMPARE(frame.tab(), shown);
+        // Reading never writes.
+        QCOMPARE(UserDefaults().contains(SettingsTabs::key), !raw.isEmpty());
+    }
+
+    void selectingStoresTheExactRawValue()
+    {
+        UserDefaults().setValue(SettingsTabs::key, QStringLiteral("About"));
+        SettingsFrame frame;
+        QSignalSpy changed(&frame, &SettingsFrame::tabChanged);
+        frame.selectTab(QStringLiteral("about"));
+        QCOMPARE(frame.tab(), QStringLiteral("about"));
+        QCOMPARE(UserDefaults().value(SettingsTabs::key).toString(), QStringLiteral("about"));
+        QCOMPARE(changed.count(), 1);
+        frame.selectTab(QStringLiteral("Automation"));
+        QCOMPARE(frame.tab(), QStringLiteral("about"));
+        QCOMPARE(UserDefaults().value(SettingsTabs::key).toString(), QStringLiteral("about"));
+        // A new window reads the choice back.
+        QCOMPARE(SettingsFrame().tab(), QStringLiteral("about"));
+    }
+
+    void tabsInOrderWithSymbols()
+    {
+        const QVariantList tabs = SettingsFrame().tabs();
+        QStringList values, symbols;
+        for (const QVariant &tab : tabs) {
+            values << tab.toMap().value("value").toString();
+            symbols << tab.toMap().value("symbol").toString();
+            QVERIFY(!tab.toMap().value("help").toString().isEmpty());
+        }
+        QCOMPARE(values, (QStringList{"general", "menuBar", "automation", "about"}));
+        QCOMPARE(symbols,
+                 (QStringList{"gearshape", "menubar.rectangle", "bolt.horizontal", "info.circle"}));
+    }
+
+    void maxHeight_data()
+    {
+        QTest::addColumn<std::optional<qreal>>("visible");
+        QTest::addColumn<qreal>("max");
+        QTest::newRow("no screen") << std::optional<qreal>() << 720.0;
+        QTest::newRow("1000 high") << std::optional<qreal>(1000) << 920.0;
+        QTest::newRow("400 high: floor") << std::optional<qreal>(400) << 360.0;
+        QTest::newRow("440 high: exactly the floor") << std::optional<qreal>(440) << 360.0;
+    }
+
+    void maxHeight()
+    {
+        QFETCH(std::optional<qreal>, visible);
+        QFETCH(qreal, max);
+        QCOMPARE(SettingsSizing::maxHeight(visible), max);
+    }
+
+    void acceptedHeight_data()
+    {
+        QTest::addColumn<qreal>("current");
+        QTest::addColumn<qreal>("measured");
+        QTest::addColumn<qreal>("accepted");
+        QTest::newRow("rounded up, plus the margin") << 520.0 << 600.2 << 621.0;
+        QTest::newRow("600.7 after 600.2: same point") << 621.0 << 600.7 << -1.0;
+        QTest::newRow("half a point off") << 620.5 << 600.0 << -1.0;
+        QTest::newRow("shrinks") << 621.0 << 300.0 << 320.0;
+        QTest::newRow("zero") << 520.0 << 0.0 << -1.0;
+        QTest::newRow("negative") << 520.0 << -10.0 << -1.0;
+        QTest::newRow("tiny but positive") << 520.0 << 0.2 << 21.0;
+    }
+
+    void acceptedHeight()
+    {
+        QFETCH(qreal, current);
+        QFETCH(qreal, measured);
+        QFETCH(qreal, accepted);
+        QCOMPARE(SettingsFrame::acceptedHeight(current, measured), accepted);
+    }
+
+    void workdayEndWraps_data()
+    {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<int>("storedHour");
+        QTest::addColumn<int>("storedMinute");
+        QTest::newRow("18:45") << 18 << 45 << 18 << 45;
+        QTest::newRow("midnight") << 0 << 0 << 0 << 0;
+        QTest::newRow("24:00 wraps") << 24 << 0 << 0 << 0;
+        QTest::newRow("minute 75 carries") << 17 << 75 << 18 << 15;
+        QTest::newRow("negative wraps back") << 0 << -15 << 23 << 45;
+    }
+
+    void workdayEndWraps()
+    {
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(int, storedHour);
+        QFETCH(int, storedMinute);
+        UserDefaults defaults;
+        ConfigStore store(defaults);
+        SettingsFrame frame;
+        frame.setConfigStoreObject(&store);
+        frame.setWorkdayEnd(hour, minute);
+        QCOMPARE(store.config().workdayEnd, TimeOfDay(storedHour, storedMinute));
+        // Saved at once under the settings key.
+        QCOMPARE(ConfigStore::decode(defaults.data(ConfigStore::key)).workdayEnd,
+                 TimeOfDay(storedHour, storedMinute));
+    }
+
+    void resetRestoresFactorySettingsOnly()
+    {
+        UserDefaults defaults;
+        ConfigStore store(defaults);
+        Config changed = store.config();
+        changed.hotKey = HotKey{0x28, HotKey::optionMask, QStringLiteral("K")};
+        changed.hotKeyEnabled = false;
+        changed.activateOnLaunch = true;
+        changed.menuIcon = MenuIcon::sun;
+        store.setConfig(changed);
+        defaults.setValue(QStringLiteral("stats.days.v1"), QStringLiteral("{\"x\":1}"));
+        defaults.setValue(SettingsTabs::key, QStringLiteral("about"));
+        FakeAutostart autostart;
+        autostart.enabled = true;
+        LoginItem::use(&autostart);
+
+        SettingsFrame frame;
+        frame.setConfigStoreObject(&store);
+        QSignalSpy announced(&store, &ConfigStore::configChanged);
+        frame.resetConfig();
+        QCOMPARE(announced.count(), 1);
+        QVERIFY(store.config() == Config());
+        QCOMPARE(store.config().hotKey.display(), QStringLiteral("⌃⌘J"));
+        QCOMPARE(defaults.value(QStringLiteral("stats.days.v1")).toString(), QStringLiteral("{\"x\":1}"));
+        QCOMPARE(defaults.value(SettingsTabs::key).toString(), QStringLiteral("about"));
+        QVERIFY(autostart.enabled);
+    }
+
+    void setConfigFieldWritesOneField()
+    {
+        UserDefaults defaults;
+        ConfigStore store(defaults);
+        SettingsFrame frame;
+        frame.setConfigStoreObject(&store);
+        frame.setConfigField(QStringLiteral("showMenuBarCountdown"), false);
+        QCOMPARE(store.config().showMenuBarCountdown, false);
+        Config expected;
+        expected.showMenuBarCountdown = false;
+        QVERIFY(store.config() == expected);
+        QSignalSpy announced(&store, &ConfigStore::configChanged);
+        QTest::ignoreMessage(QtWarningMsg, "settings: no field noSuchField to write");
+        frame.setConfigField(QStringLiteral("noSuchField"), true);
+        QCOMPARE(announced.count(), 0);
+    }
+
+    void launchAtLoginShowsWhatTheDesktopKept_data()
+    {
+        QTest::addColumn<bool>("startsOn");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<bool>("wanted");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("switch on") << false << QString() << true << true;
+        QTest::newRow("switch off") << true << QString() << false << false;
+        QTest::newRow("refused: flips back") << false << QStringLiteral("no autostart folder")
+                                             << true << false;
+    }
+
+    void launchAtLoginShowsWhatTheDesktopKept()
+    {
+        QFETCH(bool, startsOn);
+        QFETCH(QString, refusal);
+        QFETCH(bool, wanted);
+        QFETCH(bool, shown);
+        FakeAutostart autostart;
+        autostart.enabled = startsOn;
+        autostart.refusal = refusal;
+        LoginItem::use(&autostart);
+        SettingsFrame frame;
+        QCOMPARE(frame.launchAtLogin(), startsOn);
+        QSignalSpy changed(&frame, &SettingsFrame::launchAtLoginChanged);
+        frame.setLaunchAtLogin(wanted);
+        QCOMPARE(frame.launchAtLogin(), shown);
+        QCOMPARE(autostart.enabled, shown);
+        QVERIFY(changed.count() >= 1); // the switch re-reads, also after a refusal
+    }
+
+    void launchAtLoginReReadOnAppear()
+    {
+        FakeAutostart autostart;
+        LoginItem::use(&autostart);
+        SettingsFrame frame;
+        QVERIFY(!frame.launchAtLogin());
+        autostart.enabled = true; // switched on elsewhere, e.g. in the desktop's settings
+        frame.refreshLaunchAtLogin();
+        QVERIFY(frame.launchAtLogin());
+    }
+
+    void restartPending_data()
+    {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<std::optional<QString>>("atLaunch");
+        QTest::addColumn<bool>("pending");
+        const std::optional<QString> system;
+        QTest::newRow("system, launched with system") << QString() << system << false;
+        QTest::newRow("French, launched with system") << "fr" << system << true;
+        QTest::newRow("system, launched in French") << QString() << std::optional<QString>("fr") << true;
+        QTest::newRow("French again") << "fr" << std::optional<QString>("fr") << false;
+        QTest::newRow("other language") << "de" << std::optional<QString>("fr") << true;
+        QTest::newRow("codes compared exactly") << "pt-br" << std::optional<QString>("pt-BR") << true;
+    }
+
+    void restartPending()
+    {
+        QFETCH(QString, picked);
+        QFETCH(std::optional<QString>, atLaunch);
+        QFETCH(bool, pending);
+        QCOMPARE(languageRestartPending(picked, atLaunch), pending);
+    }
+
+    void languageChoiceIsStoredAndShowsTheRestart()
+    {
+        AppLanguage::recordSelectionAtLaunch(); // nothing stored: the system's language
+        SettingsFrame frame;
+        QCOMPARE(frame.language(), QString());
+        QVERIFY(!frame.restartPending());
+        frame.setLanguage(QStringLiteral("fr"));
+        QVERIFY(frame.restartPending());
+        QCOMPARE(AppLanguage::selection(), std::optional<QString>(QStringLiteral("fr")));
+        frame.setLanguage(QString());
+        QVERIFY(!frame.restartPending());
+        QCOMPARE(AppLanguage::selection(), std::nullopt);
+        QCOMPARE(frame.languages().size(), 12);
+    }
+
+    void lastCheckText()
+    {
+        const QLocale german(QStringLiteral("de_DE"));
+        QCOMPARE(morvane::lastCheckText(std::nullopt, german), QStringLiteral("Noch nie"));
+        const QDateTime when(QDate(2026, 3, 7), QTime(14, 5));
+        const QString text = morvane::lastCheckText(when, german);
+        QVERIFY2(text.contains(QStringLiteral("2026")) && text.contains(QStringLiteral("14:05"))
+                     && text.contains(QStringLiteral("7")) && text.contains(QStringLiteral("Mär")),
+                 qPrintable(text));
+        const QString english = morvane::lastCheckText(when, QLocale(QStringLiteral("en_US")));
+        QVERIFY2(english.contains(QStringLiteral("Mar")) && english.contains(QStringLiteral("2:05"))
+                     && english.contains(QStringLiteral("PM")),
+                 qPrintable(english));
+    }
+
+    void copyPutsExactlyTheUrlOnTheClipboard()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
+        SettingsFrame::copyToClipboard(QStringLiteral("morvane://start?min=30"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("morvane://start?min=30"));
+    }
+
+    void invalidUrlsAreNotOpened_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("no scheme") << QStringLiteral("just words");
+        QTest::newRow("broken") << QStringLiteral("http://[::1");
+    }
+
+    void invalidUrlsAreNotOpened()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!SettingsFrame::openUrl(text));
+    }
+
+    void urlExamplesAndMenuIcons()
+    {
+        SettingsFrame frame;
+        const QVariantList examples = frame.urlExamples();
+        QVERIFY(!examples.isEmpty());
+        QCOMPARE(examples.at(1).toMap().value("url").toString(), QStringLiteral("morvane://start?min=30"));
+        const QVariantList icons = frame.menuIcons();
+        QCOMPARE(icons.size(), 7);
+        QCOMPARE(icons.first().toMap().value("symbol").toString(), QStringLiteral("cursorarrow.motionlines"));
+        QCOMPARE(icons.last().toMap().value("symbol").toString(), QStringLiteral("sun.max.fill"));
+    }
+};
+
+QTEST_MAIN(TestSettingsFrame)
+#include "test_settings_frame.moc"
