@@ -102,6 +102,19 @@ Item {
         return { title: "", symbol: "", help: "" };
     }
 
+    // The first measurement is taken at once, so the window opens at its final size.
+    Component.onCompleted: {
+        settleLayout(content);
+        trackContentHeight();
+    }
+
+    function settleLayout(item) {
+        for (let i = 0; i < item.children.length; ++i)
+            settleLayout(item.children[i]);
+        if (typeof item.forceLayout === "function")
+            item.forceLayout();
+    }
+
     function trackContentHeight() {
         const accepted = viewState.acceptedHeight(contentHeight, form.contentHeight);
         if (accepted > 0)
