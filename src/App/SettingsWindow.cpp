@@ -5,6 +5,7 @@
 #include "App/ViewHost.h"
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
+#include "System/Updater.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -45,6 +46,7 @@ void SettingsWindow::show()
                     {QStringLiteral("engine"),
                      QVariant::fromValue<QObject *>(&JiggleEngine::shared())},
                     {QStringLiteral("host"), QVariant::fromValue<QObject *>(&ViewHost::shared())},
+                    {QStringLiteral("updater"), QVariant::fromValue<QObject *>(&Updater::shared())},
                 };
             },
             QSize(520, 578));
