@@ -19,6 +19,7 @@
 #include "System/LoginItem.h"
 #include "System/Updater.h"
 #include "System/URLCommand.h"
+#include "UI/RulesTabModel.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -76,11 +77,13 @@ AppDelegate::AppDelegate(QStringList arguments, QObject *parent)
                                          Updater::defaultFeedUrl(), delegate);
     });
     Updater::setClosePopover([] { StatusBarController::shared().closePopover(); });
+    setViewApplications(m_platform.runningApplications.get());
 }
 
 AppDelegate::~AppDelegate()
 {
     LoginItem::use(nullptr);
+    setViewApplications(nullptr);
 }
 
 void AppDelegate::applicationDidFinishLaunching()
