@@ -311,6 +311,146 @@
     </message>
 </context>
 <context>
+    <name>RulesTab</name>
+    <message>
+        <source>Entfernen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Nur wenn App</source>
+        <translation>Seulement si l’app est</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt nur, wenn eine der Apps in der Liste die gewählte Bedingung erfüllt – zum Beispiel nur während Teams läuft.</source>
+        <translation>Morvane ne bouge que si une des apps de la liste remplit la condition choisie – par exemple seulement pendant que Teams est ouvert.</translation>
+    </message>
+    <message>
+        <source>Noch keine Apps – zum Beispiel Teams, Slack oder Zoom hinzufügen.</source>
+        <translation>Aucune app pour l’instant – ajoutez par exemple Teams, Slack ou Zoom.</translation>
+    </message>
+    <message>
+        <source>App hinzufügen</source>
+        <translation>Ajouter une app</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
+        <translation>Choisissez une app ouverte ou ajoutez n’importe quelle app du dossier Applications.</translation>
+    </message>
+    <message>
+        <source>Laufende Apps</source>
+        <translation>Apps ouvertes</translation>
+    </message>
+    <message>
+        <source>Andere App wählen …</source>
+        <translation>Choisir une autre app…</translation>
+    </message>
+    <message>
+        <source>Energie &amp; Sperre</source>
+        <translation>Énergie et verrouillage</translation>
+    </message>
+    <message>
+        <source>Wie Morvane mit Ruhezustand, Bildschirmsperre und Akku umgeht.</source>
+        <translation>Comment Morvane gère la veille, le verrouillage de l’écran et la batterie.</translation>
+    </message>
+    <message>
+        <source>Display wach halten</source>
+        <translation>Garder l’écran allumé</translation>
+    </message>
+    <message>
+        <source>Verhindert den Ruhezustand des Displays, solange Morvane aktiv ist.</source>
+        <translation>Empêche la mise en veille de l’écran tant que Morvane est actif.</translation>
+    </message>
+    <message>
+        <source>Pause bei Bildschirmsperre</source>
+        <translation>Pause au verrouillage de l’écran</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
+        <translation>Aucun mouvement tant que le Mac est verrouillé.</translation>
+    </message>
+    <message>
+        <source>Akku-Schutz</source>
+        <translation>Protection de la batterie</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane im Akkubetrieb unterhalb der Schwelle aus.</source>
+        <translation>Désactive Morvane sur batterie en dessous du seuil.</translation>
+    </message>
+    <message>
+        <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
+        <translation>Si la batterie descend à ce niveau sur batterie, Morvane se désactive.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleTab</name>
+    <message>
+        <source>Zeitplan</source>
+        <translation>Horaire</translation>
+    </message>
+    <message>
+        <source>Schaltet sich zu deinen Zeiten selbst ein und aus.</source>
+        <translation>S’active et se désactive de lui-même aux heures choisies.</translation>
+    </message>
+    <message>
+        <source>Zu Beginn des Zeitfensters schaltet sich Morvane ein, am Ende wieder aus. Dazwischen kannst du jederzeit selbst schalten.</source>
+        <translation>Morvane s’active au début de la plage horaire et se désactive à la fin. Entre-temps, vous pouvez le basculer vous-même à tout moment.</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Beginn des Zeitfensters. Über die Pfeile änderst du Stunden und Minuten.</source>
+        <translation>Début de la plage horaire. Les flèches modifient les heures et les minutes.</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Ende des Zeitfensters. Liegt es vor dem Beginn, läuft das Fenster über Mitternacht.</source>
+        <translation>Fin de la plage horaire. Si elle précède le début, la plage passe minuit.</translation>
+    </message>
+    <message>
+        <source>Der farbige Bereich zeigt das Zeitfenster über 24 Stunden, der Punkt die aktuelle Uhrzeit.</source>
+        <translation>La zone colorée montre la plage horaire sur 24 heures, le point l’heure actuelle.</translation>
+    </message>
+    <message>
+        <source>An welchen Tagen der Zeitplan gilt. Klicke einen Tag an, um ihn ein- oder auszuschalten.</source>
+        <translation>Jours où l’horaire s’applique. Cliquez sur un jour pour l’activer ou le désactiver.</translation>
+    </message>
+    <message>
+        <source>Werktags</source>
+        <extracomment>Montag bis Freitag</extracomment>
+        <translation>En semaine</translation>
+    </message>
+    <message>
+        <source>Montag bis Freitag auswählen</source>
+        <translation>Sélectionner du lundi au vendredi</translation>
+    </message>
+    <message>
+        <source>Täglich</source>
+        <extracomment>Alle sieben Wochentage</extracomment>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>Alle sieben Tage auswählen</source>
+        <translation>Sélectionner les sept jours</translation>
+    </message>
+    <message>
+        <source>Auto-Stopp</source>
+        <translation>Arrêt automatique</translation>
+    </message>
+    <message>
+        <source>Beendet eine laufende Sitzung von selbst.</source>
+        <translation>Termine d’elle-même une session en cours.</translation>
+    </message>
+    <message>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>Limite chaque session, quelle que soit la façon dont elle a démarré – pour que le Mac ne reste pas éveillé toute la nuit par mégarde.</translation>
+    </message>
+</context>
+<context>
     <name>ScrollMode</name>
     <message>
         <source>scroll.off</source>
@@ -358,6 +498,86 @@
     </message>
 </context>
 <context>
+    <name>StatsTab</name>
+    <message>
+        <source>Heute</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
+        <translation>Durée pendant laquelle Morvane a gardé votre Mac éveillé aujourd’hui (hors pauses).</translation>
+    </message>
+    <message>
+        <source>7 Tage</source>
+        <translation>7 jours</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten sieben Tage einschließlich heute.</source>
+        <translation>Temps d’éveil des sept derniers jours, aujourd’hui compris.</translation>
+    </message>
+    <message>
+        <source>Serie</source>
+        <extracomment>Anzahl aufeinanderfolgender aktiver Tage</extracomment>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Aufeinanderfolgende Tage mit mindestens einer Minute Wachzeit. Ist heute noch leer, zählt die Serie bis gestern.</source>
+        <translation>Jours consécutifs avec au moins une minute d’éveil. Si aujourd’hui est encore vide, la série compte jusqu’à hier.</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten 7 Tage</source>
+        <translation>Temps d’éveil des 7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Fahre mit der Maus über einen Balken, um die genaue Wachzeit des Tages zu sehen.</source>
+        <translation>Survolez une barre pour voir le temps d’éveil exact du jour.</translation>
+    </message>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>Pas encore de données – l’historique se remplit dès que Morvane fonctionne.</translation>
+    </message>
+    <message>
+        <source>Bewegungen heute</source>
+        <translation>Mouvements aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Sitzungen heute</source>
+        <translation>Sessions aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Verlauf zurücksetzen …</source>
+        <translation>Réinitialiser l’historique…</translation>
+    </message>
+    <message>
+        <source>Löscht alle gespeicherten Wachzeiten, Bewegungen und die Serie.</source>
+        <translation>Supprime tous les temps d’éveil, mouvements et la série enregistrés.</translation>
+    </message>
+    <message>
+        <source>Gesamten Verlauf löschen?</source>
+        <translation>Supprimer tout l’historique&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Wachzeiten, Bewegungen und Serie werden auf null gesetzt.</source>
+        <translation>Les temps d’éveil, les mouvements et la série sont remis à zéro.</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tage</source>
+        <comment>Anzahl aufeinanderfolgender Tage</comment>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>URLCommand</name>
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
@@ -383,6 +603,18 @@
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
         <translation>Activer ou désactiver</translation>
+    </message>
+</context>
+<context>
+    <name>morvane</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>Applications (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
@@ -529,6 +761,68 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>La condition d’app n’est pas remplie pour le moment.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesLogic</name>
+    <message>
+        <source>Kein Akku erkannt – die Regel greift nur auf Laptops.</source>
+        <translation>Aucune batterie détectée – la règle ne s’applique qu’aux portables.</translation>
+    </message>
+    <message>
+        <source>Akkubetrieb</source>
+        <extracomment>Rechner läuft über den Akku</extracomment>
+        <translation>Sur batterie</translation>
+    </message>
+    <message>
+        <source>lädt</source>
+        <comment>Akku wird geladen</comment>
+        <translation>en charge</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Mac hängt am Stromnetz</comment>
+        <translation>Secteur</translation>
+    </message>
+    <message>
+        <source>Akku jetzt: %1 · %2</source>
+        <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
+        <translation>Batterie&#xa0;: %1 · %2</translation>
+    </message>
+    <message>
+        <source>unter %1</source>
+        <extracomment>Schwelle des Akku-Schutzes</extracomment>
+        <translation>sous %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ScheduleTexts</name>
+    <message>
+        <source>Ganztägig</source>
+        <extracomment>Zeitfenster über den ganzen Tag (Beginn gleich Ende)</extracomment>
+        <translation>Toute la journée</translation>
+    </message>
+    <message>
+        <source>Über Mitternacht</source>
+        <extracomment>Zeitfenster endet erst am nächsten Tag</extracomment>
+        <translation>Passe minuit</translation>
+    </message>
+    <message>
+        <source>Stoppt um %1</source>
+        <extracomment>Auto-Stopp: Uhrzeit, zu der die Sitzung endet</extracomment>
+        <translation>S’arrête à %1</translation>
+    </message>
+    <message>
+        <source>Dauer wählen</source>
+        <extracomment>Auto-Stopp nach einer Dauer, die noch null ist</extracomment>
+        <translation>Choisir une durée</translation>
+    </message>
+    <message>
+        <source>Stoppt nach
+%1</source>
+        <extracomment>Auto-Stopp nach einer Dauer; die Dauer steht in der zweiten Zeile</extracomment>
+        <translation>S’arrête après
+%1</translation>
     </message>
 </context>
 <context>

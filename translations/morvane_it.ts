@@ -311,6 +311,146 @@
     </message>
 </context>
 <context>
+    <name>RulesTab</name>
+    <message>
+        <source>Entfernen</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Nur wenn App</source>
+        <translation>Solo se l’app è</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt nur, wenn eine der Apps in der Liste die gewählte Bedingung erfüllt – zum Beispiel nur während Teams läuft.</source>
+        <translation>Morvane si muove solo quando una delle app nell’elenco soddisfa la condizione scelta, per esempio solo mentre Teams è aperto.</translation>
+    </message>
+    <message>
+        <source>Noch keine Apps – zum Beispiel Teams, Slack oder Zoom hinzufügen.</source>
+        <translation>Ancora nessuna app: aggiungi per esempio Teams, Slack o Zoom.</translation>
+    </message>
+    <message>
+        <source>App hinzufügen</source>
+        <translation>Aggiungi app</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
+        <translation>Scegli un’app aperta o aggiungi qualsiasi app dalla cartella Applicazioni.</translation>
+    </message>
+    <message>
+        <source>Laufende Apps</source>
+        <translation>App aperte</translation>
+    </message>
+    <message>
+        <source>Andere App wählen …</source>
+        <translation>Scegli un’altra app…</translation>
+    </message>
+    <message>
+        <source>Energie &amp; Sperre</source>
+        <translation>Energia e blocco</translation>
+    </message>
+    <message>
+        <source>Wie Morvane mit Ruhezustand, Bildschirmsperre und Akku umgeht.</source>
+        <translation>Come Morvane gestisce stop, blocco schermo e batteria.</translation>
+    </message>
+    <message>
+        <source>Display wach halten</source>
+        <translation>Tieni acceso il display</translation>
+    </message>
+    <message>
+        <source>Verhindert den Ruhezustand des Displays, solange Morvane aktiv ist.</source>
+        <translation>Impedisce lo stop del display finché Morvane è attivo.</translation>
+    </message>
+    <message>
+        <source>Pause bei Bildschirmsperre</source>
+        <translation>Pausa con schermo bloccato</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
+        <translation>Nessun movimento finché il Mac è bloccato.</translation>
+    </message>
+    <message>
+        <source>Akku-Schutz</source>
+        <translation>Protezione batteria</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane im Akkubetrieb unterhalb der Schwelle aus.</source>
+        <translation>Disattiva Morvane a batteria sotto la soglia.</translation>
+    </message>
+    <message>
+        <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
+        <translation>Se a batteria la carica scende a questo valore, Morvane si disattiva.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleTab</name>
+    <message>
+        <source>Zeitplan</source>
+        <translation>Orari</translation>
+    </message>
+    <message>
+        <source>Schaltet sich zu deinen Zeiten selbst ein und aus.</source>
+        <translation>Si attiva e disattiva da solo ai tuoi orari.</translation>
+    </message>
+    <message>
+        <source>Zu Beginn des Zeitfensters schaltet sich Morvane ein, am Ende wieder aus. Dazwischen kannst du jederzeit selbst schalten.</source>
+        <translation>Morvane si attiva all’inizio della fascia oraria e si disattiva alla fine. Nel frattempo puoi cambiare tu in qualsiasi momento.</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>Dalle</translation>
+    </message>
+    <message>
+        <source>Beginn des Zeitfensters. Über die Pfeile änderst du Stunden und Minuten.</source>
+        <translation>Inizio della fascia oraria. Con le frecce modifichi ore e minuti.</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Ende des Zeitfensters. Liegt es vor dem Beginn, läuft das Fenster über Mitternacht.</source>
+        <translation>Fine della fascia oraria. Se è prima dell’inizio, la fascia supera la mezzanotte.</translation>
+    </message>
+    <message>
+        <source>Der farbige Bereich zeigt das Zeitfenster über 24 Stunden, der Punkt die aktuelle Uhrzeit.</source>
+        <translation>L’area colorata mostra la fascia oraria sulle 24 ore, il punto l’ora attuale.</translation>
+    </message>
+    <message>
+        <source>An welchen Tagen der Zeitplan gilt. Klicke einen Tag an, um ihn ein- oder auszuschalten.</source>
+        <translation>I giorni in cui valgono gli orari. Fai clic su un giorno per attivarlo o disattivarlo.</translation>
+    </message>
+    <message>
+        <source>Werktags</source>
+        <extracomment>Montag bis Freitag</extracomment>
+        <translation>Feriali</translation>
+    </message>
+    <message>
+        <source>Montag bis Freitag auswählen</source>
+        <translation>Seleziona da lunedì a venerdì</translation>
+    </message>
+    <message>
+        <source>Täglich</source>
+        <extracomment>Alle sieben Wochentage</extracomment>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>Alle sieben Tage auswählen</source>
+        <translation>Seleziona tutti e sette i giorni</translation>
+    </message>
+    <message>
+        <source>Auto-Stopp</source>
+        <translation>Arresto automatico</translation>
+    </message>
+    <message>
+        <source>Beendet eine laufende Sitzung von selbst.</source>
+        <translation>Termina da sé una sessione in corso.</translation>
+    </message>
+    <message>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>Limita ogni sessione, comunque sia stata avviata, perché il Mac non resti sveglio tutta la notte per errore.</translation>
+    </message>
+</context>
+<context>
     <name>ScrollMode</name>
     <message>
         <source>scroll.off</source>
@@ -358,6 +498,86 @@
     </message>
 </context>
 <context>
+    <name>StatsTab</name>
+    <message>
+        <source>Heute</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
+        <translation>Per quanto tempo Morvane ha tenuto sveglio il tuo Mac oggi (pause escluse).</translation>
+    </message>
+    <message>
+        <source>7 Tage</source>
+        <translation>7 giorni</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten sieben Tage einschließlich heute.</source>
+        <translation>Tempo di veglia degli ultimi sette giorni, oggi compreso.</translation>
+    </message>
+    <message>
+        <source>Serie</source>
+        <extracomment>Anzahl aufeinanderfolgender aktiver Tage</extracomment>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Aufeinanderfolgende Tage mit mindestens einer Minute Wachzeit. Ist heute noch leer, zählt die Serie bis gestern.</source>
+        <translation>Giorni consecutivi con almeno un minuto di veglia. Se oggi è ancora vuoto, la serie conta fino a ieri.</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten 7 Tage</source>
+        <translation>Tempo di veglia degli ultimi 7 giorni</translation>
+    </message>
+    <message>
+        <source>Fahre mit der Maus über einen Balken, um die genaue Wachzeit des Tages zu sehen.</source>
+        <translation>Passa il mouse su una barra per vedere il tempo di veglia esatto del giorno.</translation>
+    </message>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>Ancora nessun dato: la cronologia si riempie non appena Morvane è in funzione.</translation>
+    </message>
+    <message>
+        <source>Bewegungen heute</source>
+        <translation>Movimenti oggi</translation>
+    </message>
+    <message>
+        <source>Sitzungen heute</source>
+        <translation>Sessioni oggi</translation>
+    </message>
+    <message>
+        <source>Verlauf zurücksetzen …</source>
+        <translation>Azzera cronologia…</translation>
+    </message>
+    <message>
+        <source>Löscht alle gespeicherten Wachzeiten, Bewegungen und die Serie.</source>
+        <translation>Elimina tutti i tempi di veglia, i movimenti e la serie salvati.</translation>
+    </message>
+    <message>
+        <source>Gesamten Verlauf löschen?</source>
+        <translation>Eliminare tutta la cronologia?</translation>
+    </message>
+    <message>
+        <source>Wachzeiten, Bewegungen und Serie werden auf null gesetzt.</source>
+        <translation>Tempi di veglia, movimenti e serie vengono azzerati.</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tage</source>
+        <comment>Anzahl aufeinanderfolgender Tage</comment>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>URLCommand</name>
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
@@ -383,6 +603,18 @@
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
         <translation>Attiva o disattiva</translation>
+    </message>
+</context>
+<context>
+    <name>morvane</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>Applicazioni (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Aggiungi</translation>
     </message>
 </context>
 <context>
@@ -529,6 +761,68 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>La condizione sull’app al momento non è soddisfatta.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesLogic</name>
+    <message>
+        <source>Kein Akku erkannt – die Regel greift nur auf Laptops.</source>
+        <translation>Nessuna batteria rilevata: la regola vale solo sui portatili.</translation>
+    </message>
+    <message>
+        <source>Akkubetrieb</source>
+        <extracomment>Rechner läuft über den Akku</extracomment>
+        <translation>A batteria</translation>
+    </message>
+    <message>
+        <source>lädt</source>
+        <comment>Akku wird geladen</comment>
+        <translation>in carica</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Mac hängt am Stromnetz</comment>
+        <translation>Alimentatore</translation>
+    </message>
+    <message>
+        <source>Akku jetzt: %1 · %2</source>
+        <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
+        <translation>Batteria ora: %1 · %2</translation>
+    </message>
+    <message>
+        <source>unter %1</source>
+        <extracomment>Schwelle des Akku-Schutzes</extracomment>
+        <translation>sotto il %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ScheduleTexts</name>
+    <message>
+        <source>Ganztägig</source>
+        <extracomment>Zeitfenster über den ganzen Tag (Beginn gleich Ende)</extracomment>
+        <translation>Tutto il giorno</translation>
+    </message>
+    <message>
+        <source>Über Mitternacht</source>
+        <extracomment>Zeitfenster endet erst am nächsten Tag</extracomment>
+        <translation>Oltre la mezzanotte</translation>
+    </message>
+    <message>
+        <source>Stoppt um %1</source>
+        <extracomment>Auto-Stopp: Uhrzeit, zu der die Sitzung endet</extracomment>
+        <translation>Si ferma alle %1</translation>
+    </message>
+    <message>
+        <source>Dauer wählen</source>
+        <extracomment>Auto-Stopp nach einer Dauer, die noch null ist</extracomment>
+        <translation>Scegli durata</translation>
+    </message>
+    <message>
+        <source>Stoppt nach
+%1</source>
+        <extracomment>Auto-Stopp nach einer Dauer; die Dauer steht in der zweiten Zeile</extracomment>
+        <translation>Si ferma dopo
+%1</translation>
     </message>
 </context>
 <context>

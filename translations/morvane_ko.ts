@@ -311,6 +311,146 @@
     </message>
 </context>
 <context>
+    <name>RulesTab</name>
+    <message>
+        <source>Entfernen</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Nur wenn App</source>
+        <translation>앱 조건</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt nur, wenn eine der Apps in der Liste die gewählte Bedingung erfüllt – zum Beispiel nur während Teams läuft.</source>
+        <translation>목록의 앱 중 하나가 선택한 조건을 충족할 때만 움직입니다. 예를 들어 Teams가 실행 중일 때만 움직일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Noch keine Apps – zum Beispiel Teams, Slack oder Zoom hinzufügen.</source>
+        <translation>아직 앱이 없습니다. Teams, Slack, Zoom 등을 추가하세요.</translation>
+    </message>
+    <message>
+        <source>App hinzufügen</source>
+        <translation>앱 추가</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
+        <translation>열려 있는 앱을 선택하거나 ‘응용 프로그램’ 폴더에서 원하는 앱을 추가합니다.</translation>
+    </message>
+    <message>
+        <source>Laufende Apps</source>
+        <translation>실행 중인 앱</translation>
+    </message>
+    <message>
+        <source>Andere App wählen …</source>
+        <translation>다른 앱 선택…</translation>
+    </message>
+    <message>
+        <source>Energie &amp; Sperre</source>
+        <translation>전원 및 잠금</translation>
+    </message>
+    <message>
+        <source>Wie Morvane mit Ruhezustand, Bildschirmsperre und Akku umgeht.</source>
+        <translation>잠자기, 화면 잠금, 배터리 상황에서 Morvane이 동작하는 방식입니다.</translation>
+    </message>
+    <message>
+        <source>Display wach halten</source>
+        <translation>디스플레이 켜 두기</translation>
+    </message>
+    <message>
+        <source>Verhindert den Ruhezustand des Displays, solange Morvane aktiv ist.</source>
+        <translation>Morvane이 작동하는 동안 디스플레이가 잠자기에 들어가지 않게 합니다.</translation>
+    </message>
+    <message>
+        <source>Pause bei Bildschirmsperre</source>
+        <translation>화면 잠금 시 일시 정지</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
+        <translation>Mac이 잠겨 있는 동안에는 움직이지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Akku-Schutz</source>
+        <translation>배터리 보호</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane im Akkubetrieb unterhalb der Schwelle aus.</source>
+        <translation>배터리 사용 중 기준치 아래로 떨어지면 Morvane을 끕니다.</translation>
+    </message>
+    <message>
+        <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
+        <translation>배터리 사용 중 잔량이 이 값까지 떨어지면 Morvane이 꺼집니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleTab</name>
+    <message>
+        <source>Zeitplan</source>
+        <translation>일정</translation>
+    </message>
+    <message>
+        <source>Schaltet sich zu deinen Zeiten selbst ein und aus.</source>
+        <translation>지정한 시간에 스스로 켜지고 꺼집니다.</translation>
+    </message>
+    <message>
+        <source>Zu Beginn des Zeitfensters schaltet sich Morvane ein, am Ende wieder aus. Dazwischen kannst du jederzeit selbst schalten.</source>
+        <translation>시간대가 시작되면 Morvane이 켜지고 끝나면 꺼집니다. 그 사이에도 언제든지 직접 전환할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Beginn des Zeitfensters. Über die Pfeile änderst du Stunden und Minuten.</source>
+        <translation>시간대의 시작입니다. 화살표로 시와 분을 변경합니다.</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Ende des Zeitfensters. Liegt es vor dem Beginn, läuft das Fenster über Mitternacht.</source>
+        <translation>시간대의 끝입니다. 시작보다 이르면 자정을 넘어 이어집니다.</translation>
+    </message>
+    <message>
+        <source>Der farbige Bereich zeigt das Zeitfenster über 24 Stunden, der Punkt die aktuelle Uhrzeit.</source>
+        <translation>색칠된 부분은 24시간 중 시간대를, 점은 현재 시각을 나타냅니다.</translation>
+    </message>
+    <message>
+        <source>An welchen Tagen der Zeitplan gilt. Klicke einen Tag an, um ihn ein- oder auszuschalten.</source>
+        <translation>일정이 적용되는 요일입니다. 요일을 클릭하여 켜거나 끕니다.</translation>
+    </message>
+    <message>
+        <source>Werktags</source>
+        <extracomment>Montag bis Freitag</extracomment>
+        <translation>평일</translation>
+    </message>
+    <message>
+        <source>Montag bis Freitag auswählen</source>
+        <translation>월요일부터 금요일까지 선택</translation>
+    </message>
+    <message>
+        <source>Täglich</source>
+        <extracomment>Alle sieben Wochentage</extracomment>
+        <translation>매일</translation>
+    </message>
+    <message>
+        <source>Alle sieben Tage auswählen</source>
+        <translation>7일 모두 선택</translation>
+    </message>
+    <message>
+        <source>Auto-Stopp</source>
+        <translation>자동 정지</translation>
+    </message>
+    <message>
+        <source>Beendet eine laufende Sitzung von selbst.</source>
+        <translation>진행 중인 세션을 자동으로 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>어떻게 시작했든 모든 세션을 제한하여 Mac이 실수로 밤새 깨어 있지 않게 합니다.</translation>
+    </message>
+</context>
+<context>
     <name>ScrollMode</name>
     <message>
         <source>scroll.off</source>
@@ -358,6 +498,85 @@
     </message>
 </context>
 <context>
+    <name>StatsTab</name>
+    <message>
+        <source>Heute</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
+        <translation>오늘 Morvane이 Mac을 깨어 있게 한 시간입니다(일시 정지 제외).</translation>
+    </message>
+    <message>
+        <source>7 Tage</source>
+        <translation>7일</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten sieben Tage einschließlich heute.</source>
+        <translation>오늘을 포함한 최근 7일간 깨어 있던 시간입니다.</translation>
+    </message>
+    <message>
+        <source>Serie</source>
+        <extracomment>Anzahl aufeinanderfolgender aktiver Tage</extracomment>
+        <translation>연속 기록</translation>
+    </message>
+    <message>
+        <source>Aufeinanderfolgende Tage mit mindestens einer Minute Wachzeit. Ist heute noch leer, zählt die Serie bis gestern.</source>
+        <translation>깨어 있던 시간이 1분 이상인 연속 일수입니다. 오늘 기록이 없으면 어제까지 셉니다.</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten 7 Tage</source>
+        <translation>최근 7일간 깨어 있던 시간</translation>
+    </message>
+    <message>
+        <source>Fahre mit der Maus über einen Balken, um die genaue Wachzeit des Tages zu sehen.</source>
+        <translation>막대에 마우스를 올리면 그날의 정확한 시간을 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>아직 데이터가 없습니다. Morvane이 작동하면 기록이 채워집니다.</translation>
+    </message>
+    <message>
+        <source>Bewegungen heute</source>
+        <translation>오늘 움직임</translation>
+    </message>
+    <message>
+        <source>Sitzungen heute</source>
+        <translation>오늘 세션</translation>
+    </message>
+    <message>
+        <source>Verlauf zurücksetzen …</source>
+        <translation>기록 재설정…</translation>
+    </message>
+    <message>
+        <source>Löscht alle gespeicherten Wachzeiten, Bewegungen und die Serie.</source>
+        <translation>저장된 모든 깨어 있던 시간, 움직임 및 연속 기록을 삭제합니다.</translation>
+    </message>
+    <message>
+        <source>Gesamten Verlauf löschen?</source>
+        <translation>전체 기록을 삭제하겠습니까?</translation>
+    </message>
+    <message>
+        <source>Wachzeiten, Bewegungen und Serie werden auf null gesetzt.</source>
+        <translation>깨어 있던 시간, 움직임 및 연속 기록이 0으로 초기화됩니다.</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>취소</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tage</source>
+        <comment>Anzahl aufeinanderfolgender Tage</comment>
+        <translation>
+            <numerusform>%n일</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>URLCommand</name>
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
@@ -383,6 +602,18 @@
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
         <translation>켜기 또는 끄기</translation>
+    </message>
+</context>
+<context>
+    <name>morvane</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>응용 프로그램 (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>추가</translation>
     </message>
 </context>
 <context>
@@ -529,6 +760,68 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>현재 앱 조건이 충족되지 않았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesLogic</name>
+    <message>
+        <source>Kein Akku erkannt – die Regel greift nur auf Laptops.</source>
+        <translation>배터리가 감지되지 않았습니다. 이 규칙은 노트북에서만 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Akkubetrieb</source>
+        <extracomment>Rechner läuft über den Akku</extracomment>
+        <translation>배터리 사용</translation>
+    </message>
+    <message>
+        <source>lädt</source>
+        <comment>Akku wird geladen</comment>
+        <translation>충전 중</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Mac hängt am Stromnetz</comment>
+        <translation>전원 어댑터</translation>
+    </message>
+    <message>
+        <source>Akku jetzt: %1 · %2</source>
+        <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
+        <translation>현재 배터리: %1 · %2</translation>
+    </message>
+    <message>
+        <source>unter %1</source>
+        <extracomment>Schwelle des Akku-Schutzes</extracomment>
+        <translation>%1 미만</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ScheduleTexts</name>
+    <message>
+        <source>Ganztägig</source>
+        <extracomment>Zeitfenster über den ganzen Tag (Beginn gleich Ende)</extracomment>
+        <translation>하루 종일</translation>
+    </message>
+    <message>
+        <source>Über Mitternacht</source>
+        <extracomment>Zeitfenster endet erst am nächsten Tag</extracomment>
+        <translation>자정 넘김</translation>
+    </message>
+    <message>
+        <source>Stoppt um %1</source>
+        <extracomment>Auto-Stopp: Uhrzeit, zu der die Sitzung endet</extracomment>
+        <translation>%1에 정지</translation>
+    </message>
+    <message>
+        <source>Dauer wählen</source>
+        <extracomment>Auto-Stopp nach einer Dauer, die noch null ist</extracomment>
+        <translation>시간 선택</translation>
+    </message>
+    <message>
+        <source>Stoppt nach
+%1</source>
+        <extracomment>Auto-Stopp nach einer Dauer; die Dauer steht in der zweiten Zeile</extracomment>
+        <translation>정지까지
+%1</translation>
     </message>
 </context>
 <context>

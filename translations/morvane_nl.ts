@@ -311,6 +311,146 @@
     </message>
 </context>
 <context>
+    <name>RulesTab</name>
+    <message>
+        <source>Entfernen</source>
+        <translation>Verwijder</translation>
+    </message>
+    <message>
+        <source>Nur wenn App</source>
+        <translation>Alleen als app</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt nur, wenn eine der Apps in der Liste die gewählte Bedingung erfüllt – zum Beispiel nur während Teams läuft.</source>
+        <translation>Morvane beweegt alleen als een van de apps in de lijst aan de gekozen voorwaarde voldoet – bijvoorbeeld alleen terwijl Teams geopend is.</translation>
+    </message>
+    <message>
+        <source>Noch keine Apps – zum Beispiel Teams, Slack oder Zoom hinzufügen.</source>
+        <translation>Nog geen apps – voeg bijvoorbeeld Teams, Slack of Zoom toe.</translation>
+    </message>
+    <message>
+        <source>App hinzufügen</source>
+        <translation>Voeg app toe</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
+        <translation>Kies een geopende app of voeg een willekeurige app uit de map Apps toe.</translation>
+    </message>
+    <message>
+        <source>Laufende Apps</source>
+        <translation>Geopende apps</translation>
+    </message>
+    <message>
+        <source>Andere App wählen …</source>
+        <translation>Kies een andere app…</translation>
+    </message>
+    <message>
+        <source>Energie &amp; Sperre</source>
+        <translation>Energie en vergrendeling</translation>
+    </message>
+    <message>
+        <source>Wie Morvane mit Ruhezustand, Bildschirmsperre und Akku umgeht.</source>
+        <translation>Hoe Morvane omgaat met sluimerstand, schermvergrendeling en batterij.</translation>
+    </message>
+    <message>
+        <source>Display wach halten</source>
+        <translation>Beeldscherm wakker houden</translation>
+    </message>
+    <message>
+        <source>Verhindert den Ruhezustand des Displays, solange Morvane aktiv ist.</source>
+        <translation>Voorkomt dat het beeldscherm gaat sluimeren zolang Morvane actief is.</translation>
+    </message>
+    <message>
+        <source>Pause bei Bildschirmsperre</source>
+        <translation>Pauzeer bij schermvergrendeling</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
+        <translation>Geen bewegingen zolang de Mac vergrendeld is.</translation>
+    </message>
+    <message>
+        <source>Akku-Schutz</source>
+        <translation>Batterijbescherming</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane im Akkubetrieb unterhalb der Schwelle aus.</source>
+        <translation>Schakelt Morvane op batterijstroom onder de drempel uit.</translation>
+    </message>
+    <message>
+        <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
+        <translation>Daalt de batterij op batterijstroom tot deze waarde, dan schakelt Morvane zichzelf uit.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleTab</name>
+    <message>
+        <source>Zeitplan</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Schaltet sich zu deinen Zeiten selbst ein und aus.</source>
+        <translation>Schakelt zichzelf in en uit op jouw tijden.</translation>
+    </message>
+    <message>
+        <source>Zu Beginn des Zeitfensters schaltet sich Morvane ein, am Ende wieder aus. Dazwischen kannst du jederzeit selbst schalten.</source>
+        <translation>Aan het begin van het tijdvak schakelt Morvane in, aan het einde weer uit. Daartussen kun je altijd zelf schakelen.</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>Beginn des Zeitfensters. Über die Pfeile änderst du Stunden und Minuten.</source>
+        <translation>Begin van het tijdvak. Met de pijlen wijzig je uren en minuten.</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Ende des Zeitfensters. Liegt es vor dem Beginn, läuft das Fenster über Mitternacht.</source>
+        <translation>Einde van het tijdvak. Ligt het vóór het begin, dan loopt het tijdvak over middernacht.</translation>
+    </message>
+    <message>
+        <source>Der farbige Bereich zeigt das Zeitfenster über 24 Stunden, der Punkt die aktuelle Uhrzeit.</source>
+        <translation>Het gekleurde gebied toont het tijdvak over 24 uur, de stip de huidige tijd.</translation>
+    </message>
+    <message>
+        <source>An welchen Tagen der Zeitplan gilt. Klicke einen Tag an, um ihn ein- oder auszuschalten.</source>
+        <translation>Op welke dagen het schema geldt. Klik op een dag om die aan of uit te zetten.</translation>
+    </message>
+    <message>
+        <source>Werktags</source>
+        <extracomment>Montag bis Freitag</extracomment>
+        <translation>Werkdagen</translation>
+    </message>
+    <message>
+        <source>Montag bis Freitag auswählen</source>
+        <translation>Maandag tot en met vrijdag kiezen</translation>
+    </message>
+    <message>
+        <source>Täglich</source>
+        <extracomment>Alle sieben Wochentage</extracomment>
+        <translation>Dagelijks</translation>
+    </message>
+    <message>
+        <source>Alle sieben Tage auswählen</source>
+        <translation>Alle zeven dagen kiezen</translation>
+    </message>
+    <message>
+        <source>Auto-Stopp</source>
+        <translation>Automatische stop</translation>
+    </message>
+    <message>
+        <source>Beendet eine laufende Sitzung von selbst.</source>
+        <translation>Beëindigt een lopende sessie vanzelf.</translation>
+    </message>
+    <message>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>Beperkt elke sessie, hoe die ook is gestart – zodat de Mac niet per ongeluk de hele nacht wakker blijft.</translation>
+    </message>
+</context>
+<context>
     <name>ScrollMode</name>
     <message>
         <source>scroll.off</source>
@@ -358,6 +498,86 @@
     </message>
 </context>
 <context>
+    <name>StatsTab</name>
+    <message>
+        <source>Heute</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
+        <translation>Zo lang heeft Morvane je Mac vandaag wakker gehouden (zonder pauzes).</translation>
+    </message>
+    <message>
+        <source>7 Tage</source>
+        <translation>7 dagen</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten sieben Tage einschließlich heute.</source>
+        <translation>Wakkere tijd van de laatste zeven dagen, inclusief vandaag.</translation>
+    </message>
+    <message>
+        <source>Serie</source>
+        <extracomment>Anzahl aufeinanderfolgender aktiver Tage</extracomment>
+        <translation>Reeks</translation>
+    </message>
+    <message>
+        <source>Aufeinanderfolgende Tage mit mindestens einer Minute Wachzeit. Ist heute noch leer, zählt die Serie bis gestern.</source>
+        <translation>Opeenvolgende dagen met minstens één minuut wakkere tijd. Is vandaag nog leeg, dan telt de reeks tot gisteren.</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten 7 Tage</source>
+        <translation>Wakkere tijd van de laatste 7 dagen</translation>
+    </message>
+    <message>
+        <source>Fahre mit der Maus über einen Balken, um die genaue Wachzeit des Tages zu sehen.</source>
+        <translation>Beweeg de muis over een balk om de precieze wakkere tijd van die dag te zien.</translation>
+    </message>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>Nog geen gegevens – zodra Morvane draait, vult de geschiedenis zich.</translation>
+    </message>
+    <message>
+        <source>Bewegungen heute</source>
+        <translation>Bewegingen vandaag</translation>
+    </message>
+    <message>
+        <source>Sitzungen heute</source>
+        <translation>Sessies vandaag</translation>
+    </message>
+    <message>
+        <source>Verlauf zurücksetzen …</source>
+        <translation>Geschiedenis wissen…</translation>
+    </message>
+    <message>
+        <source>Löscht alle gespeicherten Wachzeiten, Bewegungen und die Serie.</source>
+        <translation>Verwijdert alle bewaarde wakkere tijden, bewegingen en de reeks.</translation>
+    </message>
+    <message>
+        <source>Gesamten Verlauf löschen?</source>
+        <translation>Hele geschiedenis verwijderen?</translation>
+    </message>
+    <message>
+        <source>Wachzeiten, Bewegungen und Serie werden auf null gesetzt.</source>
+        <translation>Wakkere tijden, bewegingen en reeks worden op nul gezet.</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Verwijder</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tage</source>
+        <comment>Anzahl aufeinanderfolgender Tage</comment>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>URLCommand</name>
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
@@ -383,6 +603,18 @@
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
         <translation>In- of uitschakelen</translation>
+    </message>
+</context>
+<context>
+    <name>morvane</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>Apps (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Voeg toe</translation>
     </message>
 </context>
 <context>
@@ -529,6 +761,68 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>Aan de app-voorwaarde wordt nu niet voldaan.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesLogic</name>
+    <message>
+        <source>Kein Akku erkannt – die Regel greift nur auf Laptops.</source>
+        <translation>Geen batterij gevonden – de regel werkt alleen op laptops.</translation>
+    </message>
+    <message>
+        <source>Akkubetrieb</source>
+        <extracomment>Rechner läuft über den Akku</extracomment>
+        <translation>Batterijstroom</translation>
+    </message>
+    <message>
+        <source>lädt</source>
+        <comment>Akku wird geladen</comment>
+        <translation>laadt op</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Mac hängt am Stromnetz</comment>
+        <translation>Netstroom</translation>
+    </message>
+    <message>
+        <source>Akku jetzt: %1 · %2</source>
+        <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
+        <translation>Batterij nu: %1 · %2</translation>
+    </message>
+    <message>
+        <source>unter %1</source>
+        <extracomment>Schwelle des Akku-Schutzes</extracomment>
+        <translation>onder %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ScheduleTexts</name>
+    <message>
+        <source>Ganztägig</source>
+        <extracomment>Zeitfenster über den ganzen Tag (Beginn gleich Ende)</extracomment>
+        <translation>Hele dag</translation>
+    </message>
+    <message>
+        <source>Über Mitternacht</source>
+        <extracomment>Zeitfenster endet erst am nächsten Tag</extracomment>
+        <translation>Over middernacht</translation>
+    </message>
+    <message>
+        <source>Stoppt um %1</source>
+        <extracomment>Auto-Stopp: Uhrzeit, zu der die Sitzung endet</extracomment>
+        <translation>Stopt om %1</translation>
+    </message>
+    <message>
+        <source>Dauer wählen</source>
+        <extracomment>Auto-Stopp nach einer Dauer, die noch null ist</extracomment>
+        <translation>Kies duur</translation>
+    </message>
+    <message>
+        <source>Stoppt nach
+%1</source>
+        <extracomment>Auto-Stopp nach einer Dauer; die Dauer steht in der zweiten Zeile</extracomment>
+        <translation>Stopt na
+%1</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,146 @@
     </message>
 </context>
 <context>
+    <name>RulesTab</name>
+    <message>
+        <source>Entfernen</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Nur wenn App</source>
+        <translation>Tylko gdy aplikacja</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt nur, wenn eine der Apps in der Liste die gewählte Bedingung erfüllt – zum Beispiel nur während Teams läuft.</source>
+        <translation>Morvane porusza tylko wtedy, gdy jedna z aplikacji na liście spełnia wybrany warunek – na przykład tylko gdy działa Teams.</translation>
+    </message>
+    <message>
+        <source>Noch keine Apps – zum Beispiel Teams, Slack oder Zoom hinzufügen.</source>
+        <translation>Brak aplikacji – dodaj na przykład Teams, Slack lub Zoom.</translation>
+    </message>
+    <message>
+        <source>App hinzufügen</source>
+        <translation>Dodaj aplikację</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
+        <translation>Wybierz otwartą aplikację lub dodaj dowolną aplikację z folderu Aplikacje.</translation>
+    </message>
+    <message>
+        <source>Laufende Apps</source>
+        <translation>Otwarte aplikacje</translation>
+    </message>
+    <message>
+        <source>Andere App wählen …</source>
+        <translation>Wybierz inną aplikację…</translation>
+    </message>
+    <message>
+        <source>Energie &amp; Sperre</source>
+        <translation>Zasilanie i blokada</translation>
+    </message>
+    <message>
+        <source>Wie Morvane mit Ruhezustand, Bildschirmsperre und Akku umgeht.</source>
+        <translation>Jak Morvane obsługuje uśpienie, blokadę ekranu i baterię.</translation>
+    </message>
+    <message>
+        <source>Display wach halten</source>
+        <translation>Nie usypiaj ekranu</translation>
+    </message>
+    <message>
+        <source>Verhindert den Ruhezustand des Displays, solange Morvane aktiv ist.</source>
+        <translation>Zapobiega uśpieniu ekranu, gdy Morvane jest aktywny.</translation>
+    </message>
+    <message>
+        <source>Pause bei Bildschirmsperre</source>
+        <translation>Wstrzymaj przy blokadzie ekranu</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
+        <translation>Brak ruchów, gdy Mac jest zablokowany.</translation>
+    </message>
+    <message>
+        <source>Akku-Schutz</source>
+        <translation>Ochrona baterii</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane im Akkubetrieb unterhalb der Schwelle aus.</source>
+        <translation>Wyłącza Morvane na zasilaniu bateryjnym poniżej progu.</translation>
+    </message>
+    <message>
+        <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
+        <translation>Gdy przy zasilaniu z baterii poziom spadnie do tej wartości, Morvane się wyłączy.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleTab</name>
+    <message>
+        <source>Zeitplan</source>
+        <translation>Harmonogram</translation>
+    </message>
+    <message>
+        <source>Schaltet sich zu deinen Zeiten selbst ein und aus.</source>
+        <translation>Sam włącza się i wyłącza w wybranych godzinach.</translation>
+    </message>
+    <message>
+        <source>Zu Beginn des Zeitfensters schaltet sich Morvane ein, am Ende wieder aus. Dazwischen kannst du jederzeit selbst schalten.</source>
+        <translation>Na początku przedziału czasu Morvane się włącza, na końcu wyłącza. W międzyczasie możesz go przełączać w dowolnej chwili.</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>Beginn des Zeitfensters. Über die Pfeile änderst du Stunden und Minuten.</source>
+        <translation>Początek przedziału czasu. Strzałkami zmieniasz godziny i minuty.</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Ende des Zeitfensters. Liegt es vor dem Beginn, läuft das Fenster über Mitternacht.</source>
+        <translation>Koniec przedziału czasu. Jeśli wypada przed początkiem, przedział przechodzi przez północ.</translation>
+    </message>
+    <message>
+        <source>Der farbige Bereich zeigt das Zeitfenster über 24 Stunden, der Punkt die aktuelle Uhrzeit.</source>
+        <translation>Kolorowy obszar pokazuje przedział czasu na tle 24 godzin, a kropka bieżącą godzinę.</translation>
+    </message>
+    <message>
+        <source>An welchen Tagen der Zeitplan gilt. Klicke einen Tag an, um ihn ein- oder auszuschalten.</source>
+        <translation>W które dni obowiązuje harmonogram. Kliknij dzień, aby go włączyć lub wyłączyć.</translation>
+    </message>
+    <message>
+        <source>Werktags</source>
+        <extracomment>Montag bis Freitag</extracomment>
+        <translation>Dni robocze</translation>
+    </message>
+    <message>
+        <source>Montag bis Freitag auswählen</source>
+        <translation>Wybierz od poniedziałku do piątku</translation>
+    </message>
+    <message>
+        <source>Täglich</source>
+        <extracomment>Alle sieben Wochentage</extracomment>
+        <translation>Codziennie</translation>
+    </message>
+    <message>
+        <source>Alle sieben Tage auswählen</source>
+        <translation>Wybierz wszystkie siedem dni</translation>
+    </message>
+    <message>
+        <source>Auto-Stopp</source>
+        <translation>Autostop</translation>
+    </message>
+    <message>
+        <source>Beendet eine laufende Sitzung von selbst.</source>
+        <translation>Sam kończy trwającą sesję.</translation>
+    </message>
+    <message>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>Ogranicza każdą sesję, niezależnie od sposobu jej rozpoczęcia – aby Mac przypadkiem nie czuwał całą noc.</translation>
+    </message>
+</context>
+<context>
     <name>ScrollMode</name>
     <message>
         <source>scroll.off</source>
@@ -358,6 +498,87 @@
     </message>
 </context>
 <context>
+    <name>StatsTab</name>
+    <message>
+        <source>Heute</source>
+        <translation>Dziś</translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
+        <translation>Tak długo Morvane nie pozwalał dziś Twojemu Macowi zasnąć (bez przerw).</translation>
+    </message>
+    <message>
+        <source>7 Tage</source>
+        <translation>7 dni</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten sieben Tage einschließlich heute.</source>
+        <translation>Czas czuwania z ostatnich siedmiu dni, łącznie z dzisiejszym.</translation>
+    </message>
+    <message>
+        <source>Serie</source>
+        <extracomment>Anzahl aufeinanderfolgender aktiver Tage</extracomment>
+        <translation>Seria</translation>
+    </message>
+    <message>
+        <source>Aufeinanderfolgende Tage mit mindestens einer Minute Wachzeit. Ist heute noch leer, zählt die Serie bis gestern.</source>
+        <translation>Kolejne dni z co najmniej minutą czuwania. Jeśli dziś jest jeszcze pusto, seria liczy się do wczoraj.</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten 7 Tage</source>
+        <translation>Czas czuwania z ostatnich 7 dni</translation>
+    </message>
+    <message>
+        <source>Fahre mit der Maus über einen Balken, um die genaue Wachzeit des Tages zu sehen.</source>
+        <translation>Najedź myszą na słupek, aby zobaczyć dokładny czas czuwania danego dnia.</translation>
+    </message>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>Brak danych – historia zapełni się, gdy Morvane zacznie działać.</translation>
+    </message>
+    <message>
+        <source>Bewegungen heute</source>
+        <translation>Ruchy dziś</translation>
+    </message>
+    <message>
+        <source>Sitzungen heute</source>
+        <translation>Sesje dziś</translation>
+    </message>
+    <message>
+        <source>Verlauf zurücksetzen …</source>
+        <translation>Wyczyść historię…</translation>
+    </message>
+    <message>
+        <source>Löscht alle gespeicherten Wachzeiten, Bewegungen und die Serie.</source>
+        <translation>Usuwa wszystkie zapisane czasy czuwania, ruchy i serię.</translation>
+    </message>
+    <message>
+        <source>Gesamten Verlauf löschen?</source>
+        <translation>Usunąć całą historię?</translation>
+    </message>
+    <message>
+        <source>Wachzeiten, Bewegungen und Serie werden auf null gesetzt.</source>
+        <translation>Czasy czuwania, ruchy i seria zostaną wyzerowane.</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tage</source>
+        <comment>Anzahl aufeinanderfolgender Tage</comment>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>URLCommand</name>
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
@@ -383,6 +604,18 @@
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
         <translation>Włącz lub wyłącz</translation>
+    </message>
+</context>
+<context>
+    <name>morvane</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>Aplikacje (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Dodaj</translation>
     </message>
 </context>
 <context>
@@ -529,6 +762,68 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>Warunek aplikacji nie jest teraz spełniony.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesLogic</name>
+    <message>
+        <source>Kein Akku erkannt – die Regel greift nur auf Laptops.</source>
+        <translation>Nie wykryto baterii – reguła działa tylko na laptopach.</translation>
+    </message>
+    <message>
+        <source>Akkubetrieb</source>
+        <extracomment>Rechner läuft über den Akku</extracomment>
+        <translation>Zasilanie z baterii</translation>
+    </message>
+    <message>
+        <source>lädt</source>
+        <comment>Akku wird geladen</comment>
+        <translation>ładowanie</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Mac hängt am Stromnetz</comment>
+        <translation>Zasilacz</translation>
+    </message>
+    <message>
+        <source>Akku jetzt: %1 · %2</source>
+        <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
+        <translation>Bateria teraz: %1 · %2</translation>
+    </message>
+    <message>
+        <source>unter %1</source>
+        <extracomment>Schwelle des Akku-Schutzes</extracomment>
+        <translation>poniżej %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ScheduleTexts</name>
+    <message>
+        <source>Ganztägig</source>
+        <extracomment>Zeitfenster über den ganzen Tag (Beginn gleich Ende)</extracomment>
+        <translation>Cały dzień</translation>
+    </message>
+    <message>
+        <source>Über Mitternacht</source>
+        <extracomment>Zeitfenster endet erst am nächsten Tag</extracomment>
+        <translation>Przez północ</translation>
+    </message>
+    <message>
+        <source>Stoppt um %1</source>
+        <extracomment>Auto-Stopp: Uhrzeit, zu der die Sitzung endet</extracomment>
+        <translation>Zatrzyma się o %1</translation>
+    </message>
+    <message>
+        <source>Dauer wählen</source>
+        <extracomment>Auto-Stopp nach einer Dauer, die noch null ist</extracomment>
+        <translation>Wybierz czas</translation>
+    </message>
+    <message>
+        <source>Stoppt nach
+%1</source>
+        <extracomment>Auto-Stopp nach einer Dauer; die Dauer steht in der zweiten Zeile</extracomment>
+        <translation>Zatrzyma się po
+%1</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,146 @@
     </message>
 </context>
 <context>
+    <name>RulesTab</name>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Nur wenn App</source>
+        <translation>Só quando o app está</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt nur, wenn eine der Apps in der Liste die gewählte Bedingung erfüllt – zum Beispiel nur während Teams läuft.</source>
+        <translation>O Morvane só se move quando um dos apps da lista atende à condição escolhida – por exemplo, só enquanto o Teams estiver aberto.</translation>
+    </message>
+    <message>
+        <source>Noch keine Apps – zum Beispiel Teams, Slack oder Zoom hinzufügen.</source>
+        <translation>Nenhum app ainda – adicione, por exemplo, Teams, Slack ou Zoom.</translation>
+    </message>
+    <message>
+        <source>App hinzufügen</source>
+        <translation>Adicionar app</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
+        <translation>Escolha um app aberto ou adicione qualquer app da pasta Aplicativos.</translation>
+    </message>
+    <message>
+        <source>Laufende Apps</source>
+        <translation>Apps abertos</translation>
+    </message>
+    <message>
+        <source>Andere App wählen …</source>
+        <translation>Escolher outro app…</translation>
+    </message>
+    <message>
+        <source>Energie &amp; Sperre</source>
+        <translation>Energia e bloqueio</translation>
+    </message>
+    <message>
+        <source>Wie Morvane mit Ruhezustand, Bildschirmsperre und Akku umgeht.</source>
+        <translation>Como o Morvane lida com repouso, bloqueio de tela e bateria.</translation>
+    </message>
+    <message>
+        <source>Display wach halten</source>
+        <translation>Manter a tela ligada</translation>
+    </message>
+    <message>
+        <source>Verhindert den Ruhezustand des Displays, solange Morvane aktiv ist.</source>
+        <translation>Impede o repouso da tela enquanto o Morvane está ativo.</translation>
+    </message>
+    <message>
+        <source>Pause bei Bildschirmsperre</source>
+        <translation>Pausar com a tela bloqueada</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
+        <translation>Nenhum movimento enquanto o Mac estiver bloqueado.</translation>
+    </message>
+    <message>
+        <source>Akku-Schutz</source>
+        <translation>Proteção da bateria</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane im Akkubetrieb unterhalb der Schwelle aus.</source>
+        <translation>Desativa o Morvane na bateria abaixo do limite.</translation>
+    </message>
+    <message>
+        <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
+        <translation>Se a bateria cair a este nível na bateria, o Morvane se desativa.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleTab</name>
+    <message>
+        <source>Zeitplan</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Schaltet sich zu deinen Zeiten selbst ein und aus.</source>
+        <translation>Ativa e desativa sozinho nos seus horários.</translation>
+    </message>
+    <message>
+        <source>Zu Beginn des Zeitfensters schaltet sich Morvane ein, am Ende wieder aus. Dazwischen kannst du jederzeit selbst schalten.</source>
+        <translation>O Morvane se ativa no início da faixa de horário e se desativa no fim. Nesse meio-tempo, você pode alternar quando quiser.</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Beginn des Zeitfensters. Über die Pfeile änderst du Stunden und Minuten.</source>
+        <translation>Início da faixa de horário. Use as setas para mudar horas e minutos.</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Ende des Zeitfensters. Liegt es vor dem Beginn, läuft das Fenster über Mitternacht.</source>
+        <translation>Fim da faixa de horário. Se for antes do início, a faixa passa da meia-noite.</translation>
+    </message>
+    <message>
+        <source>Der farbige Bereich zeigt das Zeitfenster über 24 Stunden, der Punkt die aktuelle Uhrzeit.</source>
+        <translation>A área colorida mostra a faixa de horário nas 24 horas; o ponto, a hora atual.</translation>
+    </message>
+    <message>
+        <source>An welchen Tagen der Zeitplan gilt. Klicke einen Tag an, um ihn ein- oder auszuschalten.</source>
+        <translation>Em quais dias a agenda vale. Clique em um dia para ativá-lo ou desativá-lo.</translation>
+    </message>
+    <message>
+        <source>Werktags</source>
+        <extracomment>Montag bis Freitag</extracomment>
+        <translation>Dias úteis</translation>
+    </message>
+    <message>
+        <source>Montag bis Freitag auswählen</source>
+        <translation>Selecionar de segunda a sexta</translation>
+    </message>
+    <message>
+        <source>Täglich</source>
+        <extracomment>Alle sieben Wochentage</extracomment>
+        <translation>Todos os dias</translation>
+    </message>
+    <message>
+        <source>Alle sieben Tage auswählen</source>
+        <translation>Selecionar os sete dias</translation>
+    </message>
+    <message>
+        <source>Auto-Stopp</source>
+        <translation>Parada automática</translation>
+    </message>
+    <message>
+        <source>Beendet eine laufende Sitzung von selbst.</source>
+        <translation>Encerra sozinha uma sessão em andamento.</translation>
+    </message>
+    <message>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>Limita cada sessão, seja como for iniciada – para o Mac não ficar acordado a noite toda por engano.</translation>
+    </message>
+</context>
+<context>
     <name>ScrollMode</name>
     <message>
         <source>scroll.off</source>
@@ -358,6 +498,86 @@
     </message>
 </context>
 <context>
+    <name>StatsTab</name>
+    <message>
+        <source>Heute</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
+        <translation>Quanto tempo o Morvane manteve seu Mac acordado hoje (sem pausas).</translation>
+    </message>
+    <message>
+        <source>7 Tage</source>
+        <translation>7 dias</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten sieben Tage einschließlich heute.</source>
+        <translation>Tempo acordado nos últimos sete dias, incluindo hoje.</translation>
+    </message>
+    <message>
+        <source>Serie</source>
+        <extracomment>Anzahl aufeinanderfolgender aktiver Tage</extracomment>
+        <translation>Sequência</translation>
+    </message>
+    <message>
+        <source>Aufeinanderfolgende Tage mit mindestens einer Minute Wachzeit. Ist heute noch leer, zählt die Serie bis gestern.</source>
+        <translation>Dias seguidos com pelo menos um minuto acordado. Se hoje ainda está vazio, a sequência conta até ontem.</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten 7 Tage</source>
+        <translation>Tempo acordado nos últimos 7 dias</translation>
+    </message>
+    <message>
+        <source>Fahre mit der Maus über einen Balken, um die genaue Wachzeit des Tages zu sehen.</source>
+        <translation>Passe o mouse sobre uma barra para ver o tempo exato daquele dia.</translation>
+    </message>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>Ainda não há dados – o histórico se preenche assim que o Morvane estiver ativo.</translation>
+    </message>
+    <message>
+        <source>Bewegungen heute</source>
+        <translation>Movimentos hoje</translation>
+    </message>
+    <message>
+        <source>Sitzungen heute</source>
+        <translation>Sessões hoje</translation>
+    </message>
+    <message>
+        <source>Verlauf zurücksetzen …</source>
+        <translation>Redefinir histórico…</translation>
+    </message>
+    <message>
+        <source>Löscht alle gespeicherten Wachzeiten, Bewegungen und die Serie.</source>
+        <translation>Apaga todos os tempos, movimentos e a sequência salvos.</translation>
+    </message>
+    <message>
+        <source>Gesamten Verlauf löschen?</source>
+        <translation>Apagar todo o histórico?</translation>
+    </message>
+    <message>
+        <source>Wachzeiten, Bewegungen und Serie werden auf null gesetzt.</source>
+        <translation>Tempos, movimentos e sequência voltam a zero.</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tage</source>
+        <comment>Anzahl aufeinanderfolgender Tage</comment>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>URLCommand</name>
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
@@ -383,6 +603,18 @@
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
         <translation>Ativar ou desativar</translation>
+    </message>
+</context>
+<context>
+    <name>morvane</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>Aplicativos (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Adicionar</translation>
     </message>
 </context>
 <context>
@@ -529,6 +761,68 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>A condição de app não está sendo atendida agora.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesLogic</name>
+    <message>
+        <source>Kein Akku erkannt – die Regel greift nur auf Laptops.</source>
+        <translation>Nenhuma bateria detectada – a regra só vale em notebooks.</translation>
+    </message>
+    <message>
+        <source>Akkubetrieb</source>
+        <extracomment>Rechner läuft über den Akku</extracomment>
+        <translation>Na bateria</translation>
+    </message>
+    <message>
+        <source>lädt</source>
+        <comment>Akku wird geladen</comment>
+        <translation>carregando</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Mac hängt am Stromnetz</comment>
+        <translation>Na tomada</translation>
+    </message>
+    <message>
+        <source>Akku jetzt: %1 · %2</source>
+        <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
+        <translation>Bateria agora: %1 · %2</translation>
+    </message>
+    <message>
+        <source>unter %1</source>
+        <extracomment>Schwelle des Akku-Schutzes</extracomment>
+        <translation>abaixo de %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ScheduleTexts</name>
+    <message>
+        <source>Ganztägig</source>
+        <extracomment>Zeitfenster über den ganzen Tag (Beginn gleich Ende)</extracomment>
+        <translation>O dia todo</translation>
+    </message>
+    <message>
+        <source>Über Mitternacht</source>
+        <extracomment>Zeitfenster endet erst am nächsten Tag</extracomment>
+        <translation>Passa da meia-noite</translation>
+    </message>
+    <message>
+        <source>Stoppt um %1</source>
+        <extracomment>Auto-Stopp: Uhrzeit, zu der die Sitzung endet</extracomment>
+        <translation>Para às %1</translation>
+    </message>
+    <message>
+        <source>Dauer wählen</source>
+        <extracomment>Auto-Stopp nach einer Dauer, die noch null ist</extracomment>
+        <translation>Escolher duração</translation>
+    </message>
+    <message>
+        <source>Stoppt nach
+%1</source>
+        <extracomment>Auto-Stopp nach einer Dauer; die Dauer steht in der zweiten Zeile</extracomment>
+        <translation>Para após
+%1</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,146 @@
     </message>
 </context>
 <context>
+    <name>RulesTab</name>
+    <message>
+        <source>Entfernen</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Nur wenn App</source>
+        <translation>仅当 App</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt nur, wenn eine der Apps in der Liste die gewählte Bedingung erfüllt – zum Beispiel nur während Teams läuft.</source>
+        <translation>仅当列表中的某个 App 满足所选条件时 Morvane 才会移动，例如仅在 Teams 运行时。</translation>
+    </message>
+    <message>
+        <source>Noch keine Apps – zum Beispiel Teams, Slack oder Zoom hinzufügen.</source>
+        <translation>尚无 App，可以添加 Teams、Slack 或 Zoom 等。</translation>
+    </message>
+    <message>
+        <source>App hinzufügen</source>
+        <translation>添加 App</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
+        <translation>选择一个已打开的 App，或从“应用程序”文件夹添加任意 App。</translation>
+    </message>
+    <message>
+        <source>Laufende Apps</source>
+        <translation>正在运行的 App</translation>
+    </message>
+    <message>
+        <source>Andere App wählen …</source>
+        <translation>选择其他 App…</translation>
+    </message>
+    <message>
+        <source>Energie &amp; Sperre</source>
+        <translation>电源与锁定</translation>
+    </message>
+    <message>
+        <source>Wie Morvane mit Ruhezustand, Bildschirmsperre und Akku umgeht.</source>
+        <translation>Morvane 如何处理睡眠、锁屏和电池。</translation>
+    </message>
+    <message>
+        <source>Display wach halten</source>
+        <translation>保持显示器唤醒</translation>
+    </message>
+    <message>
+        <source>Verhindert den Ruhezustand des Displays, solange Morvane aktiv ist.</source>
+        <translation>Morvane 运行时阻止显示器进入睡眠。</translation>
+    </message>
+    <message>
+        <source>Pause bei Bildschirmsperre</source>
+        <translation>锁屏时暂停</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
+        <translation>Mac 锁定期间不移动。</translation>
+    </message>
+    <message>
+        <source>Akku-Schutz</source>
+        <translation>电池保护</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane im Akkubetrieb unterhalb der Schwelle aus.</source>
+        <translation>使用电池供电且电量低于阈值时关闭 Morvane。</translation>
+    </message>
+    <message>
+        <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
+        <translation>使用电池供电时，电量降至此值 Morvane 会自动关闭。</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleTab</name>
+    <message>
+        <source>Zeitplan</source>
+        <translation>日程</translation>
+    </message>
+    <message>
+        <source>Schaltet sich zu deinen Zeiten selbst ein und aus.</source>
+        <translation>按你设定的时间自动开启和关闭。</translation>
+    </message>
+    <message>
+        <source>Zu Beginn des Zeitfensters schaltet sich Morvane ein, am Ende wieder aus. Dazwischen kannst du jederzeit selbst schalten.</source>
+        <translation>时段开始时 Morvane 开启，结束时关闭。期间你可以随时手动切换。</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>Beginn des Zeitfensters. Über die Pfeile änderst du Stunden und Minuten.</source>
+        <translation>时段的开始。使用箭头更改小时和分钟。</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>Ende des Zeitfensters. Liegt es vor dem Beginn, läuft das Fenster über Mitternacht.</source>
+        <translation>时段的结束。如果早于开始时间，时段将跨越午夜。</translation>
+    </message>
+    <message>
+        <source>Der farbige Bereich zeigt das Zeitfenster über 24 Stunden, der Punkt die aktuelle Uhrzeit.</source>
+        <translation>彩色部分表示 24 小时中的时段，圆点表示当前时间。</translation>
+    </message>
+    <message>
+        <source>An welchen Tagen der Zeitplan gilt. Klicke einen Tag an, um ihn ein- oder auszuschalten.</source>
+        <translation>日程生效的日期。点按某一天可将其开启或关闭。</translation>
+    </message>
+    <message>
+        <source>Werktags</source>
+        <extracomment>Montag bis Freitag</extracomment>
+        <translation>工作日</translation>
+    </message>
+    <message>
+        <source>Montag bis Freitag auswählen</source>
+        <translation>选择周一至周五</translation>
+    </message>
+    <message>
+        <source>Täglich</source>
+        <extracomment>Alle sieben Wochentage</extracomment>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Alle sieben Tage auswählen</source>
+        <translation>选择全部七天</translation>
+    </message>
+    <message>
+        <source>Auto-Stopp</source>
+        <translation>自动停止</translation>
+    </message>
+    <message>
+        <source>Beendet eine laufende Sitzung von selbst.</source>
+        <translation>自动结束正在进行的会话。</translation>
+    </message>
+    <message>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>限制每次会话，无论如何开始，以免 Mac 意外整夜保持唤醒。</translation>
+    </message>
+</context>
+<context>
     <name>ScrollMode</name>
     <message>
         <source>scroll.off</source>
@@ -358,6 +498,85 @@
     </message>
 </context>
 <context>
+    <name>StatsTab</name>
+    <message>
+        <source>Heute</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
+        <translation>Morvane 今天让你的 Mac 保持唤醒的时长（不含暂停）。</translation>
+    </message>
+    <message>
+        <source>7 Tage</source>
+        <translation>7 天</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten sieben Tage einschließlich heute.</source>
+        <translation>包括今天在内的最近七天的唤醒时间。</translation>
+    </message>
+    <message>
+        <source>Serie</source>
+        <extracomment>Anzahl aufeinanderfolgender aktiver Tage</extracomment>
+        <translation>连续天数</translation>
+    </message>
+    <message>
+        <source>Aufeinanderfolgende Tage mit mindestens einer Minute Wachzeit. Ist heute noch leer, zählt die Serie bis gestern.</source>
+        <translation>唤醒时间至少一分钟的连续天数。如果今天还没有记录，则计算到昨天。</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten 7 Tage</source>
+        <translation>最近 7 天的唤醒时间</translation>
+    </message>
+    <message>
+        <source>Fahre mit der Maus über einen Balken, um die genaue Wachzeit des Tages zu sehen.</source>
+        <translation>将指针悬停在柱条上，可查看当天的确切唤醒时间。</translation>
+    </message>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>尚无数据。Morvane 运行后将开始记录。</translation>
+    </message>
+    <message>
+        <source>Bewegungen heute</source>
+        <translation>今日移动次数</translation>
+    </message>
+    <message>
+        <source>Sitzungen heute</source>
+        <translation>今日会话数</translation>
+    </message>
+    <message>
+        <source>Verlauf zurücksetzen …</source>
+        <translation>重置记录…</translation>
+    </message>
+    <message>
+        <source>Löscht alle gespeicherten Wachzeiten, Bewegungen und die Serie.</source>
+        <translation>删除所有已存储的唤醒时间、移动次数和连续天数。</translation>
+    </message>
+    <message>
+        <source>Gesamten Verlauf löschen?</source>
+        <translation>要删除全部记录吗？</translation>
+    </message>
+    <message>
+        <source>Wachzeiten, Bewegungen und Serie werden auf null gesetzt.</source>
+        <translation>唤醒时间、移动次数和连续天数将归零。</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tage</source>
+        <comment>Anzahl aufeinanderfolgender Tage</comment>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>URLCommand</name>
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
@@ -383,6 +602,18 @@
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
         <translation>开启或关闭</translation>
+    </message>
+</context>
+<context>
+    <name>morvane</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>应用程序 (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>添加</translation>
     </message>
 </context>
 <context>
@@ -529,6 +760,68 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>当前不满足 App 条件。</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesLogic</name>
+    <message>
+        <source>Kein Akku erkannt – die Regel greift nur auf Laptops.</source>
+        <translation>未检测到电池，此规则仅适用于笔记本电脑。</translation>
+    </message>
+    <message>
+        <source>Akkubetrieb</source>
+        <extracomment>Rechner läuft über den Akku</extracomment>
+        <translation>电池供电</translation>
+    </message>
+    <message>
+        <source>lädt</source>
+        <comment>Akku wird geladen</comment>
+        <translation>充电中</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Mac hängt am Stromnetz</comment>
+        <translation>电源适配器</translation>
+    </message>
+    <message>
+        <source>Akku jetzt: %1 · %2</source>
+        <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
+        <translation>当前电池：%1 · %2</translation>
+    </message>
+    <message>
+        <source>unter %1</source>
+        <extracomment>Schwelle des Akku-Schutzes</extracomment>
+        <translation>低于 %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ScheduleTexts</name>
+    <message>
+        <source>Ganztägig</source>
+        <extracomment>Zeitfenster über den ganzen Tag (Beginn gleich Ende)</extracomment>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Über Mitternacht</source>
+        <extracomment>Zeitfenster endet erst am nächsten Tag</extracomment>
+        <translation>跨越午夜</translation>
+    </message>
+    <message>
+        <source>Stoppt um %1</source>
+        <extracomment>Auto-Stopp: Uhrzeit, zu der die Sitzung endet</extracomment>
+        <translation>于 %1 停止</translation>
+    </message>
+    <message>
+        <source>Dauer wählen</source>
+        <extracomment>Auto-Stopp nach einer Dauer, die noch null ist</extracomment>
+        <translation>选择时长</translation>
+    </message>
+    <message>
+        <source>Stoppt nach
+%1</source>
+        <extracomment>Auto-Stopp nach einer Dauer; die Dauer steht in der zweiten Zeile</extracomment>
+        <translation>停止于
+%1 后</translation>
     </message>
 </context>
 <context>

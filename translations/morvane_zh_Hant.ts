@@ -311,6 +311,146 @@
     </message>
 </context>
 <context>
+    <name>RulesTab</name>
+    <message>
+        <source>Entfernen</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Nur wenn App</source>
+        <translation>僅當 App</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt nur, wenn eine der Apps in der Liste die gewählte Bedingung erfüllt – zum Beispiel nur während Teams läuft.</source>
+        <translation>僅當列表中的某個 App 符合所選條件時 Morvane 才會移動，例如僅在 Teams 執行時。</translation>
+    </message>
+    <message>
+        <source>Noch keine Apps – zum Beispiel Teams, Slack oder Zoom hinzufügen.</source>
+        <translation>尚無 App，可以加入 Teams、Slack 或 Zoom 等。</translation>
+    </message>
+    <message>
+        <source>App hinzufügen</source>
+        <translation>加入 App</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
+        <translation>選擇一個已打開的 App，或從「應用程式」檔案夾加入任意 App。</translation>
+    </message>
+    <message>
+        <source>Laufende Apps</source>
+        <translation>正在執行的 App</translation>
+    </message>
+    <message>
+        <source>Andere App wählen …</source>
+        <translation>選擇其他 App…</translation>
+    </message>
+    <message>
+        <source>Energie &amp; Sperre</source>
+        <translation>電源與鎖定</translation>
+    </message>
+    <message>
+        <source>Wie Morvane mit Ruhezustand, Bildschirmsperre und Akku umgeht.</source>
+        <translation>Morvane 如何處理睡眠、螢幕鎖定和電池。</translation>
+    </message>
+    <message>
+        <source>Display wach halten</source>
+        <translation>保持顯示器喚醒</translation>
+    </message>
+    <message>
+        <source>Verhindert den Ruhezustand des Displays, solange Morvane aktiv ist.</source>
+        <translation>Morvane 執行時防止顯示器進入睡眠。</translation>
+    </message>
+    <message>
+        <source>Pause bei Bildschirmsperre</source>
+        <translation>螢幕鎖定時暫停</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
+        <translation>Mac 鎖定期間不移動。</translation>
+    </message>
+    <message>
+        <source>Akku-Schutz</source>
+        <translation>電池保護</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane im Akkubetrieb unterhalb der Schwelle aus.</source>
+        <translation>使用電池供電且電量低於臨界值時關閉 Morvane。</translation>
+    </message>
+    <message>
+        <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
+        <translation>使用電池供電時，電量降至此值 Morvane 會自動關閉。</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleTab</name>
+    <message>
+        <source>Zeitplan</source>
+        <translation>排程</translation>
+    </message>
+    <message>
+        <source>Schaltet sich zu deinen Zeiten selbst ein und aus.</source>
+        <translation>依你設定的時間自動開啟和關閉。</translation>
+    </message>
+    <message>
+        <source>Zu Beginn des Zeitfensters schaltet sich Morvane ein, am Ende wieder aus. Dazwischen kannst du jederzeit selbst schalten.</source>
+        <translation>時段開始時 Morvane 開啟，結束時關閉。期間你可以隨時手動切換。</translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation>從</translation>
+    </message>
+    <message>
+        <source>Beginn des Zeitfensters. Über die Pfeile änderst du Stunden und Minuten.</source>
+        <translation>時段的開始。使用箭頭更改小時和分鐘。</translation>
+    </message>
+    <message>
+        <source>Bis</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>Ende des Zeitfensters. Liegt es vor dem Beginn, läuft das Fenster über Mitternacht.</source>
+        <translation>時段的結束。如果早於開始時間，時段將跨越午夜。</translation>
+    </message>
+    <message>
+        <source>Der farbige Bereich zeigt das Zeitfenster über 24 Stunden, der Punkt die aktuelle Uhrzeit.</source>
+        <translation>彩色部分表示 24 小時中的時段，圓點表示目前時間。</translation>
+    </message>
+    <message>
+        <source>An welchen Tagen der Zeitplan gilt. Klicke einen Tag an, um ihn ein- oder auszuschalten.</source>
+        <translation>排程生效的日期。按一下某一天可將其開啟或關閉。</translation>
+    </message>
+    <message>
+        <source>Werktags</source>
+        <extracomment>Montag bis Freitag</extracomment>
+        <translation>工作日</translation>
+    </message>
+    <message>
+        <source>Montag bis Freitag auswählen</source>
+        <translation>選擇週一至週五</translation>
+    </message>
+    <message>
+        <source>Täglich</source>
+        <extracomment>Alle sieben Wochentage</extracomment>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>Alle sieben Tage auswählen</source>
+        <translation>選擇全部七天</translation>
+    </message>
+    <message>
+        <source>Auto-Stopp</source>
+        <translation>自動停止</translation>
+    </message>
+    <message>
+        <source>Beendet eine laufende Sitzung von selbst.</source>
+        <translation>自動結束進行中的工作階段。</translation>
+    </message>
+    <message>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>限制每個工作階段，無論如何開始，以免 Mac 意外整夜保持喚醒。</translation>
+    </message>
+</context>
+<context>
     <name>ScrollMode</name>
     <message>
         <source>scroll.off</source>
@@ -358,6 +498,85 @@
     </message>
 </context>
 <context>
+    <name>StatsTab</name>
+    <message>
+        <source>Heute</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
+        <translation>Morvane 今天讓你的 Mac 保持喚醒的時長（不含暫停）。</translation>
+    </message>
+    <message>
+        <source>7 Tage</source>
+        <translation>7 天</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten sieben Tage einschließlich heute.</source>
+        <translation>包括今天在內的最近七天的喚醒時間。</translation>
+    </message>
+    <message>
+        <source>Serie</source>
+        <extracomment>Anzahl aufeinanderfolgender aktiver Tage</extracomment>
+        <translation>連續天數</translation>
+    </message>
+    <message>
+        <source>Aufeinanderfolgende Tage mit mindestens einer Minute Wachzeit. Ist heute noch leer, zählt die Serie bis gestern.</source>
+        <translation>喚醒時間至少一分鐘的連續天數。如果今天還沒有紀錄，則計算到昨天。</translation>
+    </message>
+    <message>
+        <source>Wachzeit der letzten 7 Tage</source>
+        <translation>最近 7 天的喚醒時間</translation>
+    </message>
+    <message>
+        <source>Fahre mit der Maus über einen Balken, um die genaue Wachzeit des Tages zu sehen.</source>
+        <translation>將指標停在長條上，可查看當天的確切喚醒時間。</translation>
+    </message>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>尚無資料。Morvane 執行後將開始記錄。</translation>
+    </message>
+    <message>
+        <source>Bewegungen heute</source>
+        <translation>今日移動次數</translation>
+    </message>
+    <message>
+        <source>Sitzungen heute</source>
+        <translation>今日工作階段</translation>
+    </message>
+    <message>
+        <source>Verlauf zurücksetzen …</source>
+        <translation>重置紀錄…</translation>
+    </message>
+    <message>
+        <source>Löscht alle gespeicherten Wachzeiten, Bewegungen und die Serie.</source>
+        <translation>刪除所有已儲存的喚醒時間、移動次數和連續天數。</translation>
+    </message>
+    <message>
+        <source>Gesamten Verlauf löschen?</source>
+        <translation>要刪除全部紀錄嗎？</translation>
+    </message>
+    <message>
+        <source>Wachzeiten, Bewegungen und Serie werden auf null gesetzt.</source>
+        <translation>喚醒時間、移動次數和連續天數將歸零。</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tage</source>
+        <comment>Anzahl aufeinanderfolgender Tage</comment>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>URLCommand</name>
     <message>
         <source>Einschalten, ohne Zeitlimit</source>
@@ -383,6 +602,18 @@
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
         <translation>開啟或關閉</translation>
+    </message>
+</context>
+<context>
+    <name>morvane</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>應用程式 (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>加入</translation>
     </message>
 </context>
 <context>
@@ -529,6 +760,68 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>目前不符合 App 條件。</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesLogic</name>
+    <message>
+        <source>Kein Akku erkannt – die Regel greift nur auf Laptops.</source>
+        <translation>未偵測到電池，此規則僅適用於筆記型電腦。</translation>
+    </message>
+    <message>
+        <source>Akkubetrieb</source>
+        <extracomment>Rechner läuft über den Akku</extracomment>
+        <translation>電池供電</translation>
+    </message>
+    <message>
+        <source>lädt</source>
+        <comment>Akku wird geladen</comment>
+        <translation>充電中</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Mac hängt am Stromnetz</comment>
+        <translation>電源轉換器</translation>
+    </message>
+    <message>
+        <source>Akku jetzt: %1 · %2</source>
+        <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
+        <translation>目前電池：%1 · %2</translation>
+    </message>
+    <message>
+        <source>unter %1</source>
+        <extracomment>Schwelle des Akku-Schutzes</extracomment>
+        <translation>低於 %1</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::ScheduleTexts</name>
+    <message>
+        <source>Ganztägig</source>
+        <extracomment>Zeitfenster über den ganzen Tag (Beginn gleich Ende)</extracomment>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>Über Mitternacht</source>
+        <extracomment>Zeitfenster endet erst am nächsten Tag</extracomment>
+        <translation>跨越午夜</translation>
+    </message>
+    <message>
+        <source>Stoppt um %1</source>
+        <extracomment>Auto-Stopp: Uhrzeit, zu der die Sitzung endet</extracomment>
+        <translation>於 %1 停止</translation>
+    </message>
+    <message>
+        <source>Dauer wählen</source>
+        <extracomment>Auto-Stopp nach einer Dauer, die noch null ist</extracomment>
+        <translation>選擇時長</translation>
+    </message>
+    <message>
+        <source>Stoppt nach
+%1</source>
+        <extracomment>Auto-Stopp nach einer Dauer; die Dauer steht in der zweiten Zeile</extracomment>
+        <translation>停止於
+%1 後</translation>
     </message>
 </context>
 <context>
