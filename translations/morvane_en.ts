@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AboutTab</name>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Automatisch nach Updates suchen</source>
+        <translation>Check for updates automatically</translation>
+    </message>
+    <message>
+        <source>Morvane fragt etwa einmal am Tag beim Update-Server nach, ob es eine neuere Version gibt.</source>
+        <translation>About once a day, Morvane asks the update server whether a newer version is available.</translation>
+    </message>
+    <message>
+        <source>Updates automatisch laden und installieren</source>
+        <translation>Download and install updates automatically</translation>
+    </message>
+    <message>
+        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
+        <translation>New versions are downloaded in the background and installed the next time Morvane quits.</translation>
+    </message>
+    <message>
+        <source>Zuletzt gesucht</source>
+        <translation>Last checked</translation>
+    </message>
+    <message>
+        <source>Wann Morvane zuletzt nach einer neuen Version gefragt hat.</source>
+        <translation>When Morvane last checked for a new version.</translation>
+    </message>
+    <message>
+        <source>Jetzt nach Updates suchen …</source>
+        <translation>Check for Updates Now…</translation>
+    </message>
+    <message>
+        <source>Fragt sofort beim Update-Server nach einer neuen Version und zeigt, was sich geändert hat.</source>
+        <translation>Asks the update server for a new version right away and shows what has changed.</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
+        <translation>Morvane&apos;s language – independent of your Mac&apos;s language.</translation>
+    </message>
+    <message>
+        <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
+        <translation>The new language takes effect after Morvane restarts.</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Restart Now</translation>
+    </message>
+    <message>
+        <source>Beendet Morvane und öffnet es sofort wieder in der gewählten Sprache.</source>
+        <translation>Quits Morvane and opens it again right away in the chosen language.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
+        <translation>Email us with questions or problems.</translation>
+    </message>
+</context>
+<context>
     <name>AppCondition</name>
     <message>
         <source>Läuft</source>
@@ -32,6 +111,13 @@
     </message>
 </context>
 <context>
+    <name>AppHeaderSection</name>
+    <message>
+        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
+        <translation>Keeps your Mac awake – with a touch of motion.</translation>
+    </message>
+</context>
+<context>
     <name>AutoStopMode</name>
     <message>
         <source>Um Uhrzeit</source>
@@ -50,6 +136,41 @@
     <message>
         <source>Jede Sitzung endet nach der gewählten Dauer, gezählt ab dem Einschalten.</source>
         <translation>Every session ends after the chosen duration, counted from switching on.</translation>
+    </message>
+</context>
+<context>
+    <name>AutomationTab</name>
+    <message>
+        <source>URL in die Zwischenablage kopieren</source>
+        <translation>Copy URL to clipboard</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle &amp; Automatisierung</source>
+        <translation>Shortcuts &amp; Automation</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle &amp; Siri</source>
+        <translation>Shortcuts &amp; Siri</translation>
+    </message>
+    <message>
+        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
+        <translation>“Start Morvane”, “Switch Morvane off” – or your own workflows in the Shortcuts app.</translation>
+    </message>
+    <message>
+        <source>Fokus-Filter</source>
+        <translation>Focus Filter</translation>
+    </message>
+    <message>
+        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
+        <translation>In a Focus such as “Work”, add Morvane under “Focus filters”.</translation>
+    </message>
+    <message>
+        <source>URL-Befehle</source>
+        <translation>URL Commands</translation>
+    </message>
+    <message>
+        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
+        <translation>For Raycast, Alfred, scripts or the Terminal (open &quot;…&quot;).</translation>
     </message>
 </context>
 <context>
@@ -74,6 +195,120 @@
     <message>
         <source>Aus</source>
         <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationDialog</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTab</name>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Bei der Anmeldung starten</source>
+        <translation>Launch at login</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
+        <translation>Morvane starts automatically when you log in to your Mac.</translation>
+    </message>
+    <message>
+        <source>Beim Start sofort einschalten</source>
+        <translation>Switch on at launch</translation>
+    </message>
+    <message>
+        <source>Morvane ist nach dem Start direkt aktiv, statt erst auf deinen Klick zu warten.</source>
+        <translation>Morvane is active right after launch instead of waiting for your click.</translation>
+    </message>
+    <message>
+        <source>Feierabend</source>
+        <translation>End of day</translation>
+    </message>
+    <message>
+        <source>Uhrzeit für den Schnellstart „Feierabend“ im Popover und im Rechtsklick-Menü.</source>
+        <translation>Time for the “End of day” quick start in the popover and the right-click menu.</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel</source>
+        <translation>Keyboard Shortcut</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
+        <translation>Switches Morvane on and off from any app. Use at least ⌘, ⌃ or ⌥.</translation>
+    </message>
+    <message>
+        <source>Globales Tastenkürzel</source>
+        <translation>Global shortcut</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane per Tastenkombination ein und aus – egal, welche App gerade vorne ist.</source>
+        <translation>Switches Morvane on and off with a key combination – whichever app is in front.</translation>
+    </message>
+    <message>
+        <source>Kürzel</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Berechtigungen</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
+        <translation>If Morvane is switched on in the list but isn&apos;t recognised here, the entry belongs to an older version: remove it with “–”, then allow it again.</translation>
+    </message>
+    <message>
+        <source>Bedienungshilfen</source>
+        <translation>Accessibility</translation>
+    </message>
+    <message>
+        <source>Freigegeben – alles bereit.</source>
+        <translation>Allowed – all set.</translation>
+    </message>
+    <message>
+        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
+        <translation>Not allowed – moves are blocked.</translation>
+    </message>
+    <message>
+        <source>Freigeben</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>Erneut prüfen</source>
+        <translation>Check Again</translation>
+    </message>
+    <message>
+        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
+        <translation>Asks macOS again whether Accessibility access is granted.</translation>
+    </message>
+    <message>
+        <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
+        <translation>History, language and “Launch at login” are kept.</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen …</source>
+        <translation>Reset Settings…</translation>
+    </message>
+    <message>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <translation>Restores motion, schedule, rules, menu bar and keyboard shortcut to their defaults.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurücksetzen?</source>
+        <translation>Reset all settings?</translation>
+    </message>
+    <message>
+        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Motion, schedule, rules, menu bar and keyboard shortcut go back to their defaults. This can&apos;t be undone.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
     </message>
 </context>
 <context>
@@ -164,11 +399,55 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>Systemsprache</source>
+        <extracomment>Sprachauswahl: Sprache des Systems verwenden</extracomment>
+        <translation>System language</translation>
+    </message>
+</context>
+<context>
     <name>LoginItem</name>
     <message>
         <source>Kein Autostart verfügbar.</source>
         <extracomment>Why launch at login could not be changed: the desktop offers no autostart</extracomment>
         <translation>No autostart available.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarTab</name>
+    <message>
+        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <translation>Use this icon in the menu bar. While active, the filled variant is shown.</translation>
+    </message>
+    <message>
+        <source>Menüleiste</source>
+        <translation>Menu Bar</translation>
+    </message>
+    <message>
+        <source>Rechtsklick auf das Symbol öffnet den Schnellstart.</source>
+        <translation>Right-clicking the icon opens the quick start.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>Restzeit neben dem Symbol anzeigen</source>
+        <translation>Show time remaining next to the icon</translation>
+    </message>
+    <message>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
+        <translation>While a timer or auto-stop is running, the time remaining appears right in the menu bar.</translation>
+    </message>
+    <message>
+        <source>Symbol bewegt sich, solange Morvane arbeitet</source>
+        <translation>Animate icon while Morvane is working</translation>
+    </message>
+    <message>
+        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <translation>The menu bar icon gently sways while Morvane is actively keeping your Mac awake.</translation>
     </message>
 </context>
 <context>
@@ -490,11 +769,69 @@
     </message>
 </context>
 <context>
+    <name>SettingsTab</name>
+    <message>
+        <source>Allgemein</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Menüleiste</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>Menu Bar</translation>
+    </message>
+    <message>
+        <source>Automatisierung</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>Automation</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Start, Feierabend, Tastenkürzel und Berechtigungen</source>
+        <translation>Launch, end of day, keyboard shortcut and permissions</translation>
+    </message>
+    <message>
+        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
+        <translation>Menu bar icon, time remaining and animation</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
+        <translation>Shortcuts, Siri, Focus filter and URL commands</translation>
+    </message>
+    <message>
+        <source>Sprache, Updates, Version und Website</source>
+        <translation>Language, updates, version and website</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Noch nie</source>
+        <comment>Updates: noch nie nach Updates gesucht</comment>
+        <translation>Never</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Morvane – Einstellungen</source>
         <extracomment>Titel des Einstellungsfensters</extracomment>
         <translation>Morvane – Settings</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>Tasten drücken …</source>
+        <translation>Press keys…</translation>
+    </message>
+    <message>
+        <source>Klicken und die neue Tastenkombination drücken. Escape bricht ab.</source>
+        <translation>Click and press the new key combination. Escape cancels.</translation>
     </message>
 </context>
 <context>
@@ -603,6 +940,97 @@
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
         <translation>Switch on or off</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>Die Update-Adresse „%1“ wird nicht verwendet: Updates werden nur über https geladen.</source>
+        <extracomment>Shown when the configured update address is not https; %1 is the address.</extracomment>
+        <translation>The update address “%1” isn&apos;t used: updates are only downloaded over https.</translation>
+    </message>
+    <message>
+        <source>Die Suche nach Updates ist fehlgeschlagen: %1</source>
+        <extracomment>Shown when the update feed could not be fetched; %1 is the network&apos;s reason.</extracomment>
+        <translation>Checking for updates failed: %1</translation>
+    </message>
+    <message>
+        <source>Die Update-Informationen sind ungültig.</source>
+        <extracomment>Shown when the update feed is malformed or names an unsafe download.</extracomment>
+        <translation>The update information is invalid.</translation>
+    </message>
+    <message>
+        <source>Das Update konnte nicht gespeichert werden: %1</source>
+        <extracomment>Shown when the update package could not be stored; %1 is the system&apos;s reason.</extracomment>
+        <translation>The update couldn&apos;t be saved: %1</translation>
+    </message>
+    <message>
+        <source>Das Update konnte nicht geladen werden: %1</source>
+        <extracomment>Shown when the update package could not be downloaded; %1 is the network&apos;s reason.</extracomment>
+        <translation>The update couldn&apos;t be downloaded: %1</translation>
+    </message>
+    <message>
+        <source>Die geladene Datei stimmt nicht mit der veröffentlichten Prüfsumme überein und wurde verworfen.</source>
+        <extracomment>Shown when the downloaded update does not match its published checksum.</extracomment>
+        <translation>The downloaded file doesn&apos;t match the published checksum and was discarded.</translation>
+    </message>
+    <message>
+        <source>Softwareupdate</source>
+        <extracomment>Title of the updater&apos;s windows</extracomment>
+        <translation>Software Update</translation>
+    </message>
+    <message>
+        <source>Morvane ist auf dem neuesten Stand.</source>
+        <extracomment>The update check found nothing newer</extracomment>
+        <translation>Morvane is up to date.</translation>
+    </message>
+    <message>
+        <source>Version %1 ist die neueste verfügbare Version.</source>
+        <extracomment>%1 is the installed version, e.g. 1.0.0</extracomment>
+        <translation>Version %1 is the latest version available.</translation>
+    </message>
+    <message>
+        <source>Beim Update ist ein Fehler aufgetreten.</source>
+        <extracomment>Heading of the updater&apos;s error window; the reason follows below it</extracomment>
+        <translation>An error occurred during the update.</translation>
+    </message>
+    <message>
+        <source>Morvane %1 ist geladen und bereit zur Installation.</source>
+        <extracomment>%1 is the new version, already downloaded and checked</extracomment>
+        <translation>Morvane %1 has been downloaded and is ready to install.</translation>
+    </message>
+    <message>
+        <source>Morvane %1 ist verfügbar.</source>
+        <translation>Morvane %1 is available.</translation>
+    </message>
+    <message>
+        <source>Die geprüfte Datei wird an die Paketverwaltung Ihres Systems übergeben, die vor der Installation nachfragt.</source>
+        <extracomment>Below the release notes: what &quot;Installieren&quot; does</extracomment>
+        <translation>The verified file is handed to your system&apos;s package manager, which asks before installing.</translation>
+    </message>
+    <message>
+        <source>Installieren</source>
+        <extracomment>Button of the update window</extracomment>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Später</source>
+        <extracomment>Button of the update window</extracomment>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Das Update wird geladen …</source>
+        <extracomment>Progress window while the update package downloads</extracomment>
+        <translation>Downloading the update…</translation>
+    </message>
+    <message>
+        <source>Das Update liegt bereit.</source>
+        <extracomment>%1 is the path of the downloaded, checked package</extracomment>
+        <translation>The update is ready.</translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie %1 mit der Paketverwaltung Ihres Systems.</source>
+        <translation>Please open %1 with your system&apos;s package manager.</translation>
     </message>
 </context>
 <context>

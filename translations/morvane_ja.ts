@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="de">
 <context>
+    <name>AboutTab</name>
+    <message>
+        <source>Updates</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Automatisch nach Updates suchen</source>
+        <translation>アップデートを自動的に確認</translation>
+    </message>
+    <message>
+        <source>Morvane fragt etwa einmal am Tag beim Update-Server nach, ob es eine neuere Version gibt.</source>
+        <translation>Morvaneは1日に1回程度、新しいバージョンがあるかアップデートサーバに確認します。</translation>
+    </message>
+    <message>
+        <source>Updates automatisch laden und installieren</source>
+        <translation>アップデートを自動的にダウンロードしてインストール</translation>
+    </message>
+    <message>
+        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
+        <translation>新しいバージョンはバックグラウンドでダウンロードされ、次にMorvaneを終了するときにインストールされます。</translation>
+    </message>
+    <message>
+        <source>Zuletzt gesucht</source>
+        <translation>最終確認</translation>
+    </message>
+    <message>
+        <source>Wann Morvane zuletzt nach einer neuen Version gefragt hat.</source>
+        <translation>Morvaneが最後に新しいバージョンを確認した日時です。</translation>
+    </message>
+    <message>
+        <source>Jetzt nach Updates suchen …</source>
+        <translation>今すぐアップデートを確認…</translation>
+    </message>
+    <message>
+        <source>Fragt sofort beim Update-Server nach einer neuen Version und zeigt, was sich geändert hat.</source>
+        <translation>すぐにアップデートサーバに新しいバージョンを問い合わせ、変更点を表示します。</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
+        <translation>Morvaneの言語です。Macの言語とは別に設定できます。</translation>
+    </message>
+    <message>
+        <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
+        <translation>新しい言語はMorvaneの再起動後に適用されます。</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>今すぐ再起動</translation>
+    </message>
+    <message>
+        <source>Beendet Morvane und öffnet es sofort wieder in der gewählten Sprache.</source>
+        <translation>Morvaneを終了し、選択した言語ですぐに再度開きます。</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Webサイト</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
+        <translation>ご質問や問題があればメールでお知らせください。</translation>
+    </message>
+</context>
+<context>
     <name>AppCondition</name>
     <message>
         <source>Läuft</source>
@@ -32,6 +111,13 @@
     </message>
 </context>
 <context>
+    <name>AppHeaderSection</name>
+    <message>
+        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
+        <translation>ささやかな動きでMacをスリープさせずに保ちます。</translation>
+    </message>
+</context>
+<context>
     <name>AutoStopMode</name>
     <message>
         <source>Um Uhrzeit</source>
@@ -50,6 +136,41 @@
     <message>
         <source>Jede Sitzung endet nach der gewählten Dauer, gezählt ab dem Einschalten.</source>
         <translation>各セッションはオンにしてから選択した時間が経つと終了します。</translation>
+    </message>
+</context>
+<context>
+    <name>AutomationTab</name>
+    <message>
+        <source>URL in die Zwischenablage kopieren</source>
+        <translation>URLをクリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle &amp; Automatisierung</source>
+        <translation>ショートカットと自動化</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle &amp; Siri</source>
+        <translation>ショートカットとSiri</translation>
+    </message>
+    <message>
+        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
+        <translation>「Morvaneを開始」「Morvaneをオフにして」など。ショートカットAppで独自のワークフローも作れます。</translation>
+    </message>
+    <message>
+        <source>Fokus-Filter</source>
+        <translation>集中モードフィルタ</translation>
+    </message>
+    <message>
+        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
+        <translation>「仕事」などの集中モードで、「集中モードフィルタ」にMorvaneを追加します。</translation>
+    </message>
+    <message>
+        <source>URL-Befehle</source>
+        <translation>URLコマンド</translation>
+    </message>
+    <message>
+        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
+        <translation>Raycast、Alfred、スクリプト、ターミナル（open &quot;…&quot;）で使えます。</translation>
     </message>
 </context>
 <context>
@@ -74,6 +195,120 @@
     <message>
         <source>Aus</source>
         <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationDialog</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTab</name>
+    <message>
+        <source>Allgemein</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Bei der Anmeldung starten</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
+        <translation>Macにログインすると、Morvaneが自動的に起動します。</translation>
+    </message>
+    <message>
+        <source>Beim Start sofort einschalten</source>
+        <translation>起動時にすぐオンにする</translation>
+    </message>
+    <message>
+        <source>Morvane ist nach dem Start direkt aktiv, statt erst auf deinen Klick zu warten.</source>
+        <translation>クリックを待たずに、起動直後からMorvaneが動作します。</translation>
+    </message>
+    <message>
+        <source>Feierabend</source>
+        <translation>終業まで</translation>
+    </message>
+    <message>
+        <source>Uhrzeit für den Schnellstart „Feierabend“ im Popover und im Rechtsklick-Menü.</source>
+        <translation>ポップオーバーと右クリックメニューのクイックスタート「終業まで」の時刻です。</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
+        <translation>どのAppからでもMorvaneのオン/オフを切り替えます。⌘、⌃、⌥のいずれかを含めてください。</translation>
+    </message>
+    <message>
+        <source>Globales Tastenkürzel</source>
+        <translation>グローバルショートカット</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane per Tastenkombination ein und aus – egal, welche App gerade vorne ist.</source>
+        <translation>どのAppが最前面にあっても、キーの組み合わせでMorvaneのオン/オフを切り替えます。</translation>
+    </message>
+    <message>
+        <source>Kürzel</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Berechtigungen</source>
+        <translation>アクセス権</translation>
+    </message>
+    <message>
+        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
+        <translation>リストでMorvaneがオンなのにここで認識されない場合、その項目は古いバージョンのものです。「–」で削除してから再度許可してください。</translation>
+    </message>
+    <message>
+        <source>Bedienungshilfen</source>
+        <translation>アクセシビリティ</translation>
+    </message>
+    <message>
+        <source>Freigegeben – alles bereit.</source>
+        <translation>許可済み。準備完了です。</translation>
+    </message>
+    <message>
+        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
+        <translation>許可されていません。動きはブロックされています。</translation>
+    </message>
+    <message>
+        <source>Freigeben</source>
+        <translation>許可</translation>
+    </message>
+    <message>
+        <source>Erneut prüfen</source>
+        <translation>再確認</translation>
+    </message>
+    <message>
+        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
+        <translation>アクセシビリティの許可があるかmacOSに再確認します。</translation>
+    </message>
+    <message>
+        <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
+        <translation>履歴、言語、「ログイン時に起動」はそのまま保持されます。</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen …</source>
+        <translation>設定をリセット…</translation>
+    </message>
+    <message>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <translation>動き、スケジュール、ルール、メニューバー、ショートカットをデフォルトに戻します。</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurücksetzen?</source>
+        <translation>すべての設定をリセットしますか？</translation>
+    </message>
+    <message>
+        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <translation>動き、スケジュール、ルール、メニューバー、ショートカットがデフォルトに戻ります。この操作は取り消せません。</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>リセット</translation>
     </message>
 </context>
 <context>
@@ -164,11 +399,55 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>Systemsprache</source>
+        <extracomment>Sprachauswahl: Sprache des Systems verwenden</extracomment>
+        <translation>システムの言語</translation>
+    </message>
+</context>
+<context>
     <name>LoginItem</name>
     <message>
         <source>Kein Autostart verfügbar.</source>
         <extracomment>Why launch at login could not be changed: the desktop offers no autostart</extracomment>
         <translation>自動起動を利用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarTab</name>
+    <message>
+        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <translation>メニューバーでこのアイコンを使います。動作中は塗りつぶしのアイコンが表示されます。</translation>
+    </message>
+    <message>
+        <source>Menüleiste</source>
+        <translation>メニューバー</translation>
+    </message>
+    <message>
+        <source>Rechtsklick auf das Symbol öffnet den Schnellstart.</source>
+        <translation>アイコンを右クリックするとクイックスタートが開きます。</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>Restzeit neben dem Symbol anzeigen</source>
+        <translation>アイコンの横に残り時間を表示</translation>
+    </message>
+    <message>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
+        <translation>タイマーまたは自動停止が動作中は、残り時間がメニューバーに表示されます。</translation>
+    </message>
+    <message>
+        <source>Symbol bewegt sich, solange Morvane arbeitet</source>
+        <translation>Morvaneの動作中はアイコンを動かす</translation>
+    </message>
+    <message>
+        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <translation>MorvaneがMacを起こし続けている間、メニューバーのアイコンがゆっくり揺れます。</translation>
     </message>
 </context>
 <context>
@@ -490,11 +769,69 @@
     </message>
 </context>
 <context>
+    <name>SettingsTab</name>
+    <message>
+        <source>Allgemein</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Menüleiste</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>メニューバー</translation>
+    </message>
+    <message>
+        <source>Automatisierung</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>自動化</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Start, Feierabend, Tastenkürzel und Berechtigungen</source>
+        <translation>起動、終業時刻、ショートカット、アクセス権</translation>
+    </message>
+    <message>
+        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
+        <translation>メニューバーのアイコン、残り時間、アニメーション</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
+        <translation>ショートカット、Siri、集中モードフィルタ、URLコマンド</translation>
+    </message>
+    <message>
+        <source>Sprache, Updates, Version und Website</source>
+        <translation>言語、アップデート、バージョン、Webサイト</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Noch nie</source>
+        <comment>Updates: noch nie nach Updates gesucht</comment>
+        <translation>未確認</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Morvane – Einstellungen</source>
         <extracomment>Titel des Einstellungsfensters</extracomment>
         <translation>Morvane – 設定</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>Tasten drücken …</source>
+        <translation>キーを押してください…</translation>
+    </message>
+    <message>
+        <source>Klicken und die neue Tastenkombination drücken. Escape bricht ab.</source>
+        <translation>クリックして新しいキーの組み合わせを押してください。Escでキャンセルします。</translation>
     </message>
 </context>
 <context>
@@ -602,6 +939,97 @@
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
         <translation>オン/オフを切り替え</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>Die Update-Adresse „%1“ wird nicht verwendet: Updates werden nur über https geladen.</source>
+        <extracomment>Shown when the configured update address is not https; %1 is the address.</extracomment>
+        <translation>アップデートアドレス「%1」は使用されません。アップデートはhttps経由でのみダウンロードされます。</translation>
+    </message>
+    <message>
+        <source>Die Suche nach Updates ist fehlgeschlagen: %1</source>
+        <extracomment>Shown when the update feed could not be fetched; %1 is the network&apos;s reason.</extracomment>
+        <translation>アップデートの確認に失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>Die Update-Informationen sind ungültig.</source>
+        <extracomment>Shown when the update feed is malformed or names an unsafe download.</extracomment>
+        <translation>アップデート情報が無効です。</translation>
+    </message>
+    <message>
+        <source>Das Update konnte nicht gespeichert werden: %1</source>
+        <extracomment>Shown when the update package could not be stored; %1 is the system&apos;s reason.</extracomment>
+        <translation>アップデートを保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Das Update konnte nicht geladen werden: %1</source>
+        <extracomment>Shown when the update package could not be downloaded; %1 is the network&apos;s reason.</extracomment>
+        <translation>アップデートをダウンロードできませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Die geladene Datei stimmt nicht mit der veröffentlichten Prüfsumme überein und wurde verworfen.</source>
+        <extracomment>Shown when the downloaded update does not match its published checksum.</extracomment>
+        <translation>ダウンロードしたファイルが公開されているチェックサムと一致しないため、破棄しました。</translation>
+    </message>
+    <message>
+        <source>Softwareupdate</source>
+        <extracomment>Title of the updater&apos;s windows</extracomment>
+        <translation>ソフトウェアアップデート</translation>
+    </message>
+    <message>
+        <source>Morvane ist auf dem neuesten Stand.</source>
+        <extracomment>The update check found nothing newer</extracomment>
+        <translation>Morvaneは最新です。</translation>
+    </message>
+    <message>
+        <source>Version %1 ist die neueste verfügbare Version.</source>
+        <extracomment>%1 is the installed version, e.g. 1.0.0</extracomment>
+        <translation>バージョン%1が入手可能な最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>Beim Update ist ein Fehler aufgetreten.</source>
+        <extracomment>Heading of the updater&apos;s error window; the reason follows below it</extracomment>
+        <translation>アップデート中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Morvane %1 ist geladen und bereit zur Installation.</source>
+        <extracomment>%1 is the new version, already downloaded and checked</extracomment>
+        <translation>Morvane %1はダウンロード済みで、インストールの準備ができています。</translation>
+    </message>
+    <message>
+        <source>Morvane %1 ist verfügbar.</source>
+        <translation>Morvane %1が利用可能です。</translation>
+    </message>
+    <message>
+        <source>Die geprüfte Datei wird an die Paketverwaltung Ihres Systems übergeben, die vor der Installation nachfragt.</source>
+        <extracomment>Below the release notes: what &quot;Installieren&quot; does</extracomment>
+        <translation>検証済みのファイルはシステムのパッケージマネージャに渡され、インストール前に確認が求められます。</translation>
+    </message>
+    <message>
+        <source>Installieren</source>
+        <extracomment>Button of the update window</extracomment>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Später</source>
+        <extracomment>Button of the update window</extracomment>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Das Update wird geladen …</source>
+        <extracomment>Progress window while the update package downloads</extracomment>
+        <translation>アップデートをダウンロード中…</translation>
+    </message>
+    <message>
+        <source>Das Update liegt bereit.</source>
+        <extracomment>%1 is the path of the downloaded, checked package</extracomment>
+        <translation>アップデートの準備ができました。</translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie %1 mit der Paketverwaltung Ihres Systems.</source>
+        <translation>%1をシステムのパッケージマネージャで開いてください。</translation>
     </message>
 </context>
 <context>

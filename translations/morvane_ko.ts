@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="de">
 <context>
+    <name>AboutTab</name>
+    <message>
+        <source>Updates</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Automatisch nach Updates suchen</source>
+        <translation>자동으로 업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Morvane fragt etwa einmal am Tag beim Update-Server nach, ob es eine neuere Version gibt.</source>
+        <translation>Morvane이 하루에 한 번 정도 업데이트 서버에 새 버전이 있는지 확인합니다.</translation>
+    </message>
+    <message>
+        <source>Updates automatisch laden und installieren</source>
+        <translation>업데이트 자동 다운로드 및 설치</translation>
+    </message>
+    <message>
+        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
+        <translation>새 버전은 백그라운드에서 다운로드되고 다음에 Morvane을 종료할 때 설치됩니다.</translation>
+    </message>
+    <message>
+        <source>Zuletzt gesucht</source>
+        <translation>마지막 확인</translation>
+    </message>
+    <message>
+        <source>Wann Morvane zuletzt nach einer neuen Version gefragt hat.</source>
+        <translation>Morvane이 마지막으로 새 버전을 확인한 시각입니다.</translation>
+    </message>
+    <message>
+        <source>Jetzt nach Updates suchen …</source>
+        <translation>지금 업데이트 확인…</translation>
+    </message>
+    <message>
+        <source>Fragt sofort beim Update-Server nach einer neuen Version und zeigt, was sich geändert hat.</source>
+        <translation>업데이트 서버에 바로 새 버전을 확인하고 변경 사항을 보여줍니다.</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
+        <translation>Mac의 언어와 별개로 설정하는 Morvane의 언어입니다.</translation>
+    </message>
+    <message>
+        <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
+        <translation>새 언어는 Morvane을 다시 시작한 후에 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>지금 다시 시작</translation>
+    </message>
+    <message>
+        <source>Beendet Morvane und öffnet es sofort wieder in der gewählten Sprache.</source>
+        <translation>Morvane을 종료하고 선택한 언어로 바로 다시 엽니다.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>웹사이트</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>지원</translation>
+    </message>
+    <message>
+        <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
+        <translation>질문이나 문제가 있으면 이메일을 보내주세요.</translation>
+    </message>
+</context>
+<context>
     <name>AppCondition</name>
     <message>
         <source>Läuft</source>
@@ -32,6 +111,13 @@
     </message>
 </context>
 <context>
+    <name>AppHeaderSection</name>
+    <message>
+        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
+        <translation>살짝 움직여 Mac을 깨어 있게 합니다.</translation>
+    </message>
+</context>
+<context>
     <name>AutoStopMode</name>
     <message>
         <source>Um Uhrzeit</source>
@@ -50,6 +136,41 @@
     <message>
         <source>Jede Sitzung endet nach der gewählten Dauer, gezählt ab dem Einschalten.</source>
         <translation>모든 세션은 켠 시점부터 선택한 시간이 지나면 끝납니다.</translation>
+    </message>
+</context>
+<context>
+    <name>AutomationTab</name>
+    <message>
+        <source>URL in die Zwischenablage kopieren</source>
+        <translation>URL을 클립보드에 복사</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle &amp; Automatisierung</source>
+        <translation>단축어 및 자동화</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle &amp; Siri</source>
+        <translation>단축어 및 Siri</translation>
+    </message>
+    <message>
+        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
+        <translation>‘Morvane 시작’, ‘Morvane 끄기’ 또는 단축어 앱에서 만든 나만의 흐름.</translation>
+    </message>
+    <message>
+        <source>Fokus-Filter</source>
+        <translation>집중 모드 필터</translation>
+    </message>
+    <message>
+        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
+        <translation>‘업무’ 같은 집중 모드의 ‘집중 모드 필터’에서 Morvane을 추가하세요.</translation>
+    </message>
+    <message>
+        <source>URL-Befehle</source>
+        <translation>URL 명령</translation>
+    </message>
+    <message>
+        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
+        <translation>Raycast, Alfred, 스크립트 또는 터미널(open &quot;…&quot;)에서 사용합니다.</translation>
     </message>
 </context>
 <context>
@@ -74,6 +195,120 @@
     <message>
         <source>Aus</source>
         <translation>끔</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationDialog</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTab</name>
+    <message>
+        <source>Allgemein</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Bei der Anmeldung starten</source>
+        <translation>로그인 시 시작</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
+        <translation>Mac에 로그인하면 Morvane이 자동으로 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>Beim Start sofort einschalten</source>
+        <translation>시작 시 바로 켜기</translation>
+    </message>
+    <message>
+        <source>Morvane ist nach dem Start direkt aktiv, statt erst auf deinen Klick zu warten.</source>
+        <translation>클릭을 기다리지 않고 시작하자마자 Morvane이 작동합니다.</translation>
+    </message>
+    <message>
+        <source>Feierabend</source>
+        <translation>퇴근까지</translation>
+    </message>
+    <message>
+        <source>Uhrzeit für den Schnellstart „Feierabend“ im Popover und im Rechtsklick-Menü.</source>
+        <translation>팝오버와 오른쪽 클릭 메뉴의 ‘퇴근까지’ 빠른 시작 시각입니다.</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel</source>
+        <translation>키보드 단축키</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
+        <translation>어떤 앱에서든 Morvane을 켜고 끕니다. ⌘, ⌃, ⌥ 중 하나 이상을 사용하세요.</translation>
+    </message>
+    <message>
+        <source>Globales Tastenkürzel</source>
+        <translation>전역 단축키</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane per Tastenkombination ein und aus – egal, welche App gerade vorne ist.</source>
+        <translation>어떤 앱이 전면에 있든 키 조합으로 Morvane을 켜고 끕니다.</translation>
+    </message>
+    <message>
+        <source>Kürzel</source>
+        <translation>단축키</translation>
+    </message>
+    <message>
+        <source>Berechtigungen</source>
+        <translation>권한</translation>
+    </message>
+    <message>
+        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
+        <translation>목록에서 Morvane이 켜져 있는데 여기서 인식되지 않으면 이전 버전의 항목입니다. ‘–’로 제거한 후 다시 허용하세요.</translation>
+    </message>
+    <message>
+        <source>Bedienungshilfen</source>
+        <translation>손쉬운 사용</translation>
+    </message>
+    <message>
+        <source>Freigegeben – alles bereit.</source>
+        <translation>허용됨 – 준비 완료.</translation>
+    </message>
+    <message>
+        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
+        <translation>허용되지 않음 – 움직임이 차단되었습니다.</translation>
+    </message>
+    <message>
+        <source>Freigeben</source>
+        <translation>허용</translation>
+    </message>
+    <message>
+        <source>Erneut prüfen</source>
+        <translation>다시 확인</translation>
+    </message>
+    <message>
+        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
+        <translation>손쉬운 사용 권한이 있는지 macOS에 다시 확인합니다.</translation>
+    </message>
+    <message>
+        <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
+        <translation>기록, 언어, ‘로그인 시 시작’은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen …</source>
+        <translation>설정 재설정…</translation>
+    </message>
+    <message>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <translation>움직임, 일정, 규칙, 메뉴 막대, 단축키를 기본값으로 되돌립니다.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurücksetzen?</source>
+        <translation>모든 설정을 재설정하겠습니까?</translation>
+    </message>
+    <message>
+        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <translation>움직임, 일정, 규칙, 메뉴 막대, 단축키가 기본값으로 돌아갑니다. 이 작업은 되돌릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>재설정</translation>
     </message>
 </context>
 <context>
@@ -164,11 +399,55 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>Systemsprache</source>
+        <extracomment>Sprachauswahl: Sprache des Systems verwenden</extracomment>
+        <translation>시스템 언어</translation>
+    </message>
+</context>
+<context>
     <name>LoginItem</name>
     <message>
         <source>Kein Autostart verfügbar.</source>
         <extracomment>Why launch at login could not be changed: the desktop offers no autostart</extracomment>
         <translation>자동 시작을 사용할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarTab</name>
+    <message>
+        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <translation>메뉴 막대에 이 아이콘을 사용합니다. 작동 중에는 채워진 아이콘이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Menüleiste</source>
+        <translation>메뉴 막대</translation>
+    </message>
+    <message>
+        <source>Rechtsklick auf das Symbol öffnet den Schnellstart.</source>
+        <translation>아이콘을 오른쪽 클릭하면 빠른 시작이 열립니다.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <translation>아이콘</translation>
+    </message>
+    <message>
+        <source>Restzeit neben dem Symbol anzeigen</source>
+        <translation>아이콘 옆에 남은 시간 표시</translation>
+    </message>
+    <message>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
+        <translation>타이머나 자동 정지가 진행 중이면 남은 시간이 메뉴 막대에 바로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Symbol bewegt sich, solange Morvane arbeitet</source>
+        <translation>Morvane이 작동하는 동안 아이콘 움직이기</translation>
+    </message>
+    <message>
+        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <translation>Morvane이 Mac을 깨어 있게 하는 동안 메뉴 막대 아이콘이 부드럽게 흔들립니다.</translation>
     </message>
 </context>
 <context>
@@ -490,11 +769,69 @@
     </message>
 </context>
 <context>
+    <name>SettingsTab</name>
+    <message>
+        <source>Allgemein</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Menüleiste</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>메뉴 막대</translation>
+    </message>
+    <message>
+        <source>Automatisierung</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>자동화</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Start, Feierabend, Tastenkürzel und Berechtigungen</source>
+        <translation>시작, 퇴근 시각, 단축키 및 권한</translation>
+    </message>
+    <message>
+        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
+        <translation>메뉴 막대의 아이콘, 남은 시간 및 애니메이션</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
+        <translation>단축어, Siri, 집중 모드 필터 및 URL 명령</translation>
+    </message>
+    <message>
+        <source>Sprache, Updates, Version und Website</source>
+        <translation>언어, 업데이트, 버전 및 웹사이트</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Noch nie</source>
+        <comment>Updates: noch nie nach Updates gesucht</comment>
+        <translation>없음</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Morvane – Einstellungen</source>
         <extracomment>Titel des Einstellungsfensters</extracomment>
         <translation>Morvane – 설정</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>Tasten drücken …</source>
+        <translation>키를 누르세요…</translation>
+    </message>
+    <message>
+        <source>Klicken und die neue Tastenkombination drücken. Escape bricht ab.</source>
+        <translation>클릭한 다음 새 키 조합을 누르세요. Esc를 누르면 취소됩니다.</translation>
     </message>
 </context>
 <context>
@@ -602,6 +939,97 @@
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
         <translation>켜기 또는 끄기</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>Die Update-Adresse „%1“ wird nicht verwendet: Updates werden nur über https geladen.</source>
+        <extracomment>Shown when the configured update address is not https; %1 is the address.</extracomment>
+        <translation>업데이트 주소 ‘%1’은(는) 사용되지 않습니다. 업데이트는 https로만 다운로드됩니다.</translation>
+    </message>
+    <message>
+        <source>Die Suche nach Updates ist fehlgeschlagen: %1</source>
+        <extracomment>Shown when the update feed could not be fetched; %1 is the network&apos;s reason.</extracomment>
+        <translation>업데이트 확인에 실패했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Die Update-Informationen sind ungültig.</source>
+        <extracomment>Shown when the update feed is malformed or names an unsafe download.</extracomment>
+        <translation>업데이트 정보가 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Das Update konnte nicht gespeichert werden: %1</source>
+        <extracomment>Shown when the update package could not be stored; %1 is the system&apos;s reason.</extracomment>
+        <translation>업데이트를 저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Das Update konnte nicht geladen werden: %1</source>
+        <extracomment>Shown when the update package could not be downloaded; %1 is the network&apos;s reason.</extracomment>
+        <translation>업데이트를 다운로드할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Die geladene Datei stimmt nicht mit der veröffentlichten Prüfsumme überein und wurde verworfen.</source>
+        <extracomment>Shown when the downloaded update does not match its published checksum.</extracomment>
+        <translation>다운로드한 파일이 게시된 체크섬과 일치하지 않아 삭제했습니다.</translation>
+    </message>
+    <message>
+        <source>Softwareupdate</source>
+        <extracomment>Title of the updater&apos;s windows</extracomment>
+        <translation>소프트웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Morvane ist auf dem neuesten Stand.</source>
+        <extracomment>The update check found nothing newer</extracomment>
+        <translation>Morvane이 최신 상태입니다.</translation>
+    </message>
+    <message>
+        <source>Version %1 ist die neueste verfügbare Version.</source>
+        <extracomment>%1 is the installed version, e.g. 1.0.0</extracomment>
+        <translation>버전 %1이(가) 사용 가능한 최신 버전입니다.</translation>
+    </message>
+    <message>
+        <source>Beim Update ist ein Fehler aufgetreten.</source>
+        <extracomment>Heading of the updater&apos;s error window; the reason follows below it</extracomment>
+        <translation>업데이트 중 오류가 발생했습니다.</translation>
+    </message>
+    <message>
+        <source>Morvane %1 ist geladen und bereit zur Installation.</source>
+        <extracomment>%1 is the new version, already downloaded and checked</extracomment>
+        <translation>Morvane %1이(가) 다운로드되어 설치할 준비가 되었습니다.</translation>
+    </message>
+    <message>
+        <source>Morvane %1 ist verfügbar.</source>
+        <translation>Morvane %1을(를) 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Die geprüfte Datei wird an die Paketverwaltung Ihres Systems übergeben, die vor der Installation nachfragt.</source>
+        <extracomment>Below the release notes: what &quot;Installieren&quot; does</extracomment>
+        <translation>검증된 파일은 시스템의 패키지 관리자로 전달되며, 설치 전에 확인을 요청합니다.</translation>
+    </message>
+    <message>
+        <source>Installieren</source>
+        <extracomment>Button of the update window</extracomment>
+        <translation>설치</translation>
+    </message>
+    <message>
+        <source>Später</source>
+        <extracomment>Button of the update window</extracomment>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Das Update wird geladen …</source>
+        <extracomment>Progress window while the update package downloads</extracomment>
+        <translation>업데이트 다운로드 중…</translation>
+    </message>
+    <message>
+        <source>Das Update liegt bereit.</source>
+        <extracomment>%1 is the path of the downloaded, checked package</extracomment>
+        <translation>업데이트가 준비되었습니다.</translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie %1 mit der Paketverwaltung Ihres Systems.</source>
+        <translation>시스템의 패키지 관리자로 %1을(를) 여세요.</translation>
     </message>
 </context>
 <context>

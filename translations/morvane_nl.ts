@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="de">
 <context>
+    <name>AboutTab</name>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Automatisch nach Updates suchen</source>
+        <translation>Automatisch zoeken naar updates</translation>
+    </message>
+    <message>
+        <source>Morvane fragt etwa einmal am Tag beim Update-Server nach, ob es eine neuere Version gibt.</source>
+        <translation>Ongeveer eens per dag vraagt Morvane de updateserver of er een nieuwere versie is.</translation>
+    </message>
+    <message>
+        <source>Updates automatisch laden und installieren</source>
+        <translation>Updates automatisch downloaden en installeren</translation>
+    </message>
+    <message>
+        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
+        <translation>Nieuwe versies worden op de achtergrond gedownload en geïnstalleerd wanneer je Morvane de volgende keer stopt.</translation>
+    </message>
+    <message>
+        <source>Zuletzt gesucht</source>
+        <translation>Laatst gezocht</translation>
+    </message>
+    <message>
+        <source>Wann Morvane zuletzt nach einer neuen Version gefragt hat.</source>
+        <translation>Wanneer Morvane voor het laatst naar een nieuwe versie heeft gezocht.</translation>
+    </message>
+    <message>
+        <source>Jetzt nach Updates suchen …</source>
+        <translation>Nu zoeken naar updates…</translation>
+    </message>
+    <message>
+        <source>Fragt sofort beim Update-Server nach einer neuen Version und zeigt, was sich geändert hat.</source>
+        <translation>Vraagt de updateserver direct naar een nieuwe versie en toont wat er is veranderd.</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
+        <translation>Taal van Morvane – los van de taal van je Mac.</translation>
+    </message>
+    <message>
+        <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
+        <translation>De nieuwe taal geldt nadat Morvane opnieuw is gestart.</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Nu opnieuw starten</translation>
+    </message>
+    <message>
+        <source>Beendet Morvane und öffnet es sofort wieder in der gewählten Sprache.</source>
+        <translation>Stopt Morvane en opent het meteen weer in de gekozen taal.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Ondersteuning</translation>
+    </message>
+    <message>
+        <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
+        <translation>Stuur ons een e-mail bij vragen of problemen.</translation>
+    </message>
+</context>
+<context>
     <name>AppCondition</name>
     <message>
         <source>Läuft</source>
@@ -32,6 +111,13 @@
     </message>
 </context>
 <context>
+    <name>AppHeaderSection</name>
+    <message>
+        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
+        <translation>Houdt je Mac wakker – met een vleugje beweging.</translation>
+    </message>
+</context>
+<context>
     <name>AutoStopMode</name>
     <message>
         <source>Um Uhrzeit</source>
@@ -50,6 +136,41 @@
     <message>
         <source>Jede Sitzung endet nach der gewählten Dauer, gezählt ab dem Einschalten.</source>
         <translation>Elke sessie eindigt na de gekozen duur, gerekend vanaf het inschakelen.</translation>
+    </message>
+</context>
+<context>
+    <name>AutomationTab</name>
+    <message>
+        <source>URL in die Zwischenablage kopieren</source>
+        <translation>URL naar klembord kopiëren</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle &amp; Automatisierung</source>
+        <translation>Opdrachten en automatisering</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle &amp; Siri</source>
+        <translation>Opdrachten en Siri</translation>
+    </message>
+    <message>
+        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
+        <translation>‘Start Morvane’, ‘Schakel Morvane uit’ – of eigen opdrachten in de Opdrachten-app.</translation>
+    </message>
+    <message>
+        <source>Fokus-Filter</source>
+        <translation>Focusfilter</translation>
+    </message>
+    <message>
+        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
+        <translation>Voeg Morvane in een focus zoals ‘Werk’ toe onder ‘Focusfilters’.</translation>
+    </message>
+    <message>
+        <source>URL-Befehle</source>
+        <translation>URL-opdrachten</translation>
+    </message>
+    <message>
+        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
+        <translation>Voor Raycast, Alfred, scripts of Terminal (open &quot;…&quot;).</translation>
     </message>
 </context>
 <context>
@@ -74,6 +195,120 @@
     <message>
         <source>Aus</source>
         <translation>Uit</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationDialog</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleer</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTab</name>
+    <message>
+        <source>Allgemein</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Bei der Anmeldung starten</source>
+        <translation>Starten bij inloggen</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
+        <translation>Morvane start automatisch wanneer je inlogt op je Mac.</translation>
+    </message>
+    <message>
+        <source>Beim Start sofort einschalten</source>
+        <translation>Direct inschakelen bij starten</translation>
+    </message>
+    <message>
+        <source>Morvane ist nach dem Start direkt aktiv, statt erst auf deinen Klick zu warten.</source>
+        <translation>Morvane is na het starten meteen actief in plaats van op je klik te wachten.</translation>
+    </message>
+    <message>
+        <source>Feierabend</source>
+        <translation>Einde werkdag</translation>
+    </message>
+    <message>
+        <source>Uhrzeit für den Schnellstart „Feierabend“ im Popover und im Rechtsklick-Menü.</source>
+        <translation>Tijdstip voor de snelstart ‘Einde werkdag’ in het paneel en het rechtermuisknopmenu.</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel</source>
+        <translation>Sneltoets</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
+        <translation>Schakelt Morvane vanuit elke app in en uit. Gebruik minstens ⌘, ⌃ of ⌥.</translation>
+    </message>
+    <message>
+        <source>Globales Tastenkürzel</source>
+        <translation>Globale sneltoets</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane per Tastenkombination ein und aus – egal, welche App gerade vorne ist.</source>
+        <translation>Schakelt Morvane met een toetscombinatie in en uit – welke app ook op de voorgrond staat.</translation>
+    </message>
+    <message>
+        <source>Kürzel</source>
+        <translation>Sneltoets</translation>
+    </message>
+    <message>
+        <source>Berechtigungen</source>
+        <translation>Toestemmingen</translation>
+    </message>
+    <message>
+        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
+        <translation>Staat Morvane in de lijst aan maar wordt het hier niet herkend, dan hoort het onderdeel bij een oudere versie: verwijder het met ‘–’ en geef daarna opnieuw toegang.</translation>
+    </message>
+    <message>
+        <source>Bedienungshilfen</source>
+        <translation>Toegankelijkheid</translation>
+    </message>
+    <message>
+        <source>Freigegeben – alles bereit.</source>
+        <translation>Toegestaan – alles klaar.</translation>
+    </message>
+    <message>
+        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
+        <translation>Niet toegestaan – bewegingen zijn geblokkeerd.</translation>
+    </message>
+    <message>
+        <source>Freigeben</source>
+        <translation>Toestaan</translation>
+    </message>
+    <message>
+        <source>Erneut prüfen</source>
+        <translation>Opnieuw controleren</translation>
+    </message>
+    <message>
+        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
+        <translation>Vraagt macOS opnieuw of toegang tot toegankelijkheid is verleend.</translation>
+    </message>
+    <message>
+        <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
+        <translation>Geschiedenis, taal en ‘Starten bij inloggen’ blijven behouden.</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen …</source>
+        <translation>Instellingen herstellen…</translation>
+    </message>
+    <message>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <translation>Zet beweging, schema, regels, menubalk en sneltoets terug naar de standaardwaarden.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurücksetzen?</source>
+        <translation>Alle instellingen herstellen?</translation>
+    </message>
+    <message>
+        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Beweging, schema, regels, menubalk en sneltoets krijgen weer de standaardwaarden. Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Herstel</translation>
     </message>
 </context>
 <context>
@@ -164,11 +399,55 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>Systemsprache</source>
+        <extracomment>Sprachauswahl: Sprache des Systems verwenden</extracomment>
+        <translation>Systeemtaal</translation>
+    </message>
+</context>
+<context>
     <name>LoginItem</name>
     <message>
         <source>Kein Autostart verfügbar.</source>
         <extracomment>Why launch at login could not be changed: the desktop offers no autostart</extracomment>
         <translation>Geen automatisch starten beschikbaar.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarTab</name>
+    <message>
+        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <translation>Dit symbool in de menubalk gebruiken. Wanneer actief wordt de gevulde variant getoond.</translation>
+    </message>
+    <message>
+        <source>Menüleiste</source>
+        <translation>Menubalk</translation>
+    </message>
+    <message>
+        <source>Rechtsklick auf das Symbol öffnet den Schnellstart.</source>
+        <translation>Klik met de rechtermuisknop op het symbool om de snelstart te openen.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <translation>Symbool</translation>
+    </message>
+    <message>
+        <source>Restzeit neben dem Symbol anzeigen</source>
+        <translation>Resterende tijd naast het symbool tonen</translation>
+    </message>
+    <message>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
+        <translation>Loopt er een timer of automatische stop, dan staat de resterende tijd direct in de menubalk.</translation>
+    </message>
+    <message>
+        <source>Symbol bewegt sich, solange Morvane arbeitet</source>
+        <translation>Symbool beweegt zolang Morvane werkt</translation>
+    </message>
+    <message>
+        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <translation>Het menubalksymbool wiegt zachtjes heen en weer zolang Morvane je Mac actief wakker houdt.</translation>
     </message>
 </context>
 <context>
@@ -490,11 +769,69 @@
     </message>
 </context>
 <context>
+    <name>SettingsTab</name>
+    <message>
+        <source>Allgemein</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Menüleiste</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>Menubalk</translation>
+    </message>
+    <message>
+        <source>Automatisierung</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>Automatisering</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Start, Feierabend, Tastenkürzel und Berechtigungen</source>
+        <translation>Starten, einde werkdag, sneltoets en toestemmingen</translation>
+    </message>
+    <message>
+        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
+        <translation>Symbool, resterende tijd en animatie in de menubalk</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
+        <translation>Opdrachten, Siri, focusfilter en URL-opdrachten</translation>
+    </message>
+    <message>
+        <source>Sprache, Updates, Version und Website</source>
+        <translation>Taal, updates, versie en website</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Noch nie</source>
+        <comment>Updates: noch nie nach Updates gesucht</comment>
+        <translation>Nog nooit</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Morvane – Einstellungen</source>
         <extracomment>Titel des Einstellungsfensters</extracomment>
         <translation>Morvane – Instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>Tasten drücken …</source>
+        <translation>Druk op toetsen…</translation>
+    </message>
+    <message>
+        <source>Klicken und die neue Tastenkombination drücken. Escape bricht ab.</source>
+        <translation>Klik en druk op de nieuwe toetscombinatie. Escape annuleert.</translation>
     </message>
 </context>
 <context>
@@ -603,6 +940,97 @@
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
         <translation>In- of uitschakelen</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>Die Update-Adresse „%1“ wird nicht verwendet: Updates werden nur über https geladen.</source>
+        <extracomment>Shown when the configured update address is not https; %1 is the address.</extracomment>
+        <translation>Het updateadres ‘%1’ wordt niet gebruikt: updates worden alleen via https gedownload.</translation>
+    </message>
+    <message>
+        <source>Die Suche nach Updates ist fehlgeschlagen: %1</source>
+        <extracomment>Shown when the update feed could not be fetched; %1 is the network&apos;s reason.</extracomment>
+        <translation>Zoeken naar updates is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Die Update-Informationen sind ungültig.</source>
+        <extracomment>Shown when the update feed is malformed or names an unsafe download.</extracomment>
+        <translation>De update-informatie is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Das Update konnte nicht gespeichert werden: %1</source>
+        <extracomment>Shown when the update package could not be stored; %1 is the system&apos;s reason.</extracomment>
+        <translation>De update kon niet worden bewaard: %1</translation>
+    </message>
+    <message>
+        <source>Das Update konnte nicht geladen werden: %1</source>
+        <extracomment>Shown when the update package could not be downloaded; %1 is the network&apos;s reason.</extracomment>
+        <translation>De update kon niet worden gedownload: %1</translation>
+    </message>
+    <message>
+        <source>Die geladene Datei stimmt nicht mit der veröffentlichten Prüfsumme überein und wurde verworfen.</source>
+        <extracomment>Shown when the downloaded update does not match its published checksum.</extracomment>
+        <translation>Het gedownloade bestand komt niet overeen met de gepubliceerde controlesom en is verwijderd.</translation>
+    </message>
+    <message>
+        <source>Softwareupdate</source>
+        <extracomment>Title of the updater&apos;s windows</extracomment>
+        <translation>Software-update</translation>
+    </message>
+    <message>
+        <source>Morvane ist auf dem neuesten Stand.</source>
+        <extracomment>The update check found nothing newer</extracomment>
+        <translation>Morvane is bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Version %1 ist die neueste verfügbare Version.</source>
+        <extracomment>%1 is the installed version, e.g. 1.0.0</extracomment>
+        <translation>Versie %1 is de nieuwste beschikbare versie.</translation>
+    </message>
+    <message>
+        <source>Beim Update ist ein Fehler aufgetreten.</source>
+        <extracomment>Heading of the updater&apos;s error window; the reason follows below it</extracomment>
+        <translation>Er is een fout opgetreden bij de update.</translation>
+    </message>
+    <message>
+        <source>Morvane %1 ist geladen und bereit zur Installation.</source>
+        <extracomment>%1 is the new version, already downloaded and checked</extracomment>
+        <translation>Morvane %1 is gedownload en klaar om te installeren.</translation>
+    </message>
+    <message>
+        <source>Morvane %1 ist verfügbar.</source>
+        <translation>Morvane %1 is beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Die geprüfte Datei wird an die Paketverwaltung Ihres Systems übergeben, die vor der Installation nachfragt.</source>
+        <extracomment>Below the release notes: what &quot;Installieren&quot; does</extracomment>
+        <translation>Het gecontroleerde bestand wordt doorgegeven aan het pakketbeheer van je systeem, dat vóór de installatie om bevestiging vraagt.</translation>
+    </message>
+    <message>
+        <source>Installieren</source>
+        <extracomment>Button of the update window</extracomment>
+        <translation>Installeer</translation>
+    </message>
+    <message>
+        <source>Später</source>
+        <extracomment>Button of the update window</extracomment>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Das Update wird geladen …</source>
+        <extracomment>Progress window while the update package downloads</extracomment>
+        <translation>Update wordt gedownload…</translation>
+    </message>
+    <message>
+        <source>Das Update liegt bereit.</source>
+        <extracomment>%1 is the path of the downloaded, checked package</extracomment>
+        <translation>De update staat klaar.</translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie %1 mit der Paketverwaltung Ihres Systems.</source>
+        <translation>Open %1 met het pakketbeheer van je systeem.</translation>
     </message>
 </context>
 <context>

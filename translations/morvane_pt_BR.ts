@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="de">
 <context>
+    <name>AboutTab</name>
+    <message>
+        <source>Updates</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>Automatisch nach Updates suchen</source>
+        <translation>Buscar atualizações automaticamente</translation>
+    </message>
+    <message>
+        <source>Morvane fragt etwa einmal am Tag beim Update-Server nach, ob es eine neuere Version gibt.</source>
+        <translation>Cerca de uma vez por dia, o Morvane pergunta ao servidor de atualizações se há uma versão mais nova.</translation>
+    </message>
+    <message>
+        <source>Updates automatisch laden und installieren</source>
+        <translation>Baixar e instalar atualizações automaticamente</translation>
+    </message>
+    <message>
+        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
+        <translation>Novas versões são baixadas em segundo plano e instaladas na próxima vez que o Morvane for encerrado.</translation>
+    </message>
+    <message>
+        <source>Zuletzt gesucht</source>
+        <translation>Última busca</translation>
+    </message>
+    <message>
+        <source>Wann Morvane zuletzt nach einer neuen Version gefragt hat.</source>
+        <translation>Quando o Morvane buscou uma nova versão pela última vez.</translation>
+    </message>
+    <message>
+        <source>Jetzt nach Updates suchen …</source>
+        <translation>Buscar atualizações agora…</translation>
+    </message>
+    <message>
+        <source>Fragt sofort beim Update-Server nach einer neuen Version und zeigt, was sich geändert hat.</source>
+        <translation>Consulta o servidor de atualizações agora mesmo e mostra o que mudou.</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
+        <translation>Idioma do Morvane – independente do idioma do seu Mac.</translation>
+    </message>
+    <message>
+        <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
+        <translation>O novo idioma vale depois que o Morvane reiniciar.</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Reiniciar agora</translation>
+    </message>
+    <message>
+        <source>Beendet Morvane und öffnet es sofort wieder in der gewählten Sprache.</source>
+        <translation>Encerra o Morvane e o abre de novo no idioma escolhido.</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
+        <translation>Envie um e-mail se tiver dúvidas ou problemas.</translation>
+    </message>
+</context>
+<context>
     <name>AppCondition</name>
     <message>
         <source>Läuft</source>
@@ -32,6 +111,13 @@
     </message>
 </context>
 <context>
+    <name>AppHeaderSection</name>
+    <message>
+        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
+        <translation>Mantém seu Mac acordado – com um toque de movimento.</translation>
+    </message>
+</context>
+<context>
     <name>AutoStopMode</name>
     <message>
         <source>Um Uhrzeit</source>
@@ -50,6 +136,41 @@
     <message>
         <source>Jede Sitzung endet nach der gewählten Dauer, gezählt ab dem Einschalten.</source>
         <translation>Cada sessão termina após a duração escolhida, contada a partir da ativação.</translation>
+    </message>
+</context>
+<context>
+    <name>AutomationTab</name>
+    <message>
+        <source>URL in die Zwischenablage kopieren</source>
+        <translation>Copiar URL para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle &amp; Automatisierung</source>
+        <translation>Atalhos e automação</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle &amp; Siri</source>
+        <translation>Atalhos e Siri</translation>
+    </message>
+    <message>
+        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
+        <translation>“Iniciar Morvane”, “Desativar Morvane” – ou seus próprios fluxos no app Atalhos.</translation>
+    </message>
+    <message>
+        <source>Fokus-Filter</source>
+        <translation>Filtro de Foco</translation>
+    </message>
+    <message>
+        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
+        <translation>Em um Foco como “Trabalho”, adicione o Morvane em “Filtros de Foco”.</translation>
+    </message>
+    <message>
+        <source>URL-Befehle</source>
+        <translation>Comandos de URL</translation>
+    </message>
+    <message>
+        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
+        <translation>Para Raycast, Alfred, scripts ou o Terminal (open &quot;…&quot;).</translation>
     </message>
 </context>
 <context>
@@ -74,6 +195,120 @@
     <message>
         <source>Aus</source>
         <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationDialog</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTab</name>
+    <message>
+        <source>Allgemein</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Bei der Anmeldung starten</source>
+        <translation>Abrir ao iniciar sessão</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
+        <translation>O Morvane abre automaticamente quando você inicia a sessão no Mac.</translation>
+    </message>
+    <message>
+        <source>Beim Start sofort einschalten</source>
+        <translation>Ativar ao abrir</translation>
+    </message>
+    <message>
+        <source>Morvane ist nach dem Start direkt aktiv, statt erst auf deinen Klick zu warten.</source>
+        <translation>O Morvane fica ativo logo após abrir, sem esperar seu clique.</translation>
+    </message>
+    <message>
+        <source>Feierabend</source>
+        <translation>Fim do expediente</translation>
+    </message>
+    <message>
+        <source>Uhrzeit für den Schnellstart „Feierabend“ im Popover und im Rechtsklick-Menü.</source>
+        <translation>Horário do início rápido “Fim do expediente” no popover e no menu de clique direito.</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel</source>
+        <translation>Atalho de teclado</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
+        <translation>Ativa e desativa o Morvane a partir de qualquer app. Use pelo menos ⌘, ⌃ ou ⌥.</translation>
+    </message>
+    <message>
+        <source>Globales Tastenkürzel</source>
+        <translation>Atalho global</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane per Tastenkombination ein und aus – egal, welche App gerade vorne ist.</source>
+        <translation>Ativa e desativa o Morvane com uma combinação de teclas – seja qual for o app em primeiro plano.</translation>
+    </message>
+    <message>
+        <source>Kürzel</source>
+        <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>Berechtigungen</source>
+        <translation>Permissões</translation>
+    </message>
+    <message>
+        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
+        <translation>Se o Morvane está ativado na lista mas não é reconhecido aqui, o item pertence a uma versão anterior: remova-o com “–” e permita novamente.</translation>
+    </message>
+    <message>
+        <source>Bedienungshilfen</source>
+        <translation>Acessibilidade</translation>
+    </message>
+    <message>
+        <source>Freigegeben – alles bereit.</source>
+        <translation>Permitido – tudo pronto.</translation>
+    </message>
+    <message>
+        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
+        <translation>Não permitido – os movimentos estão bloqueados.</translation>
+    </message>
+    <message>
+        <source>Freigeben</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Erneut prüfen</source>
+        <translation>Verificar novamente</translation>
+    </message>
+    <message>
+        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
+        <translation>Pergunta de novo ao macOS se a permissão de acessibilidade existe.</translation>
+    </message>
+    <message>
+        <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
+        <translation>Histórico, idioma e “Abrir ao iniciar sessão” são mantidos.</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen …</source>
+        <translation>Redefinir ajustes…</translation>
+    </message>
+    <message>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <translation>Restaura movimento, agenda, regras, barra de menus e atalho aos valores padrão.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurücksetzen?</source>
+        <translation>Redefinir todos os ajustes?</translation>
+    </message>
+    <message>
+        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Movimento, agenda, regras, barra de menus e atalho voltam aos valores padrão. Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Redefinir</translation>
     </message>
 </context>
 <context>
@@ -164,11 +399,55 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>Systemsprache</source>
+        <extracomment>Sprachauswahl: Sprache des Systems verwenden</extracomment>
+        <translation>Idioma do sistema</translation>
+    </message>
+</context>
+<context>
     <name>LoginItem</name>
     <message>
         <source>Kein Autostart verfügbar.</source>
         <extracomment>Why launch at login could not be changed: the desktop offers no autostart</extracomment>
         <translation>Nenhuma inicialização automática disponível.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarTab</name>
+    <message>
+        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <translation>Usar este ícone na barra de menus. Quando ativo, a variante preenchida é mostrada.</translation>
+    </message>
+    <message>
+        <source>Menüleiste</source>
+        <translation>Barra de menus</translation>
+    </message>
+    <message>
+        <source>Rechtsklick auf das Symbol öffnet den Schnellstart.</source>
+        <translation>Clicar com o botão direito no ícone abre o início rápido.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <translation>Ícone</translation>
+    </message>
+    <message>
+        <source>Restzeit neben dem Symbol anzeigen</source>
+        <translation>Mostrar o tempo restante ao lado do ícone</translation>
+    </message>
+    <message>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
+        <translation>Quando há um timer ou parada automática em andamento, o tempo restante aparece direto na barra de menus.</translation>
+    </message>
+    <message>
+        <source>Symbol bewegt sich, solange Morvane arbeitet</source>
+        <translation>Animar o ícone enquanto o Morvane trabalha</translation>
+    </message>
+    <message>
+        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <translation>O ícone da barra de menus balança suavemente enquanto o Morvane mantém o Mac acordado.</translation>
     </message>
 </context>
 <context>
@@ -490,11 +769,69 @@
     </message>
 </context>
 <context>
+    <name>SettingsTab</name>
+    <message>
+        <source>Allgemein</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Menüleiste</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>Barra de menus</translation>
+    </message>
+    <message>
+        <source>Automatisierung</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>Automação</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Start, Feierabend, Tastenkürzel und Berechtigungen</source>
+        <translation>Abertura, fim do expediente, atalho e permissões</translation>
+    </message>
+    <message>
+        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
+        <translation>Ícone, tempo restante e animação na barra de menus</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
+        <translation>Atalhos, Siri, filtro de Foco e comandos de URL</translation>
+    </message>
+    <message>
+        <source>Sprache, Updates, Version und Website</source>
+        <translation>Idioma, atualizações, versão e site</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Noch nie</source>
+        <comment>Updates: noch nie nach Updates gesucht</comment>
+        <translation>Nunca</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Morvane – Einstellungen</source>
         <extracomment>Titel des Einstellungsfensters</extracomment>
         <translation>Morvane – Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>Tasten drücken …</source>
+        <translation>Pressione as teclas…</translation>
+    </message>
+    <message>
+        <source>Klicken und die neue Tastenkombination drücken. Escape bricht ab.</source>
+        <translation>Clique e pressione a nova combinação de teclas. Esc cancela.</translation>
     </message>
 </context>
 <context>
@@ -603,6 +940,97 @@
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
         <translation>Ativar ou desativar</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>Die Update-Adresse „%1“ wird nicht verwendet: Updates werden nur über https geladen.</source>
+        <extracomment>Shown when the configured update address is not https; %1 is the address.</extracomment>
+        <translation>O endereço de atualização “%1” não é usado: as atualizações só são baixadas via https.</translation>
+    </message>
+    <message>
+        <source>Die Suche nach Updates ist fehlgeschlagen: %1</source>
+        <extracomment>Shown when the update feed could not be fetched; %1 is the network&apos;s reason.</extracomment>
+        <translation>A busca por atualizações falhou: %1</translation>
+    </message>
+    <message>
+        <source>Die Update-Informationen sind ungültig.</source>
+        <extracomment>Shown when the update feed is malformed or names an unsafe download.</extracomment>
+        <translation>As informações de atualização são inválidas.</translation>
+    </message>
+    <message>
+        <source>Das Update konnte nicht gespeichert werden: %1</source>
+        <extracomment>Shown when the update package could not be stored; %1 is the system&apos;s reason.</extracomment>
+        <translation>Não foi possível salvar a atualização: %1</translation>
+    </message>
+    <message>
+        <source>Das Update konnte nicht geladen werden: %1</source>
+        <extracomment>Shown when the update package could not be downloaded; %1 is the network&apos;s reason.</extracomment>
+        <translation>Não foi possível baixar a atualização: %1</translation>
+    </message>
+    <message>
+        <source>Die geladene Datei stimmt nicht mit der veröffentlichten Prüfsumme überein und wurde verworfen.</source>
+        <extracomment>Shown when the downloaded update does not match its published checksum.</extracomment>
+        <translation>O arquivo baixado não corresponde à soma de verificação publicada e foi descartado.</translation>
+    </message>
+    <message>
+        <source>Softwareupdate</source>
+        <extracomment>Title of the updater&apos;s windows</extracomment>
+        <translation>Atualização de Software</translation>
+    </message>
+    <message>
+        <source>Morvane ist auf dem neuesten Stand.</source>
+        <extracomment>The update check found nothing newer</extracomment>
+        <translation>O Morvane está atualizado.</translation>
+    </message>
+    <message>
+        <source>Version %1 ist die neueste verfügbare Version.</source>
+        <extracomment>%1 is the installed version, e.g. 1.0.0</extracomment>
+        <translation>A versão %1 é a mais recente disponível.</translation>
+    </message>
+    <message>
+        <source>Beim Update ist ein Fehler aufgetreten.</source>
+        <extracomment>Heading of the updater&apos;s error window; the reason follows below it</extracomment>
+        <translation>Ocorreu um erro durante a atualização.</translation>
+    </message>
+    <message>
+        <source>Morvane %1 ist geladen und bereit zur Installation.</source>
+        <extracomment>%1 is the new version, already downloaded and checked</extracomment>
+        <translation>O Morvane %1 foi baixado e está pronto para ser instalado.</translation>
+    </message>
+    <message>
+        <source>Morvane %1 ist verfügbar.</source>
+        <translation>O Morvane %1 está disponível.</translation>
+    </message>
+    <message>
+        <source>Die geprüfte Datei wird an die Paketverwaltung Ihres Systems übergeben, die vor der Installation nachfragt.</source>
+        <extracomment>Below the release notes: what &quot;Installieren&quot; does</extracomment>
+        <translation>O arquivo verificado é entregue ao gerenciador de pacotes do sistema, que pede confirmação antes de instalar.</translation>
+    </message>
+    <message>
+        <source>Installieren</source>
+        <extracomment>Button of the update window</extracomment>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Später</source>
+        <extracomment>Button of the update window</extracomment>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Das Update wird geladen …</source>
+        <extracomment>Progress window while the update package downloads</extracomment>
+        <translation>Baixando a atualização…</translation>
+    </message>
+    <message>
+        <source>Das Update liegt bereit.</source>
+        <extracomment>%1 is the path of the downloaded, checked package</extracomment>
+        <translation>A atualização está pronta.</translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie %1 mit der Paketverwaltung Ihres Systems.</source>
+        <translation>Abra %1 com o gerenciador de pacotes do sistema.</translation>
     </message>
 </context>
 <context>

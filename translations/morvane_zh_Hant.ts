@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_Hant" sourcelanguage="de">
 <context>
+    <name>AboutTab</name>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Automatisch nach Updates suchen</source>
+        <translation>自動檢查更新</translation>
+    </message>
+    <message>
+        <source>Morvane fragt etwa einmal am Tag beim Update-Server nach, ob es eine neuere Version gibt.</source>
+        <translation>Morvane 大約每天向更新伺服器詢問一次是否有新版本。</translation>
+    </message>
+    <message>
+        <source>Updates automatisch laden und installieren</source>
+        <translation>自動下載並安裝更新</translation>
+    </message>
+    <message>
+        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
+        <translation>新版本會在背景下載，並在下次結束 Morvane 時安裝。</translation>
+    </message>
+    <message>
+        <source>Zuletzt gesucht</source>
+        <translation>上次檢查</translation>
+    </message>
+    <message>
+        <source>Wann Morvane zuletzt nach einer neuen Version gefragt hat.</source>
+        <translation>Morvane 上次檢查新版本的時間。</translation>
+    </message>
+    <message>
+        <source>Jetzt nach Updates suchen …</source>
+        <translation>立即檢查更新…</translation>
+    </message>
+    <message>
+        <source>Fragt sofort beim Update-Server nach einer neuen Version und zeigt, was sich geändert hat.</source>
+        <translation>立即向更新伺服器查詢新版本，並顯示變更內容。</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
+        <translation>Morvane 的語言，與 Mac 的語言無關。</translation>
+    </message>
+    <message>
+        <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
+        <translation>新語言將在 Morvane 重新啟動後生效。</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>立即重新啟動</translation>
+    </message>
+    <message>
+        <source>Beendet Morvane und öffnet es sofort wieder in der gewählten Sprache.</source>
+        <translation>結束 Morvane 並立即以所選語言重新打開。</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>網站</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支援</translation>
+    </message>
+    <message>
+        <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
+        <translation>如有問題，請寄電子郵件給我們。</translation>
+    </message>
+</context>
+<context>
     <name>AppCondition</name>
     <message>
         <source>Läuft</source>
@@ -32,6 +111,13 @@
     </message>
 </context>
 <context>
+    <name>AppHeaderSection</name>
+    <message>
+        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
+        <translation>輕輕一動，讓你的 Mac 保持喚醒。</translation>
+    </message>
+</context>
+<context>
     <name>AutoStopMode</name>
     <message>
         <source>Um Uhrzeit</source>
@@ -50,6 +136,41 @@
     <message>
         <source>Jede Sitzung endet nach der gewählten Dauer, gezählt ab dem Einschalten.</source>
         <translation>每個工作階段在所選時長後結束，自開啟時起算。</translation>
+    </message>
+</context>
+<context>
+    <name>AutomationTab</name>
+    <message>
+        <source>URL in die Zwischenablage kopieren</source>
+        <translation>將 URL 拷貝到剪貼板</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle &amp; Automatisierung</source>
+        <translation>捷徑與自動化</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle &amp; Siri</source>
+        <translation>捷徑與 Siri</translation>
+    </message>
+    <message>
+        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
+        <translation>「啟動 Morvane」「關閉 Morvane」，或在「捷徑」App 中建立你自己的流程。</translation>
+    </message>
+    <message>
+        <source>Fokus-Filter</source>
+        <translation>專注模式過濾條件</translation>
+    </message>
+    <message>
+        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
+        <translation>在「工作」等專注模式的「專注模式過濾條件」中加入 Morvane。</translation>
+    </message>
+    <message>
+        <source>URL-Befehle</source>
+        <translation>URL 指令</translation>
+    </message>
+    <message>
+        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
+        <translation>用於 Raycast、Alfred、腳本或終端機（open &quot;…&quot;）。</translation>
     </message>
 </context>
 <context>
@@ -74,6 +195,120 @@
     <message>
         <source>Aus</source>
         <translation>關</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationDialog</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTab</name>
+    <message>
+        <source>Allgemein</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Bei der Anmeldung starten</source>
+        <translation>登入時啟動</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
+        <translation>登入 Mac 時自動啟動 Morvane。</translation>
+    </message>
+    <message>
+        <source>Beim Start sofort einschalten</source>
+        <translation>啟動時立即開啟</translation>
+    </message>
+    <message>
+        <source>Morvane ist nach dem Start direkt aktiv, statt erst auf deinen Klick zu warten.</source>
+        <translation>Morvane 啟動後立即生效，無需等待你按一下。</translation>
+    </message>
+    <message>
+        <source>Feierabend</source>
+        <translation>下班</translation>
+    </message>
+    <message>
+        <source>Uhrzeit für den Schnellstart „Feierabend“ im Popover und im Rechtsklick-Menü.</source>
+        <translation>彈出式面板和右鍵選單中「下班」快速開始的時刻。</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel</source>
+        <translation>鍵盤快速鍵</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
+        <translation>在任何 App 中開啟或關閉 Morvane。至少使用 ⌘、⌃ 或 ⌥ 之一。</translation>
+    </message>
+    <message>
+        <source>Globales Tastenkürzel</source>
+        <translation>全域快速鍵</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane per Tastenkombination ein und aus – egal, welche App gerade vorne ist.</source>
+        <translation>無論前景是哪個 App，都可以用組合鍵開啟或關閉 Morvane。</translation>
+    </message>
+    <message>
+        <source>Kürzel</source>
+        <translation>快速鍵</translation>
+    </message>
+    <message>
+        <source>Berechtigungen</source>
+        <translation>權限</translation>
+    </message>
+    <message>
+        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
+        <translation>如果 Morvane 在列表中已開啟但這裡未辨識到，表示該項目屬於舊版本：請用「–」移除，然後重新授權。</translation>
+    </message>
+    <message>
+        <source>Bedienungshilfen</source>
+        <translation>輔助使用</translation>
+    </message>
+    <message>
+        <source>Freigegeben – alles bereit.</source>
+        <translation>已授權，一切就緒。</translation>
+    </message>
+    <message>
+        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
+        <translation>未授權，移動已被阻擋。</translation>
+    </message>
+    <message>
+        <source>Freigeben</source>
+        <translation>允許</translation>
+    </message>
+    <message>
+        <source>Erneut prüfen</source>
+        <translation>重新檢查</translation>
+    </message>
+    <message>
+        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
+        <translation>再次向 macOS 確認是否已授予輔助使用權限。</translation>
+    </message>
+    <message>
+        <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
+        <translation>紀錄、語言和「登入時啟動」將會保留。</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen …</source>
+        <translation>重置設定…</translation>
+    </message>
+    <message>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <translation>將移動、排程、規則、選單列和快速鍵恢復為預設值。</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurücksetzen?</source>
+        <translation>要重置所有設定嗎？</translation>
+    </message>
+    <message>
+        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <translation>移動、排程、規則、選單列和快速鍵將恢復為預設值。此動作無法復原。</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>重置</translation>
     </message>
 </context>
 <context>
@@ -164,11 +399,55 @@
     </message>
 </context>
 <context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>Systemsprache</source>
+        <extracomment>Sprachauswahl: Sprache des Systems verwenden</extracomment>
+        <translation>系統語言</translation>
+    </message>
+</context>
+<context>
     <name>LoginItem</name>
     <message>
         <source>Kein Autostart verfügbar.</source>
         <extracomment>Why launch at login could not be changed: the desktop offers no autostart</extracomment>
         <translation>沒有可用的自動啟動。</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarTab</name>
+    <message>
+        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <translation>在選單列中使用此圖像。執行時顯示填滿樣式。</translation>
+    </message>
+    <message>
+        <source>Menüleiste</source>
+        <translation>選單列</translation>
+    </message>
+    <message>
+        <source>Rechtsklick auf das Symbol öffnet den Schnellstart.</source>
+        <translation>在圖像上按右鍵可打開快速開始。</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <translation>圖像</translation>
+    </message>
+    <message>
+        <source>Restzeit neben dem Symbol anzeigen</source>
+        <translation>在圖像旁顯示剩餘時間</translation>
+    </message>
+    <message>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
+        <translation>計時器或自動停止執行時，剩餘時間會直接顯示在選單列中。</translation>
+    </message>
+    <message>
+        <source>Symbol bewegt sich, solange Morvane arbeitet</source>
+        <translation>Morvane 運作時圖像動起來</translation>
+    </message>
+    <message>
+        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <translation>當 Morvane 正讓 Mac 保持喚醒時，選單列圖像會輕輕搖擺。</translation>
     </message>
 </context>
 <context>
@@ -490,11 +769,69 @@
     </message>
 </context>
 <context>
+    <name>SettingsTab</name>
+    <message>
+        <source>Allgemein</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Menüleiste</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>選單列</translation>
+    </message>
+    <message>
+        <source>Automatisierung</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>自動化</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <comment>Einstellungs-Reiter</comment>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Start, Feierabend, Tastenkürzel und Berechtigungen</source>
+        <translation>啟動、下班時間、快速鍵和權限</translation>
+    </message>
+    <message>
+        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
+        <translation>選單列中的圖像、剩餘時間和動畫</translation>
+    </message>
+    <message>
+        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
+        <translation>捷徑、Siri、專注模式過濾條件和 URL 指令</translation>
+    </message>
+    <message>
+        <source>Sprache, Updates, Version und Website</source>
+        <translation>語言、更新、版本和網站</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsView</name>
+    <message>
+        <source>Noch nie</source>
+        <comment>Updates: noch nie nach Updates gesucht</comment>
+        <translation>從未</translation>
+    </message>
+</context>
+<context>
     <name>SettingsWindow</name>
     <message>
         <source>Morvane – Einstellungen</source>
         <extracomment>Titel des Einstellungsfensters</extracomment>
         <translation>Morvane – 設定</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRecorder</name>
+    <message>
+        <source>Tasten drücken …</source>
+        <translation>請按鍵…</translation>
+    </message>
+    <message>
+        <source>Klicken und die neue Tastenkombination drücken. Escape bricht ab.</source>
+        <translation>按一下後按下新的組合鍵。按 Esc 取消。</translation>
     </message>
 </context>
 <context>
@@ -602,6 +939,97 @@
         <source>Ein- oder ausschalten</source>
         <extracomment>Example URL in the automation settings: switch on or off</extracomment>
         <translation>開啟或關閉</translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>Die Update-Adresse „%1“ wird nicht verwendet: Updates werden nur über https geladen.</source>
+        <extracomment>Shown when the configured update address is not https; %1 is the address.</extracomment>
+        <translation>不使用更新位址「%1」：更新只能透過 https 下載。</translation>
+    </message>
+    <message>
+        <source>Die Suche nach Updates ist fehlgeschlagen: %1</source>
+        <extracomment>Shown when the update feed could not be fetched; %1 is the network&apos;s reason.</extracomment>
+        <translation>檢查更新失敗：%1</translation>
+    </message>
+    <message>
+        <source>Die Update-Informationen sind ungültig.</source>
+        <extracomment>Shown when the update feed is malformed or names an unsafe download.</extracomment>
+        <translation>更新資訊無效。</translation>
+    </message>
+    <message>
+        <source>Das Update konnte nicht gespeichert werden: %1</source>
+        <extracomment>Shown when the update package could not be stored; %1 is the system&apos;s reason.</extracomment>
+        <translation>無法儲存更新：%1</translation>
+    </message>
+    <message>
+        <source>Das Update konnte nicht geladen werden: %1</source>
+        <extracomment>Shown when the update package could not be downloaded; %1 is the network&apos;s reason.</extracomment>
+        <translation>無法下載更新：%1</translation>
+    </message>
+    <message>
+        <source>Die geladene Datei stimmt nicht mit der veröffentlichten Prüfsumme überein und wurde verworfen.</source>
+        <extracomment>Shown when the downloaded update does not match its published checksum.</extracomment>
+        <translation>下載的檔案與發佈的檢查碼不符，已捨棄。</translation>
+    </message>
+    <message>
+        <source>Softwareupdate</source>
+        <extracomment>Title of the updater&apos;s windows</extracomment>
+        <translation>軟體更新</translation>
+    </message>
+    <message>
+        <source>Morvane ist auf dem neuesten Stand.</source>
+        <extracomment>The update check found nothing newer</extracomment>
+        <translation>Morvane 已是最新版本。</translation>
+    </message>
+    <message>
+        <source>Version %1 ist die neueste verfügbare Version.</source>
+        <extracomment>%1 is the installed version, e.g. 1.0.0</extracomment>
+        <translation>版本 %1 是可用的最新版本。</translation>
+    </message>
+    <message>
+        <source>Beim Update ist ein Fehler aufgetreten.</source>
+        <extracomment>Heading of the updater&apos;s error window; the reason follows below it</extracomment>
+        <translation>更新時發生錯誤。</translation>
+    </message>
+    <message>
+        <source>Morvane %1 ist geladen und bereit zur Installation.</source>
+        <extracomment>%1 is the new version, already downloaded and checked</extracomment>
+        <translation>Morvane %1 已下載，可以安裝。</translation>
+    </message>
+    <message>
+        <source>Morvane %1 ist verfügbar.</source>
+        <translation>Morvane %1 現已推出。</translation>
+    </message>
+    <message>
+        <source>Die geprüfte Datei wird an die Paketverwaltung Ihres Systems übergeben, die vor der Installation nachfragt.</source>
+        <extracomment>Below the release notes: what &quot;Installieren&quot; does</extracomment>
+        <translation>經過驗證的檔案將交給系統的套件管理程式，安裝前它會請你確認。</translation>
+    </message>
+    <message>
+        <source>Installieren</source>
+        <extracomment>Button of the update window</extracomment>
+        <translation>安裝</translation>
+    </message>
+    <message>
+        <source>Später</source>
+        <extracomment>Button of the update window</extracomment>
+        <translation>稍後</translation>
+    </message>
+    <message>
+        <source>Das Update wird geladen …</source>
+        <extracomment>Progress window while the update package downloads</extracomment>
+        <translation>正在下載更新…</translation>
+    </message>
+    <message>
+        <source>Das Update liegt bereit.</source>
+        <extracomment>%1 is the path of the downloaded, checked package</extracomment>
+        <translation>更新已就緒。</translation>
+    </message>
+    <message>
+        <source>Bitte öffnen Sie %1 mit der Paketverwaltung Ihres Systems.</source>
+        <translation>請用系統的套件管理程式打開 %1。</translation>
     </message>
 </context>
 <context>
