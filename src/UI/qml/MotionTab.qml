@@ -1,10 +1,501 @@
-// A tab of the popover; its sections come later.
+// The popover's motion tab: the movement mode, when and how far the pointer moves, the
+// movement zone, and the extra actions after each move. It keeps no state: every control
+// shows one settings field and writes it back through the store.
 import QtQuick
+import QtQuick.Controls.Basic
 import Morvane.UI
 
 Column {
+    id: tab
+
     property QtObject configStore: null
+    readonly property alias model: motion
 
     width: parent ? parent.width : implicitWidth
-    spacing: 12
+    spacing: 10
+
+    MotionTabModel {
+        id: motion
+        configStore: tab.configStore
+    }
+
+    function entry(list, value) {
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].value === value)
+                return list[i];
+        }
+        return { title: "", help: "", symbol: "", showsTitle: true };
+    }
+
+    // --- private views of the tab ---
+
+    component ModeTile: Item {
+        id: tile
+
+        property var mode
+        property bool selected: false
+        readonly property bool natural: mode.value === "natural"
+
+        signal activated()
+
+        implicitHeight: tileRow.implicitHeight + 20
+
+        Accessible.role: Accessible.RadioButton
+        Accessible.name: mode.title
+        Accessible.checkable: true
+        Accessible.checked: selected
+        Accessible.onPressAction: tile.activated()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            color: Theme.cardFill
+            border.color: Theme.cardStroke
+            border.width: 1
+        }
+        ThemeShape {
+            objectName: "selectedBorder"
+            anchors.fill: parent
+            radius: 14
+            stroke: tile.natural ? Theme.brand : Theme.night
+            strokeWidth: 1.5
+            opacity: tile.selected ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+        }
+
+        Row {
+            id: tileRow
+            x: 10
+            y: 10
+            width: tile.width - 20
+            spacing: 10
+
+            Item {
+                id: badge
+                width: 30
+                height: 30
+                anchors.verticalCenter: parent.verticalCenter
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 9
+                    color: Theme.trackFill
+                }
+                ThemeShape {
+                    anchors.fill: parent
+                    radius: 9
+                    fill: tile.natural ? Theme.brand : Theme.night
+                    opacity: tile.selected ? 1 : 0
+                    Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+                }
+                SymbolImage {
+                    anchors.centerIn: parent
+                    name: tile.mode.symbol
+                    size: 13
+                    color: Theme.secondary
+                    opacity: tile.selected ? 0 : 1
+                    Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+                }
+                SymbolImage {
+                    anchors.centerIn: parent
+                    name: tile.mode.symbol
+                    size: 13
+                    color: tile.natural ? Theme.onBrand : "white"
+                    opacity: tile.selected ? 1 : 0
+                    Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+                }
+            }
+
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: tileRow.width - badge.width - tileRow.spacing
+                spacing: 1
+                Text {
+                    width: parent.width
+                    text: tile.mode.title
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    color: Theme.primary
+                    elide: Text.ElideRight
+                }
+                Text {
+                    width: parent.width
+                    text: tile.mode.subtitle
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 11
+                    color: Theme.secondary
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        HelpTip {
+            text: tile.mode.help
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: tile.activated()
+        }
+    }
+
+    component Divider: Rectangle {
+        width: parent ? parent.width : 0
+        height: 1
+        color: Theme.cardStroke
+    }
+
+    // A plain text button in the mint accent.
+    component TextButton: Text {
+        id: button
+
+        property string help
+
+        signal activated()
+
+        font.family: Theme.fontFamily
+        font.weight: Font.DemiBold
+        color: Theme.mint
+        opacity: buttonArea.pressed ? 0.6 : 1
+
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: button.activated()
+
+        HelpTip {
+            text: button.help
+        }
+        MouseArea {
+            id: buttonArea
+            anchors.fill: parent
+            anchors.margins: -3
+            cursorShape: Qt.PointingHandCursor
+            onClicked: button.activated()
+        }
+    }
+
+    component Warning: Row {
+        id: warning
+
+        property alias text: warningText.text
+        property real maxWidth: 300
+
+        spacing: 4
+        SymbolImage {
+            id: warningSymbol
+            anchors.verticalCenter: parent.verticalCenter
+            name: "exclamationmark.triangle"
+            size: 10.5
+            color: Theme.amber
+        }
+        Text {
+            id: warningText
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, warning.maxWidth - warningSymbol.width - warning.spacing)
+            font.family: Theme.fontFamily
+            font.pixelSize: 11
+            color: Theme.amber
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    // --- the tab ---
+
+    Row {
+        id: modeRow
+        objectName: "modeRow"
+        width: tab.width
+        spacing: 10
+
+        Repeater {
+            model: motion.modes
+            delegate: ModeTile {
+                required property var modelData
+                required property int index
+                objectName: "modeTile_" + modelData.value
+                anchors.verticalCenter: parent.verticalCenter
+                width: (modeRow.width - modeRow.spacing) / 2
+                mode: modelData
+                selected: motion.mode === modelData.value
+                onActivated: motion.setMode(modelData.value)
+            }
+        }
+    }
+
+    Card {
+        id: pointerCard
+        objectName: "pointerCard"
+        spacing: 8
+
+        SettingRow {
+            objectName: "idleRow"
+            //: Zeile im Tab Bewegung: Wartezeit ohne Eingabe, bevor Morvane beginnt
+            title: qsTr("Start nach")
+            symbol: "hourglass"
+            help: qsTr("So lange darfst du nichts tun, bevor Morvane übernimmt.")
+            OptionStepper {
+                objectName: "idleStepper"
+                value: motion.idleDelay
+                options: motion.idleOptions
+                format: v => motion.seconds(v)
+                onEdited: v => motion.setIdleDelay(v)
+            }
+        }
+        Divider {}
+        SettingRow {
+            objectName: "intervalRow"
+            //: Zeile im Tab Bewegung: Abstand zwischen zwei Bewegungen
+            title: qsTr("Bewegung alle")
+            symbol: "metronome"
+            help: qsTr("Abstand zwischen zwei Bewegungen, solange du inaktiv bist.")
+            OptionStepper {
+                objectName: "intervalStepper"
+                value: motion.interval
+                options: motion.intervalOptions
+                format: v => motion.seconds(v)
+                onEdited: v => motion.setInterval(v)
+            }
+        }
+        Divider {}
+        SettingRow {
+            objectName: "rangeRow"
+            enabled: motion.pointerRowsEnabled
+            opacity: enabled ? 1 : 0.45
+            //: Zeile im Tab Bewegung: wie weit sich der Zeiger bewegt
+            title: qsTr("Radius")
+            symbol: "scope"
+            help: qsTr("Wie weit sich der Zeiger im Modus „Natürlich“ bewegt.")
+            PillPicker {
+                objectName: "rangePicker"
+                width: 168
+                compact: true
+                equalWidths: true
+                options: motion.ranges.map(r => r.value)
+                selection: motion.range
+                title: option => tab.entry(motion.ranges, option).title
+                optionHelp: option => tab.entry(motion.ranges, option).help
+                onSelected: option => motion.setRange(option)
+            }
+        }
+        Divider {}
+        Column {
+            id: zoneRow
+            objectName: "zoneRow"
+            width: parent.width
+            spacing: 6
+            enabled: motion.pointerRowsEnabled
+            opacity: enabled ? 1 : 0.45
+
+            SettingRow {
+                //: Zeile im Tab Bewegung: Bereich des Bildschirms, auf den die Bewegungen begrenzt sind
+                title: qsTr("Zone")
+                symbol: "rectangle.dashed"
+                help: qsTr("Begrenzt die Bewegungen auf einen Bereich deines Bildschirms – so landen auch Klicks nur dort, wo sie nichts auslösen.")
+                Row {
+                    spacing: 8
+                    TextButton {
+                        objectName: "zoneButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: motion.zoneButtonTitle
+                        font.pixelSize: 12
+                        help: qsTr("Bildschirm abdunkeln und den erlaubten Bereich mit der Maus aufziehen. Esc bricht ab.")
+                        onActivated: motion.pick()
+                    }
+                    BrandSwitch {
+                        objectName: "zoneSwitch"
+                        anchors.verticalCenter: parent.verticalCenter
+                        isOn: motion.zoneEnabled
+                        onToggled: on => motion.setZoneEnabled(on)
+                    }
+                }
+            }
+
+            Row {
+                objectName: "zoneDetail"
+                visible: motion.showsZoneDetail
+                leftPadding: 28
+                spacing: 6
+
+                Warning {
+                    objectName: "zoneMissing"
+                    visible: !motion.zoneDisplayConnected
+                    maxWidth: zoneRow.width - 28
+                    text: qsTr("Der Bildschirm dieser Zone ist nicht angeschlossen – Morvane bewegt so lange ohne Zone.")
+                }
+                Text {
+                    objectName: "zoneSummary"
+                    visible: motion.zoneDisplayConnected
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: motion.zoneSummary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 11
+                    color: Theme.secondary
+                }
+                TextButton {
+                    objectName: "zoneShow"
+                    visible: motion.zoneDisplayConnected
+                    anchors.verticalCenter: parent.verticalCenter
+                    //: Knopf: blendet die gespeicherte Zone kurz auf dem Bildschirm ein
+                    text: qsTr("Anzeigen")
+                    font.pixelSize: 11
+                    help: qsTr("Blendet die Zone kurz auf dem Bildschirm ein.")
+                    onActivated: motion.flash()
+                }
+            }
+        }
+        Divider {}
+        SettingRow {
+            objectName: "humanizeRow"
+            title: qsTr("Menschlich variieren")
+            symbol: "waveform.path"
+            help: qsTr("Unregelmäßiger Rhythmus, wechselndes Tempo, leichtes Zittern und gelegentliches Überschießen – wirkt nicht maschinell.")
+            BrandSwitch {
+                objectName: "humanizeSwitch"
+                isOn: motion.humanize
+                onToggled: on => motion.setHumanize(on)
+            }
+        }
+    }
+
+    Card {
+        id: extrasCard
+        objectName: "extrasCard"
+        spacing: 8
+
+        Text {
+            objectName: "extrasCaption"
+            //: Überschrift der Karte mit Klicks, Scrollen und Tastendruck nach jeder Bewegung
+            text: qsTr("Zusätzliche Aktionen").toUpperCase()
+            font.family: Theme.fontFamily
+            font.pixelSize: 10
+            font.weight: Font.DemiBold
+            font.letterSpacing: 1.1
+            color: Theme.tertiary
+            HelpTip {
+                text: qsTr("Optional nach jeder Bewegung – manche Apps werten nur Klicks, Scrollen oder Tastendrücke als Aktivität.")
+            }
+        }
+        SettingRow {
+            objectName: "clickRow"
+            //: Zeile im Tab Bewegung: Anzahl der Mausklicks nach jeder Bewegung
+            title: qsTr("Klicks")
+            symbol: "cursorarrow.click"
+            help: qsTr("Klickt nach jeder Bewegung dort, wo der Zeiger steht.")
+            CountStepper {
+                objectName: "clickStepper"
+                value: motion.clickCount
+                from: 0
+                to: 5
+                onEdited: v => motion.setClickCount(v)
+            }
+        }
+        Item {
+            objectName: "buttonRow"
+            width: parent.width
+            height: buttonPicker.height
+            enabled: motion.clickButtonEnabled
+            opacity: enabled ? 1 : 0.45
+
+            PillPicker {
+                id: buttonPicker
+                objectName: "buttonPicker"
+                x: 28
+                width: parent.width - 28
+                compact: true
+                equalWidths: true
+                options: motion.clickButtons.map(b => b.value)
+                selection: motion.clickButton
+                title: option => tab.entry(motion.clickButtons, option).title
+                optionHelp: option => ""
+                onSelected: option => motion.setClickButton(option)
+            }
+            HelpTip {
+                anchors.fill: buttonPicker
+                text: qsTr("Mit welcher Maustaste geklickt wird.")
+            }
+        }
+        Divider {}
+        SettingRow {
+            objectName: "scrollRow"
+            //: Zeile im Tab Bewegung: ein kleines Stück scrollen nach jeder Bewegung
+            title: qsTr("Scrollen")
+            symbol: "arrow.up.and.down"
+            help: qsTr("Scrollt nach jeder Bewegung ein kleines Stück.")
+            PillPicker {
+                objectName: "scrollPicker"
+                width: 140
+                compact: true
+                equalWidths: true
+                options: motion.scrollModes.map(s => s.value)
+                selection: motion.scroll
+                title: option => tab.entry(motion.scrollModes, option).title
+                symbol: option => tab.entry(motion.scrollModes, option).symbol
+                showsTitle: option => tab.entry(motion.scrollModes, option).showsTitle
+                optionHelp: option => tab.entry(motion.scrollModes, option).help
+                onSelected: option => motion.setScroll(option)
+            }
+        }
+        Divider {}
+        SettingRow {
+            objectName: "keyRow"
+            //: Zeile im Tab Bewegung: eine harmlose Taste nach jeder Bewegung drücken
+            title: qsTr("Taste drücken")
+            symbol: "keyboard"
+            help: qsTr("Drückt nach jeder Bewegung eine harmlose Taste.")
+            Row {
+                spacing: 8
+                ComboBox {
+                    id: keyMenu
+                    objectName: "keyMenu"
+                    visible: motion.showsKeyMenu
+                    anchors.verticalCenter: parent.verticalCenter
+                    model: motion.keys
+                    textRole: "title"
+                    valueRole: "value"
+                    implicitHeight: 22
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 11
+                    //: Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)
+                    Accessible.name: qsTr("Taste")
+                    onActivated: i => motion.setKeyPress(valueAt(i))
+                    Binding on currentIndex {
+                        value: keyMenu.indexOfValue(motion.keyPress)
+                    }
+                    background: Rectangle {
+                        implicitWidth: 90
+                        radius: height / 2
+                        color: Theme.trackFill
+                        border.color: Theme.cardStroke
+                    }
+                    contentItem: Text {
+                        leftPadding: 9
+                        rightPadding: keyMenu.indicator.width + 2
+                        text: keyMenu.displayText
+                        font: keyMenu.font
+                        color: Theme.primary
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                    HelpTip {
+                        text: qsTr("Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.")
+                    }
+                }
+                BrandSwitch {
+                    objectName: "keySwitch"
+                    anchors.verticalCenter: parent.verticalCenter
+                    isOn: motion.keyPressEnabled
+                    onToggled: on => motion.setKeyPressEnabled(on)
+                }
+            }
+        }
+        Warning {
+            objectName: "clickWarning"
+            visible: motion.showsClickWarning
+            maxWidth: parent.width
+            text: qsTr("Klicks landen genau dort, wo der Zeiger gerade steht.")
+        }
+    }
 }

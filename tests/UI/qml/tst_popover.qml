@@ -28,6 +28,8 @@ Item {
         function popover() {
             const view = createTemporaryObject(popoverComponent, scene);
             verify(view);
+            // Clicks go where the first layout put things, not where items start out.
+            waitForRendering(view);
             return view;
         }
 
