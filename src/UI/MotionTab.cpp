@@ -20,10 +20,11 @@ QString tr(const char *text, const char *comment = nullptr)
 
 // The name people know a display by: its model where the monitor reports one, else the
 // connector's name; empty when no screen lies at the display's place.
-QString screenName(const DisplayInfo &display)
+QString screenName(const DisplayInfo &display, const DisplayList &displays)
 {
     for (QScreen *screen : QGuiApplication::screens()) {
-        if (QRectF(screen->geometry()) != display.bounds)
+        const auto atPlace = ZoneSelection::displayOf(QRectF(screen->geometry()), displays);
+        if (!atPlace || atPlace->id != display.id)
             continue;
         const QString model = screen->model().trimmed();
         return model.isEmpty() ? screen->name().trimmed() : model;
@@ -164,10 +165,11 @@ QString MotionTabModel::zoneSummary() const
     const auto &zone = config().zone;
     if (!zone)
         return {};
-    const auto display = ZoneGeometry::screen(picker().displays(), zone->displayID);
+    const DisplayList displays = picker().displays();
+    const auto display = ZoneGeometry::screen(displays, zone->displayID);
     if (!display)
         return {};
-    return MotionTabRules::zoneSummary(zone->rect(display->bounds), screenName(*display));
+    return MotionTabRules::zoneSummary(zone->rect(display->bounds), screenName(*display, displays));
 }
 
 QVariantList MotionTabModel::modes()

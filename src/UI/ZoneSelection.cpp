@@ -43,11 +43,20 @@ std::optional<QRectF> existing(const std::optional<QRectF> &zoneRect, const QRec
 
 std::optional<DisplayInfo> displayOf(const QRectF &screenGeometry, const DisplayList &displays)
 {
+    // The display that covers most of the screen: the two sides may round a scaled
+    // monitor's edges differently.
+    std::optional<DisplayInfo> best;
+    // A neighbour that only touches the screen is not its display.
+    double bestArea = screenGeometry.width() * screenGeometry.height() / 2;
     for (const DisplayInfo &d : displays) {
-        if (d.bounds == screenGeometry)
-            return d;
+        const QRectF common = d.bounds.intersected(screenGeometry);
+        const double area = common.width() * common.height();
+        if (area > bestArea) {
+            bestArea = area;
+            best = d;
+        }
     }
-    return std::nullopt;
+    return best;
 }
 
 std::optional<ZoneConfig> result(const QRectF &selection, const QRectF &screenGeometry,

@@ -32,7 +32,7 @@ std::optional<QRectF> zoneRect(const std::optional<ZoneConfig> &zone, const Disp
 // the zone does not touch that screen.
 std::optional<QRectF> existing(const std::optional<QRectF> &zoneRect, const QRectF &screenGeometry);
 
-// The display whose bounds are this screen's geometry.
+// The display at this screen's place.
 std::optional<DisplayInfo> displayOf(const QRectF &screenGeometry, const DisplayList &displays);
 // The zone for a selection in an overlay's view coordinates, clipped to the display; none
 // when the screen has no display with a UUID.

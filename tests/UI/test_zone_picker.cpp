@@ -171,6 +171,17 @@ private slots:
         QVERIFY(!ZoneSelection::result(QRectF(10, 10, 100, 100), screen, display));
     }
 
+    void screenFindsTheDisplayAtItsPlace()
+    {
+        // A scaled monitor's edges may round differently on the two sides.
+        const DisplayList displays{DisplayInfo{1, mainUuid, QRectF(0, 0, 1279.5, 800.4)},
+                                   DisplayInfo{2, otherUuid, QRectF(1279.5, 0, 1920, 1080)}};
+        QCOMPARE(ZoneSelection::displayOf(QRectF(0, 0, 1280, 800), displays)->uuid, mainUuid);
+        QCOMPARE(ZoneSelection::displayOf(QRectF(1280, 0, 1920, 1080), displays)->uuid, otherUuid);
+        // A screen whose own display is missing does not take a neighbour it overlaps a little.
+        QVERIFY(!ZoneSelection::displayOf(QRectF(0, 800.4, 1280, 800), displays));
+    }
+
     void minimumSize_data()
     {
         QTest::addColumn<QPointF>("start");

@@ -2,9 +2,11 @@
 // PNG files, for people to look at:
 //   view_screenshots <folder>
 #include "UI/ViewEngine.h"
+#include "UI/ZonePicker.h"
 #include "ViewFixture.h"
 #include "Model/UserDefaults.h"
 #include "UI/PopoverFrame.h"
+#include "support/fakes/FakeDisplayLayout.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -156,5 +158,39 @@ int main(int argc, char *argv[])
         if (!view || !shoot(*view, folder.filePath(QString::fromLatin1(shot.file))))
             return 1;
     }
+
+    // The motion tab alone at its full height, with a zone and the extra actions switched on.
+    morvane::test::FakeDisplayLayout displays;
+    displays.list.first().bounds = QRectF(QGuiApplication::primaryScreen()->geometry());
+    morvane::ZonePicker::shared().setDisplayLayout(&displays);
+    fixture.enterState(QStringLiteral("off"));
+    fixture.setConfigValue(QStringLiteral("zone"), QVariant::fromValue(morvane::ZoneConfig{
+        displays.list.first().uuid, 0.5, 0.1, 0.45, 0.6}));
+    fixture.setConfigValue(QStringLiteral("zoneEnabled"), true);
+    fixture.setConfigValue(QStringLiteral("clickCount"), 2);
+    fixture.setConfigValue(QStringLiteral("keyPressEnabled"), true);
+    QQuickWindow window;
+    window.setColor(QColor(0xf2, 0xf2, 0xf2));
+    std::unique_ptr<QQuickItem> tab(morvane::createRootView(
+        engine, QStringLiteral("MotionTab"),
+        {{QStringLiteral("configStore"), QVariant::fromValue(fixture.configStoreObject())}}));
+    if (!tab)
+        return 1;
+    tab->setParentItem(window.contentItem());
+    tab->setPosition({14, 14});
+    tab->setWidth(340);
+    window.resize(368, int(tab->implicitHeight()) + 28);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    QTest::qWait(400);
+    window.resize(368, int(tab->implicitHeight()) + 28);
+    QTest::qWait(300);
+    const QString path = folder.filePath(QStringLiteral("popover-motion-tab.png"));
+    if (!window.grabWindow().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(path));
     return 0;
 }

@@ -235,6 +235,7 @@ Column {
             //: Zeile im Tab Bewegung: Wartezeit ohne Eingabe, bevor Morvane beginnt
             title: qsTr("Start nach")
             symbol: "hourglass"
+            //: Tooltip der Zeile „Start nach“
             help: qsTr("So lange darfst du nichts tun, bevor Morvane übernimmt.")
             OptionStepper {
                 objectName: "idleStepper"
@@ -250,6 +251,7 @@ Column {
             //: Zeile im Tab Bewegung: Abstand zwischen zwei Bewegungen
             title: qsTr("Bewegung alle")
             symbol: "metronome"
+            //: Tooltip der Zeile „Bewegung alle“
             help: qsTr("Abstand zwischen zwei Bewegungen, solange du inaktiv bist.")
             OptionStepper {
                 objectName: "intervalStepper"
@@ -267,6 +269,7 @@ Column {
             //: Zeile im Tab Bewegung: wie weit sich der Zeiger bewegt
             title: qsTr("Radius")
             symbol: "scope"
+            //: Tooltip der Zeile „Radius“
             help: qsTr("Wie weit sich der Zeiger im Modus „Natürlich“ bewegt.")
             PillPicker {
                 objectName: "rangePicker"
@@ -293,6 +296,7 @@ Column {
                 //: Zeile im Tab Bewegung: Bereich des Bildschirms, auf den die Bewegungen begrenzt sind
                 title: qsTr("Zone")
                 symbol: "rectangle.dashed"
+                //: Tooltip der Zeile „Zone“
                 help: qsTr("Begrenzt die Bewegungen auf einen Bereich deines Bildschirms – so landen auch Klicks nur dort, wo sie nichts auslösen.")
                 Row {
                     spacing: 8
@@ -301,6 +305,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         text: motion.zoneButtonTitle
                         font.pixelSize: 12
+                        //: Tooltip des Knopfs, der die Zone festlegt oder ändert
                         help: qsTr("Bildschirm abdunkeln und den erlaubten Bereich mit der Maus aufziehen. Esc bricht ab.")
                         onActivated: motion.pick()
                     }
@@ -323,6 +328,7 @@ Column {
                     objectName: "zoneMissing"
                     visible: !motion.zoneDisplayConnected
                     maxWidth: zoneRow.width - 28
+                    //: Warnung unter der Zonenzeile, wenn der Bildschirm der Zone fehlt
                     text: qsTr("Der Bildschirm dieser Zone ist nicht angeschlossen – Morvane bewegt so lange ohne Zone.")
                 }
                 Text {
@@ -341,6 +347,7 @@ Column {
                     //: Knopf: blendet die gespeicherte Zone kurz auf dem Bildschirm ein
                     text: qsTr("Anzeigen")
                     font.pixelSize: 11
+                    //: Tooltip des Knopfs „Anzeigen“
                     help: qsTr("Blendet die Zone kurz auf dem Bildschirm ein.")
                     onActivated: motion.flash()
                 }
@@ -349,8 +356,10 @@ Column {
         Divider {}
         SettingRow {
             objectName: "humanizeRow"
+            //: Zeile im Tab Bewegung: Bewegungen zufällig variieren
             title: qsTr("Menschlich variieren")
             symbol: "waveform.path"
+            //: Tooltip der Zeile „Menschlich variieren“
             help: qsTr("Unregelmäßiger Rhythmus, wechselndes Tempo, leichtes Zittern und gelegentliches Überschießen – wirkt nicht maschinell.")
             BrandSwitch {
                 objectName: "humanizeSwitch"
@@ -375,6 +384,7 @@ Column {
             font.letterSpacing: 1.1
             color: Theme.tertiary
             HelpTip {
+                //: Tooltip der Überschrift „Zusätzliche Aktionen“
                 text: qsTr("Optional nach jeder Bewegung – manche Apps werten nur Klicks, Scrollen oder Tastendrücke als Aktivität.")
             }
         }
@@ -383,6 +393,7 @@ Column {
             //: Zeile im Tab Bewegung: Anzahl der Mausklicks nach jeder Bewegung
             title: qsTr("Klicks")
             symbol: "cursorarrow.click"
+            //: Tooltip der Zeile „Klicks“
             help: qsTr("Klickt nach jeder Bewegung dort, wo der Zeiger steht.")
             CountStepper {
                 objectName: "clickStepper"
@@ -414,6 +425,7 @@ Column {
             }
             HelpTip {
                 anchors.fill: buttonPicker
+                //: Tooltip der Auswahl der Maustaste
                 text: qsTr("Mit welcher Maustaste geklickt wird.")
             }
         }
@@ -423,6 +435,7 @@ Column {
             //: Zeile im Tab Bewegung: ein kleines Stück scrollen nach jeder Bewegung
             title: qsTr("Scrollen")
             symbol: "arrow.up.and.down"
+            //: Tooltip der Zeile „Scrollen“
             help: qsTr("Scrollt nach jeder Bewegung ein kleines Stück.")
             PillPicker {
                 objectName: "scrollPicker"
@@ -444,6 +457,7 @@ Column {
             //: Zeile im Tab Bewegung: eine harmlose Taste nach jeder Bewegung drücken
             title: qsTr("Taste drücken")
             symbol: "keyboard"
+            //: Tooltip der Zeile „Taste drücken“
             help: qsTr("Drückt nach jeder Bewegung eine harmlose Taste.")
             Row {
                 spacing: 8
@@ -462,17 +476,32 @@ Column {
                     Accessible.name: qsTr("Taste")
                     onActivated: i => motion.setKeyPress(valueAt(i))
                     Binding on currentIndex {
-                        value: keyMenu.indexOfValue(motion.keyPress)
+                        // Counting the entries re-reads the index once the model is in.
+                        value: keyMenu.count > 0 ? keyMenu.indexOfValue(motion.keyPress) : -1
                     }
+                    // Wide enough for the longest key name, whichever is chosen.
+                    implicitWidth: leftPadding + rightPadding
+                                   + Math.ceil(Math.max(...motion.keys.map(k => keyMetrics.advanceWidth(k.title))))
+                    FontMetrics {
+                        id: keyMetrics
+                        font: keyMenu.font
+                    }
+                    padding: 0
+                    leftPadding: 9
+                    rightPadding: 22
                     background: Rectangle {
-                        implicitWidth: 90
                         radius: height / 2
                         color: Theme.trackFill
                         border.color: Theme.cardStroke
                     }
+                    indicator: SymbolImage {
+                        x: keyMenu.width - width - 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "chevron.down"
+                        size: 8
+                        color: Theme.secondary
+                    }
                     contentItem: Text {
-                        leftPadding: 9
-                        rightPadding: keyMenu.indicator.width + 2
                         text: keyMenu.displayText
                         font: keyMenu.font
                         color: Theme.primary
@@ -480,6 +509,7 @@ Column {
                         elide: Text.ElideRight
                     }
                     HelpTip {
+                        //: Tooltip der Tastenauswahl
                         text: qsTr("Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.")
                     }
                 }
@@ -495,6 +525,7 @@ Column {
             objectName: "clickWarning"
             visible: motion.showsClickWarning
             maxWidth: parent.width
+            //: Warnung, solange nach jeder Bewegung geklickt wird
             text: qsTr("Klicks landen genau dort, wo der Zeiger gerade steht.")
         }
     }

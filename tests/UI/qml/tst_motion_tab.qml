@@ -149,6 +149,15 @@ Item {
             compare(config().humanize, true);
         }
 
+        function test_keyMenuShowsTheStoredKey() {
+            fixture.setConfigValue("keyPressEnabled", true);
+            fixture.setConfigValue("keyPress", 4);   // f18
+            const view = tab();
+            const menu = findChild(view, "keyMenu");
+            compare(menu.currentText, view.model.keys[4].title);
+            verify(menu.width > 40);
+        }
+
         function test_keyMenuAppearsWithTheSwitchAndKeepsTheKey() {
             const view = tab();
             const menu = findChild(view, "keyMenu");
