@@ -20,6 +20,7 @@
 #include "System/Updater.h"
 #include "System/URLCommand.h"
 #include "UI/RulesTabModel.h"
+#include "UI/ZonePicker.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -78,12 +79,16 @@ AppDelegate::AppDelegate(QStringList arguments, QObject *parent)
     });
     Updater::setClosePopover([] { StatusBarController::shared().closePopover(); });
     setViewApplications(m_platform.runningApplications.get());
+    ZonePicker::shared().setDisplayLayout(m_platform.displayLayout.get());
+    ZonePicker::shared().setPopoverHooks([] { StatusBarController::shared().closePopover(); },
+                                         [] { StatusBarController::shared().showPopover(); });
 }
 
 AppDelegate::~AppDelegate()
 {
     LoginItem::use(nullptr);
     setViewApplications(nullptr);
+    ZonePicker::shared().setDisplayLayout(nullptr);
 }
 
 void AppDelegate::applicationDidFinishLaunching()
