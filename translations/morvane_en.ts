@@ -451,6 +451,139 @@
     </message>
 </context>
 <context>
+    <name>MotionTab</name>
+    <message>
+        <source>Start nach</source>
+        <extracomment>Zeile im Tab Bewegung: Wartezeit ohne Eingabe, bevor Morvane beginnt</extracomment>
+        <translation>Start after</translation>
+    </message>
+    <message>
+        <source>So lange darfst du nichts tun, bevor Morvane übernimmt.</source>
+        <extracomment>Tooltip der Zeile „Start nach“</extracomment>
+        <translation>How long you can stay idle before Morvane takes over.</translation>
+    </message>
+    <message>
+        <source>Bewegung alle</source>
+        <extracomment>Zeile im Tab Bewegung: Abstand zwischen zwei Bewegungen</extracomment>
+        <translation>Move every</translation>
+    </message>
+    <message>
+        <source>Abstand zwischen zwei Bewegungen, solange du inaktiv bist.</source>
+        <extracomment>Tooltip der Zeile „Bewegung alle“</extracomment>
+        <translation>Time between two moves while you&apos;re idle.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <extracomment>Zeile im Tab Bewegung: wie weit sich der Zeiger bewegt</extracomment>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Wie weit sich der Zeiger im Modus „Natürlich“ bewegt.</source>
+        <extracomment>Tooltip der Zeile „Radius“</extracomment>
+        <translation>How far the pointer moves in Natural mode.</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <extracomment>Zeile im Tab Bewegung: Bereich des Bildschirms, auf den die Bewegungen begrenzt sind</extracomment>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Begrenzt die Bewegungen auf einen Bereich deines Bildschirms – so landen auch Klicks nur dort, wo sie nichts auslösen.</source>
+        <extracomment>Tooltip der Zeile „Zone“</extracomment>
+        <translation>Limits moves to one area of your screen – so clicks land only where they can&apos;t trigger anything.</translation>
+    </message>
+    <message>
+        <source>Bildschirm abdunkeln und den erlaubten Bereich mit der Maus aufziehen. Esc bricht ab.</source>
+        <extracomment>Tooltip des Knopfs, der die Zone festlegt oder ändert</extracomment>
+        <translation>Dims the screen so you can drag out the allowed area with the mouse. Esc cancels.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm dieser Zone ist nicht angeschlossen – Morvane bewegt so lange ohne Zone.</source>
+        <extracomment>Warnung unter der Zonenzeile, wenn der Bildschirm der Zone fehlt</extracomment>
+        <translation>This zone&apos;s display isn&apos;t connected – until it is, Morvane moves without a zone.</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <extracomment>Knopf: blendet die gespeicherte Zone kurz auf dem Bildschirm ein</extracomment>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Blendet die Zone kurz auf dem Bildschirm ein.</source>
+        <extracomment>Tooltip des Knopfs „Anzeigen“</extracomment>
+        <translation>Briefly shows the zone on screen.</translation>
+    </message>
+    <message>
+        <source>Menschlich variieren</source>
+        <extracomment>Zeile im Tab Bewegung: Bewegungen zufällig variieren</extracomment>
+        <translation>Vary like a human</translation>
+    </message>
+    <message>
+        <source>Unregelmäßiger Rhythmus, wechselndes Tempo, leichtes Zittern und gelegentliches Überschießen – wirkt nicht maschinell.</source>
+        <extracomment>Tooltip der Zeile „Menschlich variieren“</extracomment>
+        <translation>Irregular rhythm, changing speed, a slight tremor and the occasional overshoot – doesn&apos;t look mechanical.</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Aktionen</source>
+        <extracomment>Überschrift der Karte mit Klicks, Scrollen und Tastendruck nach jeder Bewegung</extracomment>
+        <translation>Extra Actions</translation>
+    </message>
+    <message>
+        <source>Optional nach jeder Bewegung – manche Apps werten nur Klicks, Scrollen oder Tastendrücke als Aktivität.</source>
+        <extracomment>Tooltip der Überschrift „Zusätzliche Aktionen“</extracomment>
+        <translation>Optional after every move – some apps only count clicks, scrolling or key presses as activity.</translation>
+    </message>
+    <message>
+        <source>Klicks</source>
+        <extracomment>Zeile im Tab Bewegung: Anzahl der Mausklicks nach jeder Bewegung</extracomment>
+        <translation>Clicks</translation>
+    </message>
+    <message>
+        <source>Klickt nach jeder Bewegung dort, wo der Zeiger steht.</source>
+        <extracomment>Tooltip der Zeile „Klicks“</extracomment>
+        <translation>Clicks where the pointer is after every move.</translation>
+    </message>
+    <message>
+        <source>Mit welcher Maustaste geklickt wird.</source>
+        <extracomment>Tooltip der Auswahl der Maustaste</extracomment>
+        <translation>Which mouse button to click.</translation>
+    </message>
+    <message>
+        <source>Scrollen</source>
+        <extracomment>Zeile im Tab Bewegung: ein kleines Stück scrollen nach jeder Bewegung</extracomment>
+        <translation>Scroll</translation>
+    </message>
+    <message>
+        <source>Scrollt nach jeder Bewegung ein kleines Stück.</source>
+        <extracomment>Tooltip der Zeile „Scrollen“</extracomment>
+        <translation>Scrolls a little after every move.</translation>
+    </message>
+    <message>
+        <source>Taste drücken</source>
+        <extracomment>Zeile im Tab Bewegung: eine harmlose Taste nach jeder Bewegung drücken</extracomment>
+        <translation>Press a key</translation>
+    </message>
+    <message>
+        <source>Drückt nach jeder Bewegung eine harmlose Taste.</source>
+        <extracomment>Tooltip der Zeile „Taste drücken“</extracomment>
+        <translation>Presses a harmless key after every move.</translation>
+    </message>
+    <message>
+        <source>Taste</source>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>Which key to press. Shift, Control and Option do nothing on their own; F16, F18 and F19 are unassigned on most Macs.</translation>
+    </message>
+    <message>
+        <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
+        <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
+        <translation>Clicks land exactly where the pointer is.</translation>
+    </message>
+</context>
+<context>
     <name>MouseButtonChoice</name>
     <message>
         <source>Links</source>
@@ -1034,6 +1167,14 @@
     </message>
 </context>
 <context>
+    <name>ZonePicker</name>
+    <message>
+        <source>Ziehe den Bereich auf, in dem sich der Zeiger bewegen darf · Esc bricht ab</source>
+        <extracomment>Hinweis über dem abgedunkelten Bildschirm, während der Nutzer die Bewegungszone aufzieht</extracomment>
+        <translation>Drag out the area the pointer may move in · Esc cancels</translation>
+    </message>
+</context>
+<context>
     <name>morvane</name>
     <message>
         <source>Programme (*.desktop)</source>
@@ -1189,6 +1330,19 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>The app condition isn&apos;t met right now.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::MotionTabRules</name>
+    <message>
+        <source>Ändern …</source>
+        <extracomment>Knopf der Zonenzeile, wenn schon eine Zone gespeichert ist</extracomment>
+        <translation>Change…</translation>
+    </message>
+    <message>
+        <source>Festlegen …</source>
+        <extracomment>Knopf der Zonenzeile, solange keine Zone gespeichert ist</extracomment>
+        <translation>Set…</translation>
     </message>
 </context>
 <context>

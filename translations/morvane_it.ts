@@ -451,6 +451,139 @@
     </message>
 </context>
 <context>
+    <name>MotionTab</name>
+    <message>
+        <source>Start nach</source>
+        <extracomment>Zeile im Tab Bewegung: Wartezeit ohne Eingabe, bevor Morvane beginnt</extracomment>
+        <translation>Inizia dopo</translation>
+    </message>
+    <message>
+        <source>So lange darfst du nichts tun, bevor Morvane übernimmt.</source>
+        <extracomment>Tooltip der Zeile „Start nach“</extracomment>
+        <translation>Quanto puoi restare inattivo prima che subentri Morvane.</translation>
+    </message>
+    <message>
+        <source>Bewegung alle</source>
+        <extracomment>Zeile im Tab Bewegung: Abstand zwischen zwei Bewegungen</extracomment>
+        <translation>Movimento ogni</translation>
+    </message>
+    <message>
+        <source>Abstand zwischen zwei Bewegungen, solange du inaktiv bist.</source>
+        <extracomment>Tooltip der Zeile „Bewegung alle“</extracomment>
+        <translation>Intervallo tra due movimenti mentre sei inattivo.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <extracomment>Zeile im Tab Bewegung: wie weit sich der Zeiger bewegt</extracomment>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Wie weit sich der Zeiger im Modus „Natürlich“ bewegt.</source>
+        <extracomment>Tooltip der Zeile „Radius“</extracomment>
+        <translation>Quanto si sposta il puntatore in modalità «Naturale».</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <extracomment>Zeile im Tab Bewegung: Bereich des Bildschirms, auf den die Bewegungen begrenzt sind</extracomment>
+        <translation>Zona</translation>
+    </message>
+    <message>
+        <source>Begrenzt die Bewegungen auf einen Bereich deines Bildschirms – so landen auch Klicks nur dort, wo sie nichts auslösen.</source>
+        <extracomment>Tooltip der Zeile „Zone“</extracomment>
+        <translation>Limita i movimenti a un’area dello schermo, così anche i clic finiscono solo dove non attivano nulla.</translation>
+    </message>
+    <message>
+        <source>Bildschirm abdunkeln und den erlaubten Bereich mit der Maus aufziehen. Esc bricht ab.</source>
+        <extracomment>Tooltip des Knopfs, der die Zone festlegt oder ändert</extracomment>
+        <translation>Oscura lo schermo per tracciare con il mouse l’area consentita. Esc annulla.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm dieser Zone ist nicht angeschlossen – Morvane bewegt so lange ohne Zone.</source>
+        <extracomment>Warnung unter der Zonenzeile, wenn der Bildschirm der Zone fehlt</extracomment>
+        <translation>Lo schermo di questa zona non è collegato: nel frattempo Morvane si muove senza zona.</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <extracomment>Knopf: blendet die gespeicherte Zone kurz auf dem Bildschirm ein</extracomment>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Blendet die Zone kurz auf dem Bildschirm ein.</source>
+        <extracomment>Tooltip des Knopfs „Anzeigen“</extracomment>
+        <translation>Mostra brevemente la zona sullo schermo.</translation>
+    </message>
+    <message>
+        <source>Menschlich variieren</source>
+        <extracomment>Zeile im Tab Bewegung: Bewegungen zufällig variieren</extracomment>
+        <translation>Varia come una persona</translation>
+    </message>
+    <message>
+        <source>Unregelmäßiger Rhythmus, wechselndes Tempo, leichtes Zittern und gelegentliches Überschießen – wirkt nicht maschinell.</source>
+        <extracomment>Tooltip der Zeile „Menschlich variieren“</extracomment>
+        <translation>Ritmo irregolare, velocità variabile, leggero tremolio e qualche superamento del bersaglio: niente di meccanico.</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Aktionen</source>
+        <extracomment>Überschrift der Karte mit Klicks, Scrollen und Tastendruck nach jeder Bewegung</extracomment>
+        <translation>Azioni aggiuntive</translation>
+    </message>
+    <message>
+        <source>Optional nach jeder Bewegung – manche Apps werten nur Klicks, Scrollen oder Tastendrücke als Aktivität.</source>
+        <extracomment>Tooltip der Überschrift „Zusätzliche Aktionen“</extracomment>
+        <translation>Facoltative dopo ogni movimento: alcune app considerano attività solo clic, scorrimento o tasti premuti.</translation>
+    </message>
+    <message>
+        <source>Klicks</source>
+        <extracomment>Zeile im Tab Bewegung: Anzahl der Mausklicks nach jeder Bewegung</extracomment>
+        <translation>Clic</translation>
+    </message>
+    <message>
+        <source>Klickt nach jeder Bewegung dort, wo der Zeiger steht.</source>
+        <extracomment>Tooltip der Zeile „Klicks“</extracomment>
+        <translation>Fa clic dove si trova il puntatore dopo ogni movimento.</translation>
+    </message>
+    <message>
+        <source>Mit welcher Maustaste geklickt wird.</source>
+        <extracomment>Tooltip der Auswahl der Maustaste</extracomment>
+        <translation>Il pulsante del mouse con cui fare clic.</translation>
+    </message>
+    <message>
+        <source>Scrollen</source>
+        <extracomment>Zeile im Tab Bewegung: ein kleines Stück scrollen nach jeder Bewegung</extracomment>
+        <translation>Scorrimento</translation>
+    </message>
+    <message>
+        <source>Scrollt nach jeder Bewegung ein kleines Stück.</source>
+        <extracomment>Tooltip der Zeile „Scrollen“</extracomment>
+        <translation>Scorre un po’ dopo ogni movimento.</translation>
+    </message>
+    <message>
+        <source>Taste drücken</source>
+        <extracomment>Zeile im Tab Bewegung: eine harmlose Taste nach jeder Bewegung drücken</extracomment>
+        <translation>Premi un tasto</translation>
+    </message>
+    <message>
+        <source>Drückt nach jeder Bewegung eine harmlose Taste.</source>
+        <extracomment>Tooltip der Zeile „Taste drücken“</extracomment>
+        <translation>Preme un tasto innocuo dopo ogni movimento.</translation>
+    </message>
+    <message>
+        <source>Taste</source>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <translation>Tasto</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>Il tasto da premere. Maiuscole, Control e Opzione da soli non attivano nulla; F16, F18 e F19 non sono assegnati sulla maggior parte dei Mac.</translation>
+    </message>
+    <message>
+        <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
+        <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
+        <translation>I clic finiscono esattamente dove si trova il puntatore.</translation>
+    </message>
+</context>
+<context>
     <name>MouseButtonChoice</name>
     <message>
         <source>Links</source>
@@ -1034,6 +1167,14 @@
     </message>
 </context>
 <context>
+    <name>ZonePicker</name>
+    <message>
+        <source>Ziehe den Bereich auf, in dem sich der Zeiger bewegen darf · Esc bricht ab</source>
+        <extracomment>Hinweis über dem abgedunkelten Bildschirm, während der Nutzer die Bewegungszone aufzieht</extracomment>
+        <translation>Traccia l’area in cui il puntatore può muoversi · Esc annulla</translation>
+    </message>
+</context>
+<context>
     <name>morvane</name>
     <message>
         <source>Programme (*.desktop)</source>
@@ -1189,6 +1330,19 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>La condizione sull’app al momento non è soddisfatta.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::MotionTabRules</name>
+    <message>
+        <source>Ändern …</source>
+        <extracomment>Knopf der Zonenzeile, wenn schon eine Zone gespeichert ist</extracomment>
+        <translation>Modifica…</translation>
+    </message>
+    <message>
+        <source>Festlegen …</source>
+        <extracomment>Knopf der Zonenzeile, solange keine Zone gespeichert ist</extracomment>
+        <translation>Imposta…</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,139 @@
     </message>
 </context>
 <context>
+    <name>MotionTab</name>
+    <message>
+        <source>Start nach</source>
+        <extracomment>Zeile im Tab Bewegung: Wartezeit ohne Eingabe, bevor Morvane beginnt</extracomment>
+        <translation>Começar após</translation>
+    </message>
+    <message>
+        <source>So lange darfst du nichts tun, bevor Morvane übernimmt.</source>
+        <extracomment>Tooltip der Zeile „Start nach“</extracomment>
+        <translation>Quanto tempo você pode ficar inativo antes que o Morvane assuma.</translation>
+    </message>
+    <message>
+        <source>Bewegung alle</source>
+        <extracomment>Zeile im Tab Bewegung: Abstand zwischen zwei Bewegungen</extracomment>
+        <translation>Mover a cada</translation>
+    </message>
+    <message>
+        <source>Abstand zwischen zwei Bewegungen, solange du inaktiv bist.</source>
+        <extracomment>Tooltip der Zeile „Bewegung alle“</extracomment>
+        <translation>Intervalo entre dois movimentos enquanto você está inativo.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <extracomment>Zeile im Tab Bewegung: wie weit sich der Zeiger bewegt</extracomment>
+        <translation>Alcance</translation>
+    </message>
+    <message>
+        <source>Wie weit sich der Zeiger im Modus „Natürlich“ bewegt.</source>
+        <extracomment>Tooltip der Zeile „Radius“</extracomment>
+        <translation>Até onde o ponteiro se move no modo “Natural”.</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <extracomment>Zeile im Tab Bewegung: Bereich des Bildschirms, auf den die Bewegungen begrenzt sind</extracomment>
+        <translation>Zona</translation>
+    </message>
+    <message>
+        <source>Begrenzt die Bewegungen auf einen Bereich deines Bildschirms – so landen auch Klicks nur dort, wo sie nichts auslösen.</source>
+        <extracomment>Tooltip der Zeile „Zone“</extracomment>
+        <translation>Limita os movimentos a uma área da tela – assim os cliques só caem onde não acionam nada.</translation>
+    </message>
+    <message>
+        <source>Bildschirm abdunkeln und den erlaubten Bereich mit der Maus aufziehen. Esc bricht ab.</source>
+        <extracomment>Tooltip des Knopfs, der die Zone festlegt oder ändert</extracomment>
+        <translation>Escurece a tela para você desenhar a área permitida com o mouse. Esc cancela.</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm dieser Zone ist nicht angeschlossen – Morvane bewegt so lange ohne Zone.</source>
+        <extracomment>Warnung unter der Zonenzeile, wenn der Bildschirm der Zone fehlt</extracomment>
+        <translation>A tela desta zona não está conectada – enquanto isso, o Morvane se move sem zona.</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <extracomment>Knopf: blendet die gespeicherte Zone kurz auf dem Bildschirm ein</extracomment>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Blendet die Zone kurz auf dem Bildschirm ein.</source>
+        <extracomment>Tooltip des Knopfs „Anzeigen“</extracomment>
+        <translation>Mostra a zona rapidamente na tela.</translation>
+    </message>
+    <message>
+        <source>Menschlich variieren</source>
+        <extracomment>Zeile im Tab Bewegung: Bewegungen zufällig variieren</extracomment>
+        <translation>Variar como uma pessoa</translation>
+    </message>
+    <message>
+        <source>Unregelmäßiger Rhythmus, wechselndes Tempo, leichtes Zittern und gelegentliches Überschießen – wirkt nicht maschinell.</source>
+        <extracomment>Tooltip der Zeile „Menschlich variieren“</extracomment>
+        <translation>Ritmo irregular, velocidade variável, leve tremor e um passar do ponto de vez em quando – nada mecânico.</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Aktionen</source>
+        <extracomment>Überschrift der Karte mit Klicks, Scrollen und Tastendruck nach jeder Bewegung</extracomment>
+        <translation>Ações extras</translation>
+    </message>
+    <message>
+        <source>Optional nach jeder Bewegung – manche Apps werten nur Klicks, Scrollen oder Tastendrücke als Aktivität.</source>
+        <extracomment>Tooltip der Überschrift „Zusätzliche Aktionen“</extracomment>
+        <translation>Opcional após cada movimento – alguns apps só contam cliques, rolagem ou teclas como atividade.</translation>
+    </message>
+    <message>
+        <source>Klicks</source>
+        <extracomment>Zeile im Tab Bewegung: Anzahl der Mausklicks nach jeder Bewegung</extracomment>
+        <translation>Cliques</translation>
+    </message>
+    <message>
+        <source>Klickt nach jeder Bewegung dort, wo der Zeiger steht.</source>
+        <extracomment>Tooltip der Zeile „Klicks“</extracomment>
+        <translation>Clica onde o ponteiro está após cada movimento.</translation>
+    </message>
+    <message>
+        <source>Mit welcher Maustaste geklickt wird.</source>
+        <extracomment>Tooltip der Auswahl der Maustaste</extracomment>
+        <translation>Qual botão do mouse é usado para clicar.</translation>
+    </message>
+    <message>
+        <source>Scrollen</source>
+        <extracomment>Zeile im Tab Bewegung: ein kleines Stück scrollen nach jeder Bewegung</extracomment>
+        <translation>Rolar</translation>
+    </message>
+    <message>
+        <source>Scrollt nach jeder Bewegung ein kleines Stück.</source>
+        <extracomment>Tooltip der Zeile „Scrollen“</extracomment>
+        <translation>Rola um pouco após cada movimento.</translation>
+    </message>
+    <message>
+        <source>Taste drücken</source>
+        <extracomment>Zeile im Tab Bewegung: eine harmlose Taste nach jeder Bewegung drücken</extracomment>
+        <translation>Pressionar tecla</translation>
+    </message>
+    <message>
+        <source>Drückt nach jeder Bewegung eine harmlose Taste.</source>
+        <extracomment>Tooltip der Zeile „Taste drücken“</extracomment>
+        <translation>Pressiona uma tecla inofensiva após cada movimento.</translation>
+    </message>
+    <message>
+        <source>Taste</source>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>Qual tecla é pressionada. Shift, Control e Option sozinhas não fazem nada; F16, F18 e F19 não têm função na maioria dos Macs.</translation>
+    </message>
+    <message>
+        <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
+        <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
+        <translation>Os cliques caem exatamente onde o ponteiro está.</translation>
+    </message>
+</context>
+<context>
     <name>MouseButtonChoice</name>
     <message>
         <source>Links</source>
@@ -1034,6 +1167,14 @@
     </message>
 </context>
 <context>
+    <name>ZonePicker</name>
+    <message>
+        <source>Ziehe den Bereich auf, in dem sich der Zeiger bewegen darf · Esc bricht ab</source>
+        <extracomment>Hinweis über dem abgedunkelten Bildschirm, während der Nutzer die Bewegungszone aufzieht</extracomment>
+        <translation>Desenhe a área em que o ponteiro pode se mover · Esc cancela</translation>
+    </message>
+</context>
+<context>
     <name>morvane</name>
     <message>
         <source>Programme (*.desktop)</source>
@@ -1189,6 +1330,19 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>A condição de app não está sendo atendida agora.</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::MotionTabRules</name>
+    <message>
+        <source>Ändern …</source>
+        <extracomment>Knopf der Zonenzeile, wenn schon eine Zone gespeichert ist</extracomment>
+        <translation>Alterar…</translation>
+    </message>
+    <message>
+        <source>Festlegen …</source>
+        <extracomment>Knopf der Zonenzeile, solange keine Zone gespeichert ist</extracomment>
+        <translation>Definir…</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,139 @@
     </message>
 </context>
 <context>
+    <name>MotionTab</name>
+    <message>
+        <source>Start nach</source>
+        <extracomment>Zeile im Tab Bewegung: Wartezeit ohne Eingabe, bevor Morvane beginnt</extracomment>
+        <translation>开始前等待</translation>
+    </message>
+    <message>
+        <source>So lange darfst du nichts tun, bevor Morvane übernimmt.</source>
+        <extracomment>Tooltip der Zeile „Start nach“</extracomment>
+        <translation>你无操作达到这个时长后，Morvane 才会接管。</translation>
+    </message>
+    <message>
+        <source>Bewegung alle</source>
+        <extracomment>Zeile im Tab Bewegung: Abstand zwischen zwei Bewegungen</extracomment>
+        <translation>移动间隔</translation>
+    </message>
+    <message>
+        <source>Abstand zwischen zwei Bewegungen, solange du inaktiv bist.</source>
+        <extracomment>Tooltip der Zeile „Bewegung alle“</extracomment>
+        <translation>你无操作期间两次移动之间的间隔。</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <extracomment>Zeile im Tab Bewegung: wie weit sich der Zeiger bewegt</extracomment>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>Wie weit sich der Zeiger im Modus „Natürlich“ bewegt.</source>
+        <extracomment>Tooltip der Zeile „Radius“</extracomment>
+        <translation>“自然”模式下指针移动的距离。</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <extracomment>Zeile im Tab Bewegung: Bereich des Bildschirms, auf den die Bewegungen begrenzt sind</extracomment>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Begrenzt die Bewegungen auf einen Bereich deines Bildschirms – so landen auch Klicks nur dort, wo sie nichts auslösen.</source>
+        <extracomment>Tooltip der Zeile „Zone“</extracomment>
+        <translation>将移动限制在屏幕的一个区域内，这样点按也只会落在不会触发任何操作的地方。</translation>
+    </message>
+    <message>
+        <source>Bildschirm abdunkeln und den erlaubten Bereich mit der Maus aufziehen. Esc bricht ab.</source>
+        <extracomment>Tooltip des Knopfs, der die Zone festlegt oder ändert</extracomment>
+        <translation>调暗屏幕，用鼠标拖出允许的区域。按 Esc 取消。</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm dieser Zone ist nicht angeschlossen – Morvane bewegt so lange ohne Zone.</source>
+        <extracomment>Warnung unter der Zonenzeile, wenn der Bildschirm der Zone fehlt</extracomment>
+        <translation>此区域所在的显示器未连接，在此期间 Morvane 将不限区域移动。</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <extracomment>Knopf: blendet die gespeicherte Zone kurz auf dem Bildschirm ein</extracomment>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Blendet die Zone kurz auf dem Bildschirm ein.</source>
+        <extracomment>Tooltip des Knopfs „Anzeigen“</extracomment>
+        <translation>在屏幕上短暂显示该区域。</translation>
+    </message>
+    <message>
+        <source>Menschlich variieren</source>
+        <extracomment>Zeile im Tab Bewegung: Bewegungen zufällig variieren</extracomment>
+        <translation>模拟真人变化</translation>
+    </message>
+    <message>
+        <source>Unregelmäßiger Rhythmus, wechselndes Tempo, leichtes Zittern und gelegentliches Überschießen – wirkt nicht maschinell.</source>
+        <extracomment>Tooltip der Zeile „Menschlich variieren“</extracomment>
+        <translation>不规则的节奏、变化的速度、轻微抖动和偶尔的越过目标，看起来不像机器。</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Aktionen</source>
+        <extracomment>Überschrift der Karte mit Klicks, Scrollen und Tastendruck nach jeder Bewegung</extracomment>
+        <translation>附加操作</translation>
+    </message>
+    <message>
+        <source>Optional nach jeder Bewegung – manche Apps werten nur Klicks, Scrollen oder Tastendrücke als Aktivität.</source>
+        <extracomment>Tooltip der Überschrift „Zusätzliche Aktionen“</extracomment>
+        <translation>每次移动后可选执行。有些 App 只把点按、滚动或按键视为活动。</translation>
+    </message>
+    <message>
+        <source>Klicks</source>
+        <extracomment>Zeile im Tab Bewegung: Anzahl der Mausklicks nach jeder Bewegung</extracomment>
+        <translation>点按</translation>
+    </message>
+    <message>
+        <source>Klickt nach jeder Bewegung dort, wo der Zeiger steht.</source>
+        <extracomment>Tooltip der Zeile „Klicks“</extracomment>
+        <translation>每次移动后在指针所在位置点按。</translation>
+    </message>
+    <message>
+        <source>Mit welcher Maustaste geklickt wird.</source>
+        <extracomment>Tooltip der Auswahl der Maustaste</extracomment>
+        <translation>用于点按的鼠标按键。</translation>
+    </message>
+    <message>
+        <source>Scrollen</source>
+        <extracomment>Zeile im Tab Bewegung: ein kleines Stück scrollen nach jeder Bewegung</extracomment>
+        <translation>滚动</translation>
+    </message>
+    <message>
+        <source>Scrollt nach jeder Bewegung ein kleines Stück.</source>
+        <extracomment>Tooltip der Zeile „Scrollen“</extracomment>
+        <translation>每次移动后滚动一小段。</translation>
+    </message>
+    <message>
+        <source>Taste drücken</source>
+        <extracomment>Zeile im Tab Bewegung: eine harmlose Taste nach jeder Bewegung drücken</extracomment>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Drückt nach jeder Bewegung eine harmlose Taste.</source>
+        <extracomment>Tooltip der Zeile „Taste drücken“</extracomment>
+        <translation>每次移动后按一个无害的键。</translation>
+    </message>
+    <message>
+        <source>Taste</source>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>要按的键。单独按 Shift、Control 和 Option 不会触发任何操作；F16、F18 和 F19 在大多数 Mac 上未分配功能。</translation>
+    </message>
+    <message>
+        <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
+        <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
+        <translation>点按会落在指针当前所在的位置。</translation>
+    </message>
+</context>
+<context>
     <name>MouseButtonChoice</name>
     <message>
         <source>Links</source>
@@ -1033,6 +1166,14 @@
     </message>
 </context>
 <context>
+    <name>ZonePicker</name>
+    <message>
+        <source>Ziehe den Bereich auf, in dem sich der Zeiger bewegen darf · Esc bricht ab</source>
+        <extracomment>Hinweis über dem abgedunkelten Bildschirm, während der Nutzer die Bewegungszone aufzieht</extracomment>
+        <translation>拖出指针可以移动的区域 · 按 Esc 取消</translation>
+    </message>
+</context>
+<context>
     <name>morvane</name>
     <message>
         <source>Programme (*.desktop)</source>
@@ -1188,6 +1329,19 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>当前不满足 App 条件。</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::MotionTabRules</name>
+    <message>
+        <source>Ändern …</source>
+        <extracomment>Knopf der Zonenzeile, wenn schon eine Zone gespeichert ist</extracomment>
+        <translation>更改…</translation>
+    </message>
+    <message>
+        <source>Festlegen …</source>
+        <extracomment>Knopf der Zonenzeile, solange keine Zone gespeichert ist</extracomment>
+        <translation>设定…</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,139 @@
     </message>
 </context>
 <context>
+    <name>MotionTab</name>
+    <message>
+        <source>Start nach</source>
+        <extracomment>Zeile im Tab Bewegung: Wartezeit ohne Eingabe, bevor Morvane beginnt</extracomment>
+        <translation>開始前等待</translation>
+    </message>
+    <message>
+        <source>So lange darfst du nichts tun, bevor Morvane übernimmt.</source>
+        <extracomment>Tooltip der Zeile „Start nach“</extracomment>
+        <translation>你無操作達到這個時長後，Morvane 才會接手。</translation>
+    </message>
+    <message>
+        <source>Bewegung alle</source>
+        <extracomment>Zeile im Tab Bewegung: Abstand zwischen zwei Bewegungen</extracomment>
+        <translation>移動間隔</translation>
+    </message>
+    <message>
+        <source>Abstand zwischen zwei Bewegungen, solange du inaktiv bist.</source>
+        <extracomment>Tooltip der Zeile „Bewegung alle“</extracomment>
+        <translation>你無操作期間兩次移動之間的間隔。</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <extracomment>Zeile im Tab Bewegung: wie weit sich der Zeiger bewegt</extracomment>
+        <translation>範圍</translation>
+    </message>
+    <message>
+        <source>Wie weit sich der Zeiger im Modus „Natürlich“ bewegt.</source>
+        <extracomment>Tooltip der Zeile „Radius“</extracomment>
+        <translation>「自然」模式下指標移動的距離。</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <extracomment>Zeile im Tab Bewegung: Bereich des Bildschirms, auf den die Bewegungen begrenzt sind</extracomment>
+        <translation>區域</translation>
+    </message>
+    <message>
+        <source>Begrenzt die Bewegungen auf einen Bereich deines Bildschirms – so landen auch Klicks nur dort, wo sie nichts auslösen.</source>
+        <extracomment>Tooltip der Zeile „Zone“</extracomment>
+        <translation>將移動限制在螢幕的一個區域內，這樣按一下也只會落在不會觸發任何動作的地方。</translation>
+    </message>
+    <message>
+        <source>Bildschirm abdunkeln und den erlaubten Bereich mit der Maus aufziehen. Esc bricht ab.</source>
+        <extracomment>Tooltip des Knopfs, der die Zone festlegt oder ändert</extracomment>
+        <translation>調暗螢幕，用滑鼠拖出允許的區域。按 Esc 取消。</translation>
+    </message>
+    <message>
+        <source>Der Bildschirm dieser Zone ist nicht angeschlossen – Morvane bewegt so lange ohne Zone.</source>
+        <extracomment>Warnung unter der Zonenzeile, wenn der Bildschirm der Zone fehlt</extracomment>
+        <translation>此區域所在的顯示器未連接，在此期間 Morvane 將不限區域移動。</translation>
+    </message>
+    <message>
+        <source>Anzeigen</source>
+        <extracomment>Knopf: blendet die gespeicherte Zone kurz auf dem Bildschirm ein</extracomment>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Blendet die Zone kurz auf dem Bildschirm ein.</source>
+        <extracomment>Tooltip des Knopfs „Anzeigen“</extracomment>
+        <translation>在螢幕上短暫顯示該區域。</translation>
+    </message>
+    <message>
+        <source>Menschlich variieren</source>
+        <extracomment>Zeile im Tab Bewegung: Bewegungen zufällig variieren</extracomment>
+        <translation>模擬真人變化</translation>
+    </message>
+    <message>
+        <source>Unregelmäßiger Rhythmus, wechselndes Tempo, leichtes Zittern und gelegentliches Überschießen – wirkt nicht maschinell.</source>
+        <extracomment>Tooltip der Zeile „Menschlich variieren“</extracomment>
+        <translation>不規則的節奏、變化的速度、輕微抖動和偶爾的超出目標，看起來不像機器。</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Aktionen</source>
+        <extracomment>Überschrift der Karte mit Klicks, Scrollen und Tastendruck nach jeder Bewegung</extracomment>
+        <translation>附加動作</translation>
+    </message>
+    <message>
+        <source>Optional nach jeder Bewegung – manche Apps werten nur Klicks, Scrollen oder Tastendrücke als Aktivität.</source>
+        <extracomment>Tooltip der Überschrift „Zusätzliche Aktionen“</extracomment>
+        <translation>每次移動後可選執行。有些 App 只把按一下、捲動或按鍵視為活動。</translation>
+    </message>
+    <message>
+        <source>Klicks</source>
+        <extracomment>Zeile im Tab Bewegung: Anzahl der Mausklicks nach jeder Bewegung</extracomment>
+        <translation>按一下</translation>
+    </message>
+    <message>
+        <source>Klickt nach jeder Bewegung dort, wo der Zeiger steht.</source>
+        <extracomment>Tooltip der Zeile „Klicks“</extracomment>
+        <translation>每次移動後在指標所在位置按一下。</translation>
+    </message>
+    <message>
+        <source>Mit welcher Maustaste geklickt wird.</source>
+        <extracomment>Tooltip der Auswahl der Maustaste</extracomment>
+        <translation>用來按一下的滑鼠按鈕。</translation>
+    </message>
+    <message>
+        <source>Scrollen</source>
+        <extracomment>Zeile im Tab Bewegung: ein kleines Stück scrollen nach jeder Bewegung</extracomment>
+        <translation>捲動</translation>
+    </message>
+    <message>
+        <source>Scrollt nach jeder Bewegung ein kleines Stück.</source>
+        <extracomment>Tooltip der Zeile „Scrollen“</extracomment>
+        <translation>每次移動後捲動一小段。</translation>
+    </message>
+    <message>
+        <source>Taste drücken</source>
+        <extracomment>Zeile im Tab Bewegung: eine harmlose Taste nach jeder Bewegung drücken</extracomment>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <source>Drückt nach jeder Bewegung eine harmlose Taste.</source>
+        <extracomment>Tooltip der Zeile „Taste drücken“</extracomment>
+        <translation>每次移動後按一個無害的鍵。</translation>
+    </message>
+    <message>
+        <source>Taste</source>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <translation>按鍵</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>要按的鍵。單獨按 Shift、Control 和 Option 不會觸發任何動作；F16、F18 和 F19 在大多數 Mac 上未指定功能。</translation>
+    </message>
+    <message>
+        <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
+        <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
+        <translation>按一下會落在指標目前所在的位置。</translation>
+    </message>
+</context>
+<context>
     <name>MouseButtonChoice</name>
     <message>
         <source>Links</source>
@@ -1033,6 +1166,14 @@
     </message>
 </context>
 <context>
+    <name>ZonePicker</name>
+    <message>
+        <source>Ziehe den Bereich auf, in dem sich der Zeiger bewegen darf · Esc bricht ab</source>
+        <extracomment>Hinweis über dem abgedunkelten Bildschirm, während der Nutzer die Bewegungszone aufzieht</extracomment>
+        <translation>拖出指標可以移動的區域 · 按 Esc 取消</translation>
+    </message>
+</context>
+<context>
     <name>morvane</name>
     <message>
         <source>Programme (*.desktop)</source>
@@ -1188,6 +1329,19 @@
     <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>目前不符合 App 條件。</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::MotionTabRules</name>
+    <message>
+        <source>Ändern …</source>
+        <extracomment>Knopf der Zonenzeile, wenn schon eine Zone gespeichert ist</extracomment>
+        <translation>更改…</translation>
+    </message>
+    <message>
+        <source>Festlegen …</source>
+        <extracomment>Knopf der Zonenzeile, solange keine Zone gespeichert ist</extracomment>
+        <translation>設定…</translation>
     </message>
 </context>
 <context>
