@@ -82,6 +82,24 @@ private slots:
         QTest::newRow("nothing readable about the charge")
             << QStringList{"AC/type=Mains", "AC/online=1", "BAT0/type=Battery", "BAT0/energy_now=31000000"}
             << status(0, false, false);
+        QTest::newRow("charged through USB-C")
+            << QStringList{"AC/type=Mains", "AC/online=0", "BAT0/type=Battery", "BAT0/capacity=40",
+                           "BAT0/status=Charging", "ucsi-source-psy-USBC000:001/type=USB",
+                           "ucsi-source-psy-USBC000:001/online=1"}
+            << status(40, false, true);
+        QTest::newRow("programmable USB PD charger")
+            << QStringList{"BAT0/type=Battery", "BAT0/capacity=55", "BAT0/status=Charging",
+                           "tcpm-source-psy/type=USB_PD", "tcpm-source-psy/online=2"}
+            << status(55, false, true);
+        QTest::newRow("USB-C port with nothing plugged in")
+            << QStringList{"AC/type=Mains", "AC/online=0", "BAT0/type=Battery", "BAT0/capacity=40",
+                           "BAT0/status=Discharging", "ucsi-source-psy-USBC000:001/type=USB",
+                           "ucsi-source-psy-USBC000:001/online=0"}
+            << status(40, true, false);
+        QTest::newRow("a headset charging on USB is not the computer's supply")
+            << QStringList{"BAT0/type=Battery", "BAT0/capacity=70", "BAT0/status=Discharging",
+                           "headset-charger/type=USB", "headset-charger/scope=Device", "headset-charger/online=1"}
+            << status(70, true, false);
         QTest::newRow("garbage in the files")
             << QStringList{"AC/type=Mains", "AC/online=yes", "BAT0/type=Battery", "BAT0/capacity=lots",
                            "BAT0/energy_now=1x", "BAT0/energy_full=2"}

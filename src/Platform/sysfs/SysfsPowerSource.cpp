@@ -23,6 +23,12 @@ std::optional<qint64> readNumber(const QDir &supply, const char *name)
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
+// A supply that powers a device of its own (a wireless mouse, a headset), not the computer.
+bool isPeripheral(const QDir &supply)
+{
+    return readText(supply, "scope") == QLatin1String("Device");
+}
+
 // Energy in µWh where the battery reports it, else charge in µAh, else a bare percentage.
 void readCapacity(const QDir &supply, PowerSourceDescription &d)
 {
@@ -63,23 +69,25 @@ std::optional<QList<PowerSourceDescription>> SysfsPowerSource::sources() const
         QString type;
     };
     QList<Supply> supplies;
-    bool mainsOnline = false;
+    bool externalPower = false;
     // Entries are symbolic links to the devices; sorted by name, so BAT0 comes before BAT1.
     const QStringList names = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : names) {
         const QDir dir(root.filePath(name));
         const QString type = readText(dir, "type");
-        if (type == QLatin1String("Mains") && readNumber(dir, "online").value_or(0) == 1)
-            mainsOnline = true;
+        // Mains, but also a charger on USB-C (types USB, USB_PD, ...): online is 1, or 2 for a
+        // programmable supply.
+        if (!type.isEmpty() && type != QLatin1String("Battery") && !isPeripheral(dir)
+            && readNumber(dir, "online").value_or(0) > 0)
+            externalPower = true;
         supplies.append({dir, type});
     }
 
     QList<PowerSourceDescription> result;
     for (const Supply &s : supplies) {
         PowerSourceDescription d;
-        d.onBatteryPower = !mainsOnline;
-        d.internalBattery = s.type == QLatin1String("Battery")
-            && readText(s.dir, "scope") != QLatin1String("Device")
+        d.onBatteryPower = !externalPower;
+        d.internalBattery = s.type == QLatin1String("Battery") && !isPeripheral(s.dir)
             && readNumber(s.dir, "present").value_or(1) != 0;
         if (d.internalBattery) {
             readCapacity(s.dir, d);
