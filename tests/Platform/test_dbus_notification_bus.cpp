@@ -1,8 +1,11 @@
 #include "Platform/freedesktop/DBusNotificationBus.h"
 
 #include <QDBusMessage>
+#include <QDBusArgument>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
 
 using namespace morvane;
 
@@ -28,7 +31,43 @@ class TestDBusNotificationBus : public QObject
         return result;
     }
 
+    // The match rules the bus holds for a connection, asked over another one; none when the
+    // bus keeps no statistics.
+    static std::optional<uint> matchRules(const QDBusConnection &asker, const QString &connection)
+    {
+        const QDBusMessage reply = asker.call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus.Debug.Stats"), QStringLiteral("GetConnectionStats"))
+                                                  << connection);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return std::nullopt;
+        const QVariantMap stats = qdbus_cast<QVariantMap>(reply.arguments().first());
+        if (!stats.contains(QStringLiteral("MatchRules")))
+            return std::nullopt;
+        return stats.value(QStringLiteral("MatchRules")).toUInt();
+    }
+
 private slots:
+    // A notification sent the moment listen() has returned must find the rule in place. Fresh
+    // connections each round, so each round races anew.
+    void ruleIsInPlaceWhenListenReturns()
+    {
+        QDBusConnection asker = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("asker"));
+        for (int round = 0; round < 300; ++round) {
+            const QString name = QStringLiteral("listener-%1").arg(round);
+            {
+                QDBusConnection connection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+                const auto before = matchRules(asker, connection.baseService());
+                if (!before)
+                    QSKIP("the bus keeps no statistics");
+                DBusNotificationBus receiver(connection);
+                QVERIFY(receiver.listen());
+                QCOMPARE(matchRules(asker, connection.baseService()), std::optional<uint>(*before + 1));
+            }
+            QDBusConnection::disconnectFromBus(name);
+        }
+    }
+
     void deliversNameAndObjectToOtherPrograms()
     {
         DBusNotificationBus receiver(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("a")));

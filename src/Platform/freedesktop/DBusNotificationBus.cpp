@@ -21,13 +21,8 @@ void DBusNotificationBus::post(const QString &name, const QString &object)
     QDBusMessage signal = QDBusMessage::createSignal(path, interface, member);
     signal << name << object;
     m_connection.send(signal);
-    // A sender that quits right after posting must not lose the queued signal: a blocking call
-    // to the bus returns only after everything sent before it has been written.
-    m_connection.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                                     QStringLiteral("/org/freedesktop/DBus"),
-                                                     QStringLiteral("org.freedesktop.DBus"),
-                                                     QStringLiteral("GetId")),
-                      QDBus::Block, 2000);
+    // A sender that quits right after posting must not lose the queued signal.
+    roundTrip();
 }
 
 bool DBusNotificationBus::listen()
@@ -37,7 +32,22 @@ bool DBusNotificationBus::listen()
     // No signature: a sender that leaves out the object, or sends another type, still reaches us.
     m_listening = m_connection.connect(QString(), path, interface, member, this,
                                        SLOT(deliver(QDBusMessage)));
+    // The match rule goes out without waiting for the bus; a notification sent at once by
+    // another program could get there first and be dropped.
+    if (m_listening)
+        roundTrip();
     return m_listening;
+}
+
+void DBusNotificationBus::roundTrip()
+{
+    // The bus handles one connection's messages in order, so its answer comes only after
+    // everything sent before the call has been written and handled.
+    m_connection.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                     QStringLiteral("/org/freedesktop/DBus"),
+                                                     QStringLiteral("org.freedesktop.DBus"),
+                                                     QStringLiteral("GetId")),
+                      QDBus::Block, 2000);
 }
 
 void DBusNotificationBus::deliver(const QDBusMessage &message)

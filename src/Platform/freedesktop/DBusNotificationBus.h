@@ -32,6 +32,8 @@ private slots:
     void deliver(const QDBusMessage &message);
 
 private:
+    void roundTrip();
+
     QDBusConnection m_connection;
     bool m_listening = false;
 };
