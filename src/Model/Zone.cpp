@@ -61,16 +61,6 @@ std::optional<quint32> display(const DisplayList &displays, const QString &uuid)
     return d ? std::optional<quint32>(d->id) : std::nullopt;
 }
 
-double mainScreenHeight(const DisplayList &displays)
-{
-    return displays.isEmpty() ? 0.0 : displays.first().bounds.height();
-}
-
-QRectF flipped(const QRectF &rect, double mainScreenHeight)
-{
-    return QRectF(rect.left(), mainScreenHeight - rect.bottom(), rect.width(), rect.height());
-}
-
 } // namespace ZoneGeometry
 
 } // namespace morvane

@@ -42,18 +42,14 @@ public:
     static std::optional<ZoneConfig> fromJson(const QJsonValue &value);
 };
 
-// Display look-ups over the list the platform layer reports, and the one measure that
-// converting between bottom-up window coordinates and the top-down display space needs.
+// Display look-ups over the list the platform layer reports. Qt's window and display
+// coordinates share one top-down space, so nothing needs converting between them.
 namespace ZoneGeometry {
 
 // The identifier of the display whose UUID text equals uuid exactly (case-sensitive).
 std::optional<quint32> display(const DisplayList &displays, const QString &uuid);
 // The whole description of that display.
 std::optional<DisplayInfo> screen(const DisplayList &displays, const QString &uuid);
-// The height of the main display (the first one listed); 0 without displays.
-double mainScreenHeight(const DisplayList &displays);
-// Bottom-up window rectangle <-> top-down display-space rectangle; the formula is its own inverse.
-QRectF flipped(const QRectF &rect, double mainScreenHeight);
 
 } // namespace ZoneGeometry
 

@@ -55,18 +55,6 @@ private slots:
         QVERIFY(!ZoneGeometry::display({{3, QString(), QRectF(0, 0, 10, 10)}}, QString()));
     }
 
-    void flipBetweenWindowAndDisplaySpace()
-    {
-        const DisplayList displays{{1, "A", QRectF(0, 0, 1440, 900)}, {2, "B", QRectF(1440, 0, 800, 600)}};
-        const double h = ZoneGeometry::mainScreenHeight(displays);
-        QCOMPARE(h, 900.0);
-        const QRectF window(10, 100, 50, 200);
-        const QRectF display = ZoneGeometry::flipped(window, h);
-        QCOMPARE(display, QRectF(10, 600, 50, 200));
-        QCOMPARE(ZoneGeometry::flipped(display, h), window);
-        QCOMPARE(ZoneGeometry::mainScreenHeight({}), 0.0);
-    }
-
     void decoding_data()
     {
         QTest::addColumn<QByteArray>("json");
