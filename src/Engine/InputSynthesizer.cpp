@@ -10,7 +10,6 @@
 
 #include <QElapsedTimer>
 #include <QLineF>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +83,6 @@ InputSynthesizer::InputSynthesizer(EventSink &eventSink, DisplayLayout &layout, 
     , m_activity(activity)
     , m_random(random)
     , m_clock(clock)
-    , m_lastSyntheticEvent(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc())
     , m_animationID(QUuid::createUuid())
 {
 }
@@ -99,7 +97,7 @@ void InputSynthesizer::post(const SyntheticEvent &event)
 {
     // A failed post still counts as an attempt: the engine must not take it for the user.
     m_sink.post(event);
-    m_lastSyntheticEvent = m_clock.now();
+    m_lastSyntheticEvent = m_clock.monotonic();
 }
 
 QRectF InputSynthesizer::displayBounds(const DisplayLayout &layout, QPointF point)
@@ -186,6 +184,19 @@ QPointF InputSynthesizer::stepPoint(const Segment &segment, double t, double amp
     return p;
 }
 
+QPointF InputSynthesizer::onDisplays(QPointF point, const DisplayList &displays)
+{
+    std::optional<QPointF> nearest;
+    for (const DisplayInfo &d : displays) {
+        const QPointF held = clampInto(point, d.bounds);
+        if (held == point)
+            return point;
+        if (!nearest || distance(held, point) < distance(*nearest, point))
+            nearest = held;
+    }
+    return nearest.value_or(point);
+}
+
 void InputSynthesizer::naturalGlide(MovementRange range, bool humanize, std::optional<QRectF> zone,
                                     std::function<void(bool)> completion)
 {
@@ -207,12 +218,13 @@ void InputSynthesizer::naturalGlide(MovementRange range, bool humanize, std::opt
     const double frequency = m_random.real(2, 5);
 
     m_animating = true;
-    runGlide(this, id, cancel, start, std::move(segments), clamp, amplitude, frequency, std::move(completion));
+    runGlide(this, id, cancel, start, std::move(segments), clamp, m_layout.displays(), amplitude, frequency,
+             std::move(completion));
 }
 
 QCoro::Task<> InputSynthesizer::runGlide(QPointer<InputSynthesizer> self, QUuid id, CancelToken cancel,
                                          QPointF start, QList<Segment> segments, std::optional<QRectF> clamp,
-                                         double amplitude, double frequency,
+                                         DisplayList displays, double amplitude, double frequency,
                                          std::function<void(bool)> completion)
 {
     QList<QPointF> recent{start};
@@ -237,7 +249,9 @@ QCoro::Task<> InputSynthesizer::runGlide(QPointer<InputSynthesizer> self, QUuid 
             }
 
             const double t = std::min(double(elapsed.nsecsElapsed()) / 1e9 / segment.duration, 1.0);
-            const QPointF p = stepPoint(segment, t, amplitude, frequency, clamp);
+            // The bend and the overshoot may reach past the screen's edge; posting there would
+            // leave the pointer at the edge, far from every recent position, as if the user had it.
+            const QPointF p = onDisplays(stepPoint(segment, t, amplitude, frequency, clamp), displays);
 
             SyntheticEvent moved;
             moved.kind = SyntheticEvent::Kind::MouseMoved;

@@ -3,8 +3,8 @@
 #include "Engine/CancelToken.h"
 #include "Engine/GlidePath.h"
 #include "Model/ConfigEnums.h"
+#include "Platform/DisplayInfo.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -14,6 +14,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -59,8 +60,8 @@ public:
     QCoro::Task<> press(KeyChoice key, CancelToken cancel = {});
 
     bool isAnimating() const { return m_animating; }
-    // Time of the last posting attempt; the distant past before the first one.
-    QDateTime lastSyntheticEvent() const { return m_lastSyntheticEvent; }
+    // The clock's monotonic reading at the last posting attempt; none before the first one.
+    std::optional<std::chrono::milliseconds> lastSyntheticEvent() const { return m_lastSyntheticEvent; }
     QUuid animationID() const { return m_animationID; }
 
     // Bounds of the display under the point, else of the main display.
@@ -73,11 +74,14 @@ public:
     // inside `clamp` when given.
     static QPointF stepPoint(const Segment &segment, double t, double amplitude, double frequency,
                              const std::optional<QRectF> &clamp);
+    // The point itself when it lies on a display, else the nearest point that does: the window
+    // system keeps the pointer there, and a glide must know where the pointer really is.
+    static QPointF onDisplays(QPointF point, const DisplayList &displays);
 
 private:
     static QCoro::Task<> runGlide(QPointer<InputSynthesizer> self, QUuid id, CancelToken cancel,
                                   QPointF start, QList<Segment> segments, std::optional<QRectF> clamp,
-                                  double amplitude, double frequency,
+                                  DisplayList displays, double amplitude, double frequency,
                                   std::function<void(bool)> completion);
     void post(const SyntheticEvent &event);
 
@@ -87,7 +91,7 @@ private:
     RandomSource &m_random;
     Clock &m_clock;
 
-    QDateTime m_lastSyntheticEvent;
+    std::optional<std::chrono::milliseconds> m_lastSyntheticEvent;
     QUuid m_animationID;
     CancelToken m_animationCancel;
     bool m_animating = false;

@@ -163,13 +163,13 @@ JiggleEngine::JiggleEngine(ConfigStore &store, StatsStore &stats, PlatformServic
 {
     m_isTrusted = platform.postingPermission ? platform.postingPermission->isGranted() : true;
     m_battery = platform.powerSource ? PowerInfo::battery(*platform.powerSource) : std::nullopt;
-    m_lastUserActivity = clock.now();
+    m_lastUserActivity = clock.monotonic();
     m_synth = std::make_unique<InputSynthesizer>(eventSinkOf(platform), displayLayoutOf(platform),
                                                  userActivityOf(platform), random, clock);
     if (platform.displaySleepInhibitor)
         m_sleepGuard = std::make_unique<SleepGuard>(*platform.displaySleepInhibitor);
     m_actionID = QUuid::createUuid();
-    m_lastTick = clock.now();
+    m_lastTick = clock.monotonic();
     observeSystem();
 }
 
@@ -247,6 +247,21 @@ QVariant JiggleEngine::batteryValue() const
                        {QStringLiteral("isCharging"), m_battery->isCharging}};
 }
 
+QDateTime JiggleEngine::wallTimeOf(std::chrono::milliseconds reading) const
+{
+    return m_clock.now().addMSecs((reading - m_clock.monotonic()).count());
+}
+
+std::optional<QDateTime> JiggleEngine::nextMoveAt() const
+{
+    return m_nextMoveAt ? std::optional<QDateTime>(wallTimeOf(*m_nextMoveAt)) : std::nullopt;
+}
+
+QDateTime JiggleEngine::lastUserActivity() const
+{
+    return wallTimeOf(m_lastUserActivity);
+}
+
 QVariant JiggleEngine::sessionDeadlineValue() const
 {
     return m_sessionDeadline ? QVariant(*m_sessionDeadline) : QVariant();
@@ -262,12 +277,12 @@ void JiggleEngine::observeSystem()
     connect(session, &SessionSignals::screenLocked, this, [this] { m_screenLocked = true; });
     connect(session, &SessionSignals::screenUnlocked, this, [this] {
         m_screenLocked = false;
-        m_lastUserActivity = m_clock.now();
+        m_lastUserActivity = m_clock.monotonic();
     });
     connect(session, &SessionSignals::willSleep, this, [this] { m_systemAsleep = true; });
     connect(session, &SessionSignals::didWake, this, [this] {
         m_systemAsleep = false;
-        m_lastUserActivity = m_clock.now();
+        m_lastUserActivity = m_clock.monotonic();
     });
 }
 
@@ -301,7 +316,7 @@ void JiggleEngine::refreshEnvironment()
     }
 }
 
-void JiggleEngine::trackUserActivity(const QDateTime &now)
+void JiggleEngine::trackUserActivity(std::chrono::milliseconds now)
 {
     // A glide watches the pointer itself.
     if (m_synth->isAnimating() || !m_platform.idleClock)
@@ -309,10 +324,9 @@ void JiggleEngine::trackUserActivity(const QDateTime &now)
     const auto idle = m_platform.idleClock->secondsSinceLastInput();
     if (!idle)
         return;
-    const QDateTime lastInput = now.addMSecs(-qRound64(*idle * 1000.0));
-    const QDateTime ownEvent = m_synth->lastSyntheticEvent();
-    const bool afterOwnInput =
-        !ownEvent.isValid() || lastInput > ownEvent.addMSecs(qint64(ownInputWindow * 1000));
+    const auto lastInput = now - span(*idle);
+    const auto ownEvent = m_synth->lastSyntheticEvent();
+    const bool afterOwnInput = !ownEvent || lastInput > *ownEvent + span(ownInputWindow);
     if (afterOwnInput && lastInput > m_lastUserActivity) {
         m_lastUserActivity = lastInput;
         if (m_isEnabled && m_phase.kind == PhaseKind::active)
@@ -402,15 +416,17 @@ bool JiggleEngine::appRuleSatisfied(const Config &config) const
 
 void JiggleEngine::tick()
 {
+    // The wall clock for times of day and deadlines, the monotonic one for spans.
     const QDateTime now = m_clock.now();
+    const auto steadyNow = m_clock.monotonic();
     const Config config = m_store.config();
 
     if (++m_tickCount % 4 == 0)
         refreshEnvironment();
-    trackUserActivity(now);
+    trackUserActivity(steadyNow);
 
-    double dt = m_lastTick.isValid() ? double(m_lastTick.msecsTo(now)) / 1000.0 : 0.0;
-    m_lastTick = now;
+    double dt = double((steadyNow - m_lastTick).count()) / 1000.0;
+    m_lastTick = steadyNow;
 
     if (!config.scheduleEnabled) {
         m_wasInScheduleWindow = false;
@@ -458,7 +474,7 @@ void JiggleEngine::tick()
     if (m_sleepGuard)
         m_sleepGuard->hold(config.preventSleep);
 
-    const double idle = double(m_lastUserActivity.msecsTo(now)) / 1000.0;
+    const double idle = double((steadyNow - m_lastUserActivity).count()) / 1000.0;
     const double threshold = double(std::max(config.idleDelay, minimumIdleDelay));
     if (idle < threshold) {
         m_nextMoveAt.reset();
@@ -466,11 +482,11 @@ void JiggleEngine::tick()
     }
 
     finish(Phase::active());
-    const QDateTime due = m_nextMoveAt.value_or(now);
-    if (now >= due && !m_isPerforming) {
+    const auto due = m_nextMoveAt.value_or(steadyNow);
+    if (steadyNow >= due && !m_isPerforming) {
         perform(config);
         const double pause = nextInterval(double(config.interval), config.humanize, m_random);
-        m_nextMoveAt = now.addMSecs(qRound64(pause * 1000.0));
+        m_nextMoveAt = steadyNow + span(pause);
     } else if (!m_nextMoveAt) {
         m_nextMoveAt = due;
     }
@@ -516,21 +532,22 @@ std::optional<QDateTime> JiggleEngine::autoStopDeadline() const
     if (!m_isEnabled || !config.autoStopEnabled || !m_enabledSince)
         return std::nullopt;
     if (config.autoStopMode == AutoStopMode::after) {
-        const qint64 seconds = config.autoStopAfter.seconds();
+        // In floating point: a huge stored duration must not wrap round into the past.
+        const double seconds =
+            (double(config.autoStopAfter.hour) * 60 + double(config.autoStopAfter.minute)) * 60;
         if (seconds > 0)
-            return m_enabledSince->addSecs(seconds);
+            return m_enabledSince->addMSecs(span(seconds).count());
         return std::nullopt;
     }
     const QDateTime since = m_enabledSince->toLocalTime();
     if (config.autoStopAt.hour < 0 || config.autoStopAt.hour > 23 || config.autoStopAt.minute < 0
         || config.autoStopAt.minute > 59)
         return std::nullopt;
-    const QDateTime at(since.date(), QTime(int(config.autoStopAt.hour), int(config.autoStopAt.minute)));
-    if (!at.isValid())
-        return std::nullopt;
-    if (at > since)
+    // A stop time that a clock change skips stops when the clock jumps past it.
+    const QTime time(int(config.autoStopAt.hour), int(config.autoStopAt.minute));
+    if (const auto at = nextExistingTime(since.date(), time); at && *at > since)
         return at;
-    return at.addDays(1);
+    return nextExistingTime(since.date().addDays(1), time);
 }
 
 std::optional<QDateTime> JiggleEngine::effectiveDeadline() const
@@ -559,7 +576,7 @@ bool JiggleEngine::start(std::optional<double> durationSeconds)
 {
     setEnabled(true, StopReason::user);
     if (durationSeconds)
-        setSessionDeadline(m_clock.now().addMSecs(qRound64(*durationSeconds * 1000.0)));
+        setSessionDeadline(m_clock.now().addMSecs(span(*durationSeconds).count()));
     else
         setSessionDeadline(std::nullopt);
     tick();
@@ -664,7 +681,8 @@ QCoro::Task<> JiggleEngine::followUp(QPointer<JiggleEngine> self, QUuid id, Canc
     if (completed) {
         bool counted = self->m_isEnabled;
         if (counted && config.clickCount > 0)
-            co_await self->m_synth->click(config.clickButton, config.clickCount, token);
+            co_await self->m_synth->click(config.clickButton,
+                                          std::min(config.clickCount, maxClicksPerMove), token);
         counted = counted && stillCurrent() && self->m_isEnabled;
         if (counted) {
             self->m_synth->scroll(config.scroll, token);
@@ -678,7 +696,7 @@ QCoro::Task<> JiggleEngine::followUp(QPointer<JiggleEngine> self, QUuid id, Canc
         }
     } else {
         // The user took over: wait the full idle delay again.
-        self->m_lastUserActivity = self->m_clock.now();
+        self->m_lastUserActivity = self->m_clock.monotonic();
         self->m_nextMoveAt.reset();
     }
 
@@ -697,6 +715,14 @@ void JiggleEngine::cancelActions()
     }
     m_synth->cancelAnimation();
     m_isPerforming = false;
+}
+
+std::chrono::milliseconds JiggleEngine::span(double seconds)
+{
+    constexpr double most = 1000.0 * 365.25 * 24 * 3600;
+    if (!(seconds > 0))
+        return std::chrono::milliseconds(0);
+    return std::chrono::milliseconds(qRound64(std::min(seconds, most) * 1000.0));
 }
 
 double JiggleEngine::nextInterval(double base, bool humanize, RandomSource &random)

@@ -13,6 +13,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -121,8 +122,9 @@ public:
     std::optional<QDateTime> sessionDeadline() const { return m_sessionDeadline; }
 
     std::optional<QDateTime> enabledSince() const { return m_enabledSince; }
-    std::optional<QDateTime> nextMoveAt() const { return m_nextMoveAt; }
-    QDateTime lastUserActivity() const { return m_lastUserActivity; }
+    // Kept on the monotonic clock; shown as times of the wall clock as it reads now.
+    std::optional<QDateTime> nextMoveAt() const;
+    QDateTime lastUserActivity() const;
     ConfigStore &store() const { return m_store; }
 
     // The one switch: every change of isEnabled goes through here.
@@ -147,6 +149,11 @@ public:
 
     // The pause before the next move, in seconds.
     static double nextInterval(double base, bool humanize, RandomSource &random);
+    // Seconds as a span the clocks can add without overflow: none below 0, at most a thousand
+    // years, so a huge stored number means "not in this lifetime" rather than "at once".
+    static std::chrono::milliseconds span(double seconds);
+    // The most clicks one move makes: the most the motion tab offers.
+    static constexpr qint64 maxClicksPerMove = 5;
 
 signals:
     void isEnabledChanged();
@@ -166,7 +173,7 @@ private:
     void configureTimer();
     void tick();
     void refreshEnvironment();
-    void trackUserActivity(const QDateTime &now);
+    void trackUserActivity(std::chrono::milliseconds now);
     std::optional<PauseReason> pauseReason(const Config &config) const;
     bool appRuleSatisfied(const Config &config) const;
     bool insideScheduleWindow(const Config &config, const QDateTime &now) const;
@@ -177,6 +184,7 @@ private:
     static QCoro::Task<> followUp(QPointer<JiggleEngine> self, QUuid id, CancelToken token,
                                   bool completed, Config config);
 
+    QDateTime wallTimeOf(std::chrono::milliseconds reading) const;
     void setPhase(Phase phase);
     void setSessionMoves(qint64 moves);
     void setLastStopNote(std::optional<QString> note);
@@ -201,8 +209,9 @@ private:
     std::optional<QDateTime> m_sessionDeadline;
 
     std::optional<QDateTime> m_enabledSince;
-    std::optional<QDateTime> m_nextMoveAt;
-    QDateTime m_lastUserActivity;
+    // Readings of the monotonic clock: setting the wall clock must not stretch a wait.
+    std::optional<std::chrono::milliseconds> m_nextMoveAt;
+    std::chrono::milliseconds m_lastUserActivity{};
     std::unique_ptr<InputSynthesizer> m_synth;
     std::unique_ptr<SleepGuard> m_sleepGuard;
     std::unique_ptr<QTimer> m_timer;
@@ -213,7 +222,7 @@ private:
     bool m_screenLocked = false;
     bool m_systemAsleep = false;
     bool m_wasInScheduleWindow = false;
-    QDateTime m_lastTick;
+    std::chrono::milliseconds m_lastTick{};
     bool m_enabledByFocus = false;
 };
 

@@ -7,13 +7,15 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace morvane {
 
 namespace {
 
-constexpr qint64 saveThrottleMs = 30'000;
+constexpr std::chrono::milliseconds saveThrottle{30'000};
 constexpr double commitPortion = 5.0;
 constexpr int keepDays = 400;
 constexpr double streakMinimum = 60.0;
@@ -34,14 +36,54 @@ QString keyOf(QDate date)
     return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
 }
 
-// A JSON number that is a whole qint64; 3.0 counts, 3.5 does not.
-std::optional<qint64> wholeNumber(const QJsonValue &value)
+// A day has at most 25 hours (the autumn change) plus a portion straddling midnight; nothing
+// real comes near this, and it keeps every sum of a week far inside what formatting can take.
+constexpr double mostAwakePerDay = 26 * 3600.0;
+constexpr qint64 mostCount = std::numeric_limits<qint64>::max();
+
+// A JSON count: a whole number (3.0 counts, 3.5 does not), held within 0 and the most a counter
+// holds, so a hostile 1e300 reads as the maximum rather than making the history unreadable.
+std::optional<qint64> count(const QJsonValue &value)
 {
+    if (!value.isDouble())
+        return std::nullopt;
     const qint64 a = value.toInteger(0);
     const qint64 b = value.toInteger(1);
-    if (!value.isDouble() || a != b)
+    if (a == b)
+        return std::max<qint64>(a, 0);
+    const double d = value.toDouble();
+    if (std::isnan(d) || (std::isfinite(d) && std::trunc(d) != d))
         return std::nullopt;
-    return a;
+    return d > 0 ? mostCount : 0; // beyond qint64 either way
+}
+
+// Seconds of one day, held within 0 and the longest day.
+std::optional<double> awake(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double d = value.toDouble();
+    if (!(d > 0))
+        return 0.0; // negative, or not a number
+    return std::min(d, mostAwakePerDay);
+}
+
+// The date a key names, when it is written exactly as dayKey writes it.
+std::optional<QDate> dateOfKey(const QString &key)
+{
+    if (key.size() != 10)
+        return std::nullopt;
+    const QDate date = QDate::fromString(key, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid() || keyOf(date) != key)
+        return std::nullopt;
+    return date;
+}
+
+// One more, but never past the most a counter holds.
+void countOne(qint64 &counter)
+{
+    if (counter < mostCount)
+        ++counter;
 }
 
 } // namespace
@@ -103,14 +145,14 @@ double StatsStore::weekAwake() const
 
 void StatsStore::recordSession(const QDateTime &now)
 {
-    m_days[dayKey(now, timeZone())].sessions += 1;
+    countOne(m_days[dayKey(now, timeZone())].sessions);
     emit daysChanged();
     throttledSave();
 }
 
 void StatsStore::recordMove(const QDateTime &now)
 {
-    m_days[dayKey(now, timeZone())].moves += 1;
+    countOne(m_days[dayKey(now, timeZone())].moves);
     emit daysChanged();
     throttledSave();
 }
@@ -174,24 +216,30 @@ StatsStore::Days StatsStore::pruned(const Days &days, const QDateTime &now, int 
     return result;
 }
 
-std::optional<StatsStore::Days> StatsStore::decode(const QByteArray &json)
+std::optional<StatsStore::Days> StatsStore::decode(const QByteArray &json, QDate today)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
+    const QDate first = today.addDays(-keepDays);
+    const QDate last = today.addDays(1);
     Days days;
     const QJsonObject object = document.object();
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         if (!it.value().isObject())
             return std::nullopt;
         const QJsonObject day = it.value().toObject();
-        const QJsonValue awake = day.value(QLatin1String("awakeSeconds"));
-        const auto moves = wholeNumber(day.value(QLatin1String("moves")));
-        const auto sessions = wholeNumber(day.value(QLatin1String("sessions")));
-        if (!awake.isDouble() || !moves || !sessions)
+        const auto seconds = awake(day.value(QLatin1String("awakeSeconds")));
+        const auto moves = count(day.value(QLatin1String("moves")));
+        const auto sessions = count(day.value(QLatin1String("sessions")));
+        if (!seconds || !moves || !sessions)
             return std::nullopt;
-        days.insert(it.key(), DayStats{awake.toDouble(), *moves, *sessions});
+        // Unknown or far-off days would only be carried along and written at every save.
+        const auto date = dateOfKey(it.key());
+        if (!date || *date < first || *date > last)
+            continue;
+        days.insert(it.key(), DayStats{*seconds, *moves, *sessions});
     }
     return days;
 }
@@ -230,15 +278,16 @@ void StatsStore::commitAwake(const QDateTime &now)
 
 void StatsStore::throttledSave()
 {
-    // The day comes from the caller's date; the throttle always goes by the clock.
-    if (!m_lastSave.isValid() || m_lastSave.msecsTo(m_clock.now()) > saveThrottleMs)
+    // The day comes from the caller's date; the throttle goes by the monotonic clock, so setting
+    // the wall clock back cannot hold saves off.
+    if (!m_lastSave || m_clock.monotonic() - *m_lastSave > saveThrottle)
         save();
 }
 
 void StatsStore::save()
 {
     const QDateTime now = m_clock.now();
-    m_lastSave = now;
+    m_lastSave = m_clock.monotonic();
     setDays(pruned(m_days, now, keepDays, timeZone()));
     const auto data = encode(m_days);
     if (!data)
@@ -255,11 +304,12 @@ void StatsStore::load()
     const QVariant stored = m_defaults.value(key);
     if (!stored.isValid())
         return;
+    const QDate today = localDate(m_clock.now(), timeZone());
     std::optional<Days> days;
     if (stored.typeId() == QMetaType::QString)
-        days = decode(stored.toString().toUtf8());
+        days = decode(stored.toString().toUtf8(), today);
     else if (stored.typeId() == QMetaType::QByteArray)
-        days = decode(stored.toByteArray());
+        days = decode(stored.toByteArray(), today);
     if (days)
         m_days = std::move(*days);
     else

@@ -10,6 +10,7 @@
 #include <QTimeZone>
 #include <QVariant>
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -60,8 +61,10 @@ public:
     static QString dayKey(const QDateTime &date, const QTimeZone &zone);
     static Days pruned(const Days &days, const QDateTime &now, int keep, const QTimeZone &zone);
 
-    // The stored form; decode gives nothing when the text is not a history as a whole.
-    static std::optional<Days> decode(const QByteArray &json);
+    // The stored form; decode gives nothing when the text is not a history as a whole. Of a
+    // readable history it keeps only the days of the kept window around `today` (tomorrow
+    // included, for a clock set back a little) and holds every number within its range.
+    static std::optional<Days> decode(const QByteArray &json, QDate today);
     static std::optional<QByteArray> encode(const Days &days);
 
 signals:
@@ -79,7 +82,8 @@ private:
     std::optional<QTimeZone> m_zone;
     Days m_days;
     double m_pendingAwake = 0;
-    QDateTime m_lastSave; // invalid: never saved, as if in the distant past
+    // The monotonic clock's reading at the last save; none: never saved, as if long ago.
+    std::optional<std::chrono::milliseconds> m_lastSave;
     std::optional<QVariant> m_unreadable;
 };
 

@@ -2,6 +2,7 @@
 #include "Engine/InputSynthesizer.h"
 #include "Platform/RandomSource.h"
 #include "support/FakeClock.h"
+#include "support/ScriptedRandom.h"
 #include "support/fakes/FakeDisplayLayout.h"
 #include "support/fakes/FakeEventSink.h"
 #include "support/fakes/FakeUserActivity.h"
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <qcoro/qcorotask.h>
+
+#include <algorithm>
 
 using namespace morvane;
 using namespace morvane::test;
@@ -109,7 +112,7 @@ private Q_SLOTS:
                 QVERIFY2(at[i * 2] - at[i * 2 - 1] >= 330, qPrintable(QString::number(at[i * 2] - at[i * 2 - 1])));
         }
         if (clicks > 0)
-            QCOMPARE(desk.synth.lastSyntheticEvent(), desk.clock.now());
+            QVERIFY(desk.synth.lastSyntheticEvent() == desk.clock.monotonic());
     }
 
     void cancelledClickStillReleasesItsButton()
@@ -141,7 +144,7 @@ private Q_SLOTS:
         QCoro::waitFor(desk.synth.press(KeyChoice::shift, token));
         desk.synth.scroll(ScrollMode::up, token);
         QVERIFY(desk.sink.events.isEmpty());
-        QCOMPARE(desk.synth.lastSyntheticEvent().date().year(), 1);
+        QVERIFY(!desk.synth.lastSyntheticEvent());
     }
 
     void scroll_data()
@@ -224,9 +227,9 @@ private Q_SLOTS:
     {
         Desk desk;
         desk.sink.accept = false;
-        QCOMPARE(desk.synth.lastSyntheticEvent().date().year(), 1);
+        QVERIFY(!desk.synth.lastSyntheticEvent());
         desk.synth.scroll(ScrollMode::down);
-        QCOMPARE(desk.synth.lastSyntheticEvent(), desk.clock.now());
+        QVERIFY(desk.synth.lastSyntheticEvent() == desk.clock.monotonic());
     }
 
     void nudgeMovesOnePixelAndBackThenDeclaresActivity()
@@ -237,7 +240,7 @@ private Q_SLOTS:
         desk.synth.silentNudge();
         QCOMPARE(desk.moves(), (QList<QPointF>{{401, 300}, {400, 300}}));
         QCOMPARE(desk.activity.declarations, QStringList{QStringLiteral("Morvane")});
-        QCOMPARE(desk.synth.lastSyntheticEvent(), desk.clock.now());
+        QVERIFY(desk.synth.lastSyntheticEvent() == desk.clock.monotonic());
         QCOMPARE(desk.layout.pointer, QPointF(400, 300));
     }
 
@@ -356,6 +359,49 @@ private Q_SLOTS:
         const QList<QPointF> moves = desk.moves();
         QVERIFY(!inside(moves.first(), zone));   // not clamped on the way
         QVERIFY(inside(moves.last(), zone.adjusted(12, 12, -12, -12)));
+    }
+
+    void glideAlongTheEdgeStaysOnTheDisplay()
+    {
+        Desk desk;
+        ScriptedRandom random;
+        // Up the right edge to (1400, 20), both control points bent a quarter of the chord
+        // outwards: the curve would leave the display by some 120 points.
+        random.values = {1400, 20, 0.25, 0.25};
+        InputSynthesizer synth(desk.sink, desk.layout, desk.activity, random, desk.clock);
+        desk.layout.pointer = {1400, 880};
+        Completion done;
+        synth.naturalGlide(MovementRange::full, false, std::nullopt, done.callback());
+        // Had it posted off the display, the pointer held at the edge would look like the user.
+        QTRY_COMPARE_WITH_TIMEOUT(done.calls, QList<bool>{true}, 4000);
+        const QList<QPointF> moves = desk.moves();
+        QVERIFY(std::any_of(moves.cbegin(), moves.cend(), [](QPointF p) { return p.x() == 1440; }));
+        for (QPointF p : moves)
+            QVERIFY2(inside(p, QRectF(0, 0, 1440, 900)), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        QCOMPARE(moves.last(), QPointF(1400, 20));
+    }
+
+    void pointsOffTheDisplaysGoToTheNearestOne_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<QPointF>("kept");
+        // Two displays side by side, the right one shorter: (0,0 1440x900) and (1440,0 800x600).
+        QTest::newRow("on the first") << QPointF(100, 100) << QPointF(100, 100);
+        QTest::newRow("on the second") << QPointF(1500, 500) << QPointF(1500, 500);
+        QTest::newRow("beyond the left edge") << QPointF(-30, 400) << QPointF(0, 400);
+        QTest::newRow("below the shorter display") << QPointF(1600, 700) << QPointF(1600, 600);
+        QTest::newRow("below both, nearer the first") << QPointF(1430, 950) << QPointF(1430, 900);
+        QTest::newRow("beyond the right edge") << QPointF(2300, 10) << QPointF(2240, 10);
+    }
+
+    void pointsOffTheDisplaysGoToTheNearestOne()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(QPointF, kept);
+        const DisplayList displays{{1, QStringLiteral("A"), QRectF(0, 0, 1440, 900)},
+                                   {2, QStringLiteral("B"), QRectF(1440, 0, 800, 600)}};
+        QCOMPARE(InputSynthesizer::onDisplays(point, displays), kept);
+        QCOMPARE(InputSynthesizer::onDisplays(point, {}), point);
     }
 
     void glideUsesTheDisplayUnderThePointer()

@@ -8,6 +8,7 @@
 #include "Platform/PlatformServices.h"
 #include "Platform/RandomSource.h"
 #include "support/FakeClock.h"
+#include "support/ScriptedRandom.h"
 #include "support/fakes/FakeDisplayLayout.h"
 #include "support/fakes/FakeDisplaySleepInhibitor.h"
 #include "support/fakes/FakeEventSink.h"
@@ -25,6 +26,7 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 
 using namespace morvane;
 using namespace morvane::test;
@@ -32,24 +34,6 @@ using Kind = JiggleEngine::PhaseKind;
 using Reason = JiggleEngine::PauseReason;
 
 namespace {
-
-// Hands out the numbers a test scripts, then the middle of each range.
-class ScriptedRandom final : public RandomSource
-{
-public:
-    double real(double low, double high) override
-    {
-        if (values.empty())
-            return (low + high) / 2;
-        const double v = values.front();
-        values.pop_front();
-        return v;
-    }
-    int integer(int low, int high) override { return int(real(low, high)); }
-    bool coin() override { return real(0, 1) < 0.5; }
-
-    std::deque<double> values;
-};
 
 QDateTime at(int y, int mo, int d, int h, int mi, int s = 0)
 {
@@ -300,6 +284,13 @@ private slots:
         QTest::newRow("at, switched on at the stop time") << AutoStopMode::at << QTime(18, 0) << at(2026, 3, 2, 18, 0) << at(2026, 3, 3, 18, 0);
         QTest::newRow("at, switched on after it") << AutoStopMode::at << QTime(8, 0) << at(2026, 3, 2, 9, 0) << at(2026, 3, 3, 8, 0);
         QTest::newRow("at, across the spring change") << AutoStopMode::at << QTime(9, 0) << at(2026, 3, 28, 10, 0) << at(2026, 3, 29, 9, 0);
+        // 02:00 to 03:00 does not exist on 2026-03-29 in Berlin.
+        const QDateTime clockJump = QDateTime::fromString("2026-03-29T03:00:00+02:00", Qt::ISODate);
+        QTest::newRow("at, in the spring gap, switched on before it") << AutoStopMode::at << QTime(2, 30) << at(2026, 3, 29, 1, 0) << clockJump;
+        QTest::newRow("at, in the spring gap, switched on the day before") << AutoStopMode::at << QTime(2, 30) << at(2026, 3, 28, 10, 0) << clockJump;
+        QTest::newRow("at, in the spring gap, switched on after it") << AutoStopMode::at << QTime(2, 30) << at(2026, 3, 29, 10, 0) << at(2026, 3, 30, 2, 30);
+        QTest::newRow("at, repeated in autumn: the first") << AutoStopMode::at << QTime(2, 30) << at(2026, 10, 25, 1, 0)
+                                                           << QDateTime::fromString("2026-10-25T02:30:00+02:00", Qt::ISODate);
         QTest::newRow("after 2:30") << AutoStopMode::after << QTime(2, 30) << at(2026, 3, 2, 9, 0) << at(2026, 3, 2, 11, 30);
         QTest::newRow("after 0:00 is none") << AutoStopMode::after << QTime(0, 0) << at(2026, 3, 2, 9, 0) << QDateTime();
     }
@@ -532,8 +523,8 @@ private slots:
         rig->engine->start(std::nullopt);
         rig->tickAfter(15); // active: the nudge posts now
         QCOMPARE(rig->engine->phaseKind(), Kind::active);
-        const QDateTime own = rig->probe->synth().lastSyntheticEvent();
-        QCOMPARE(own, rig->clock.now());
+        QVERIFY(rig->probe->synth().lastSyntheticEvent() == rig->clock.monotonic());
+        const QDateTime own = rig->clock.now();
         const QDateTime before = rig->engine->lastUserActivity();
 
         rig->clock.advance(1);
@@ -552,6 +543,85 @@ private slots:
         rig->idle->seconds = 1.65; // after our own event, but before the input already seen
         rig->probe->tick();
         QCOMPARE(rig->engine->lastUserActivity(), own.addMSecs(400));
+    }
+
+    // Setting the wall clock must neither stretch nor cut short a wait: spans go by the
+    // monotonic clock, times of day by the wall clock.
+    void clockChangesStretchNoWait_data()
+    {
+        QTest::addColumn<qint64>("change"); // seconds the wall clock is set by
+        QTest::newRow("set back an hour") << qint64(-3600);
+        QTest::newRow("set forward an hour") << qint64(3600);
+    }
+    void clockChangesStretchNoWait()
+    {
+        QFETCH(qint64, change);
+        rig->configure([](Config &c) {
+            c.idleDelay = 60;
+            c.interval = 60;
+        });
+        rig->engine->launch();
+        rig->engine->start(std::nullopt);
+        rig->tickAfter(30);
+        rig->clock.changeWallClock(rig->clock.now().addSecs(change));
+        rig->tickAfter(29.5);
+        QCOMPARE(rig->engine->phaseKind(), Kind::waiting);
+        rig->tickAfter(0.5); // idle for 60 s, whatever the wall clock says
+        QCOMPARE(rig->engine->phaseKind(), Kind::active);
+        QTRY_COMPARE(rig->engine->sessionMoves(), 1);
+
+        rig->clock.changeWallClock(rig->clock.now().addSecs(change));
+        QCOMPARE(rig->engine->nextMoveAt(), rig->clock.now().addSecs(60));
+        rig->tickAfter(59.5);
+        QCOMPARE(rig->sink->events.size(), 2); // the first nudge only
+        rig->tickAfter(0.5);
+        QTRY_COMPARE(rig->engine->sessionMoves(), 2);
+        QCOMPARE(rig->awakeToday(), 2.0 + 2.0 + 0.5 + 2.0 + 0.5);
+    }
+
+    // Stored numbers far beyond what the controls offer are used as the most they can mean.
+    void hugeStoredValues()
+    {
+        rig->configure([](Config &c) {
+            c.idleDelay = 15;
+            c.interval = qint64(1e17);
+            c.clickCount = 1'000'000;
+            c.autoStopEnabled = true;
+            c.autoStopMode = AutoStopMode::after;
+            c.autoStopAfter = TimeOfDay{qint64(1e17), 0};
+        });
+        rig->engine->launch();
+        rig->engine->start(std::nullopt);
+        const auto deadline = rig->engine->autoStopDeadline();
+        QVERIFY(deadline && *deadline > rig->clock.now().addYears(100));
+        rig->tickAfter(15);
+        QCOMPARE(rig->engine->phaseKind(), Kind::active);
+        QTRY_COMPARE_WITH_TIMEOUT(rig->engine->sessionMoves(), 1, 5000);
+        QCOMPARE(rig->sink->eventsOfKind(SyntheticEvent::Kind::MouseDown).size(), JiggleEngine::maxClicksPerMove);
+        QVERIFY(*rig->engine->nextMoveAt() > rig->clock.now().addYears(100));
+        for (int i = 0; i < 4; ++i)
+            rig->tickAfter(0.5);
+        QTest::qWait(20);
+        QCOMPARE(rig->engine->sessionMoves(), 1);
+        QVERIFY(rig->engine->isEnabled());
+    }
+
+    void span_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<qint64>("ms");
+        const qint64 thousandYears = qint64(1000 * 365.25 * 24 * 3600) * 1000;
+        QTest::newRow("ordinary") << 1.5 << qint64(1500);
+        QTest::newRow("negative") << -3.0 << qint64(0);
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << qint64(0);
+        QTest::newRow("huge") << 1e17 << thousandYears;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << thousandYears;
+    }
+    void span()
+    {
+        QFETCH(double, seconds);
+        QFETCH(qint64, ms);
+        QCOMPARE(JiggleEngine::span(seconds).count(), ms);
     }
 
     void sleepGuardFollowsTheSetting()
@@ -961,12 +1031,18 @@ private slots:
         for (const auto &e : rig->sink->events)
             QVERIFY2(zone.contains(e.point), qPrintable(QStringLiteral("%1,%2").arg(e.point.x()).arg(e.point.y())));
 
-        // A zone on a display that is gone: the glide runs on the display under the pointer.
+        // A zone on a display that is gone: the glide runs on the display under the pointer,
+        // to a target outside the zone (the first two draws place it).
         rig->configure([](Config &c) { c.zone->displayID = QStringLiteral("0A1B2C3D-0000-4000-8000-0000000000FF"); });
         rig->sink->events.clear();
+        rig->random.values = {200, 150};
         rig->tickAfter(60);
         QTRY_COMPARE_WITH_TIMEOUT(rig->engine->sessionMoves(), 2, 4000);
         QVERIFY(!rig->sink->events.isEmpty());
+        QCOMPARE(rig->sink->events.last().point, QPointF(200, 150));
+        const QRectF display = rig->layout->list.first().bounds;
+        for (const auto &e : rig->sink->events)
+            QVERIFY(display.contains(e.point));
     }
 
     void nextInterval_data()

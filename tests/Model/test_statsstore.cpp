@@ -161,6 +161,30 @@ private slots:
         QCOMPARE(storedHistory().value("2026-03-02").toObject().value("moves").toInteger(), writes ? 4 : 0);
     }
 
+    // The throttle measures time that passed, whatever is done to the wall clock meanwhile.
+    void throttleIgnoresClockChanges_data()
+    {
+        QTest::addColumn<qint64>("change"); // seconds the wall clock is set by
+        QTest::addColumn<double>("passed");
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("set back an hour, 31 s later") << qint64(-3600) << 31.0 << true;
+        QTest::newRow("set forward an hour, 1 s later") << qint64(3600) << 1.0 << false;
+        QTest::newRow("set forward an hour, 31 s later") << qint64(3600) << 31.0 << true;
+    }
+
+    void throttleIgnoresClockChanges()
+    {
+        QFETCH(qint64, change);
+        QFETCH(double, passed);
+        QFETCH(bool, writes);
+        auto store = makeStore();
+        store->recordSession(m_clock.now()); // saves; the throttle now blocks
+        m_clock.changeWallClock(m_clock.now().addSecs(change));
+        m_clock.advance(passed);
+        store->recordSession(m_clock.now().addSecs(-change)); // counted on the same day
+        QCOMPARE(storedHistory().value("2026-03-02").toObject().value("sessions").toInteger(), writes ? 2 : 1);
+    }
+
     void throttleGoesByClockNotByRecordDate()
     {
         auto store = makeStore();
@@ -300,7 +324,7 @@ private slots:
         QCOMPARE(onDisk(StatsStore::key), before);
     }
 
-    void savePrunes_data()
+    void pruneKeepsFourHundredDays_data()
     {
         QTest::addColumn<QDateTime>("now");
         QTest::newRow("ordinary day") << at(2026, 1, 15, 12, 0);
@@ -311,26 +335,106 @@ private slots:
         QTest::newRow("late on the autumn change day") << at(2026, 10, 25, 23, 30);
     }
 
-    void savePrunes()
+    void pruneKeepsFourHundredDays()
     {
         QFETCH(QDateTime, now);
         const QDate today = now.date();
         const auto key = [&](int back) { return today.addDays(-back).toString(Qt::ISODate); };
-        QJsonObject history;
+        StatsStore::Days days;
         for (int back : {0, 1, 399, 400, 401, 800})
-            history.insert(key(back), QJsonObject{{"awakeSeconds", 60}, {"moves", back}, {"sessions", 1}});
-        history.insert("zz-not-a-day", QJsonObject{{"awakeSeconds", 1}, {"moves", 1}, {"sessions", 1}});
-        history.insert("1999-junk", QJsonObject{{"awakeSeconds", 1}, {"moves", 1}, {"sessions", 1}});
-        storeRaw(QString::fromUtf8(QJsonDocument(history).toJson(QJsonDocument::Compact)));
-
-        m_clock.set(now);
-        auto store = makeStore();
-        QCOMPARE(store->days().size(), 8); // loading does not prune
-        store->flush();
+            days.insert(key(back), DayStats{60, back, 1});
+        days.insert("zz-not-a-day", DayStats{1, 1, 1});
+        days.insert("1999-junk", DayStats{1, 1, 1});
 
         const QStringList expected{key(400), key(399), key(1), key(0), "zz-not-a-day"};
-        QCOMPARE(store->days().keys(), expected);
-        QCOMPARE(storedHistory().keys(), expected);
+        QCOMPARE(StatsStore::pruned(days, now, 400, berlin).keys(), expected);
+    }
+
+    void saveDropsTheDayThatLeftTheWindow()
+    {
+        const QDate today = m_clock.now().date();
+        const QString oldest = today.addDays(-400).toString(Qt::ISODate);
+        QJsonObject history;
+        history.insert(oldest, QJsonObject{{"awakeSeconds", 60}, {"moves", 1}, {"sessions", 1}});
+        storeRaw(QString::fromUtf8(QJsonDocument(history).toJson(QJsonDocument::Compact)));
+        auto store = makeStore();
+        QVERIFY(store->days().contains(oldest));
+        m_clock.advance(24 * 3600);
+        store->flush();
+        QVERIFY(!store->days().contains(oldest));
+        QVERIFY(!storedHistory().contains(oldest));
+    }
+
+    // Today is 2026-03-02 in every row.
+    void loadKeepsOnlyRealDaysOfTheWindow_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("today") << QStringLiteral("2026-03-02") << true;
+        QTest::newRow("tomorrow") << QStringLiteral("2026-03-03") << true;
+        QTest::newRow("the day after tomorrow") << QStringLiteral("2026-03-04") << false;
+        QTest::newRow("far future") << QStringLiteral("9999-12-31") << false;
+        QTest::newRow("400 days back") << QStringLiteral("2025-01-26") << true;
+        QTest::newRow("401 days back") << QStringLiteral("2025-01-25") << false;
+        QTest::newRow("no such month") << QStringLiteral("2026-13-45") << false;
+        QTest::newRow("no such day") << QStringLiteral("2026-02-30") << false;
+        QTest::newRow("not padded") << QStringLiteral("2026-3-2") << false;
+        QTest::newRow("not a date") << QStringLiteral("zzz") << false;
+        QTest::newRow("date with more after it") << QStringLiteral("2026-03-02x") << false;
+    }
+
+    void loadKeepsOnlyRealDaysOfTheWindow()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, kept);
+        QJsonObject history{{"2026-03-01", QJsonObject{{"awakeSeconds", 60}, {"moves", 2}, {"sessions", 1}}}};
+        history.insert(key, QJsonObject{{"awakeSeconds", 5}, {"moves", 1}, {"sessions", 1}});
+        storeRaw(QString::fromUtf8(QJsonDocument(history).toJson(QJsonDocument::Compact)));
+        auto store = makeStore();
+        QCOMPARE(store->days().contains(key), kept);
+        QCOMPARE(store->days().value("2026-03-01"), (DayStats{60, 2, 1}));
+        store->flush();
+        QCOMPARE(storedHistory().contains(key), kept);
+    }
+
+    void loadHoldsNumbersInTheirRange_data()
+    {
+        QTest::addColumn<QByteArray>("day");
+        QTest::addColumn<DayStats>("expected");
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        QTest::newRow("counts beyond 64 bits")
+            << QByteArray(R"({"awakeSeconds":60,"moves":1e19,"sessions":1e300})") << DayStats{60, most, most};
+        QTest::newRow("the largest count") << QByteArray(R"({"awakeSeconds":60,"moves":9223372036854775807,"sessions":0})")
+                                           << DayStats{60, most, 0};
+        QTest::newRow("negative counts") << QByteArray(R"({"awakeSeconds":60,"moves":-3,"sessions":-1e30})")
+                                         << DayStats{60, 0, 0};
+        QTest::newRow("negative awake time") << QByteArray(R"({"awakeSeconds":-5,"moves":1,"sessions":1})")
+                                             << DayStats{0, 1, 1};
+        QTest::newRow("awake time beyond any day") << QByteArray(R"({"awakeSeconds":1e300,"moves":1,"sessions":1})")
+                                                   << DayStats{26 * 3600, 1, 1};
+        QTest::newRow("a long autumn day stays") << QByteArray(R"({"awakeSeconds":90004.5,"moves":1,"sessions":1})")
+                                                 << DayStats{90004.5, 1, 1};
+    }
+
+    void loadHoldsNumbersInTheirRange()
+    {
+        QFETCH(QByteArray, day);
+        QFETCH(DayStats, expected);
+        storeRaw(QString::fromUtf8(R"({"2026-03-02":)" + day + "}"));
+        auto store = makeStore();
+        QCOMPARE(store->today(), expected);
+        QVERIFY(!onDisk(StatsStore::unreadableKey).isValid());
+    }
+
+    void countersStopAtTheirMaximum()
+    {
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        storeRaw(QVariant(R"({"2026-03-02":{"awakeSeconds":0,"moves":9223372036854775807,"sessions":9223372036854775807}})"));
+        auto store = makeStore();
+        store->recordSession(m_clock.now());
+        store->recordMove(m_clock.now());
+        QCOMPARE(store->today(), (DayStats{0, most, most}));
+        QCOMPARE(storedHistory().value("2026-03-02").toObject().value("moves").toInteger(), most);
     }
 
     void streak_data()

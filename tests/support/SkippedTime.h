@@ -22,10 +22,19 @@ public:
         explicit SkippedClock(const SkippedTime &time) : m_time(time) {}
         QDateTime now() const override
         {
-            return QDateTime::currentDateTime().addMSecs(qint64(m_time.skipped() * 1000.0));
+            return QDateTime::currentDateTime().addMSecs(skippedMs().count());
+        }
+        std::chrono::milliseconds monotonic() const override
+        {
+            return SystemClock().monotonic() + skippedMs();
         }
 
     private:
+        std::chrono::milliseconds skippedMs() const
+        {
+            return std::chrono::milliseconds(qint64(m_time.skipped() * 1000.0));
+        }
+
         const SkippedTime &m_time;
     };
 

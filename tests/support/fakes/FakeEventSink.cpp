@@ -2,13 +2,38 @@
 
 #include "support/fakes/FakeDisplayLayout.h"
 
+#include <QLineF>
+
+#include <algorithm>
+
 namespace morvane::test {
+
+namespace {
+
+// Like the window system, which keeps the pointer on a display: the nearest point of one.
+QPointF keptOnDisplays(QPointF p, const DisplayList &displays)
+{
+    QPointF best = p;
+    double bestDistance = -1;
+    for (const DisplayInfo &d : displays) {
+        const QRectF &b = d.bounds;
+        const QPointF q(std::clamp(p.x(), b.left(), b.right()), std::clamp(p.y(), b.top(), b.bottom()));
+        const double dist = QLineF(p, q).length();
+        if (bestDistance < 0 || dist < bestDistance) {
+            best = q;
+            bestDistance = dist;
+        }
+    }
+    return best;
+}
+
+} // namespace
 
 bool FakeEventSink::post(const SyntheticEvent &event)
 {
     events.append(event);
     if (accept && m_layout && event.kind == SyntheticEvent::Kind::MouseMoved)
-        m_layout->pointer = event.point;
+        m_layout->pointer = keptOnDisplays(event.point, m_layout->list);
     if (onPost)
         onPost(event);
     return accept;

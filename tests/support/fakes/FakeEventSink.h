@@ -11,7 +11,7 @@ namespace morvane::test {
 class FakeDisplayLayout;
 
 // Records every posted event. Linked to a FakeDisplayLayout, posted pointer moves also move
-// that layout's pointer, as a real display would.
+// that layout's pointer, as a real display would: never off its displays.
 class FakeEventSink final : public EventSink
 {
 public:
