@@ -188,7 +188,8 @@ QPointF InputSynthesizer::onDisplays(QPointF point, const DisplayList &displays)
 {
     std::optional<QPointF> nearest;
     for (const DisplayInfo &d : displays) {
-        const QPointF held = clampInto(point, d.bounds);
+        // The last pixel of a display is one short of its right and bottom edges.
+        const QPointF held = clampInto(point, d.bounds.adjusted(0, 0, -1, -1));
         if (held == point)
             return point;
         if (!nearest || distance(held, point) < distance(*nearest, point))

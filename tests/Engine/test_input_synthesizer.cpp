@@ -375,7 +375,7 @@ private Q_SLOTS:
         // Had it posted off the display, the pointer held at the edge would look like the user.
         QTRY_COMPARE_WITH_TIMEOUT(done.calls, QList<bool>{true}, 4000);
         const QList<QPointF> moves = desk.moves();
-        QVERIFY(std::any_of(moves.cbegin(), moves.cend(), [](QPointF p) { return p.x() == 1440; }));
+        QVERIFY(std::any_of(moves.cbegin(), moves.cend(), [](QPointF p) { return p.x() == 1439; }));
         for (QPointF p : moves)
             QVERIFY2(inside(p, QRectF(0, 0, 1440, 900)), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
         QCOMPARE(moves.last(), QPointF(1400, 20));
@@ -389,9 +389,9 @@ private Q_SLOTS:
         QTest::newRow("on the first") << QPointF(100, 100) << QPointF(100, 100);
         QTest::newRow("on the second") << QPointF(1500, 500) << QPointF(1500, 500);
         QTest::newRow("beyond the left edge") << QPointF(-30, 400) << QPointF(0, 400);
-        QTest::newRow("below the shorter display") << QPointF(1600, 700) << QPointF(1600, 600);
-        QTest::newRow("below both, nearer the first") << QPointF(1430, 950) << QPointF(1430, 900);
-        QTest::newRow("beyond the right edge") << QPointF(2300, 10) << QPointF(2240, 10);
+        QTest::newRow("below the shorter display") << QPointF(1600, 700) << QPointF(1600, 599);
+        QTest::newRow("below both, nearer the first") << QPointF(1430, 950) << QPointF(1430, 899);
+        QTest::newRow("beyond the right edge") << QPointF(2300, 10) << QPointF(2239, 10);
     }
 
     void pointsOffTheDisplaysGoToTheNearestOne()

@@ -7,6 +7,7 @@
 #include "Platform/x11/X11IdleClock.h"
 #include "Platform/x11/XcbConnection.h"
 #include "support/OwnXServer.h"
+#include "support/ScriptedRandom.h"
 #include "support/XInputWatcher.h"
 #include "support/fakes/FakeUserActivity.h"
 
@@ -138,6 +139,21 @@ private Q_SLOTS:
         QVERIFY(completions.isEmpty());
         QVERIFY(activity.declarations.isEmpty());
         QCOMPARE(layout.pointerPosition(), stopped);
+    }
+
+    void glideBentPastTheEdgeIsStillOurs()
+    {
+        // Up the right edge, both control points bent a quarter of the chord outwards: the
+        // curve reaches some 140 pixels past the screen, where the server would hold the pointer.
+        ScriptedRandom scripted;
+        scripted.values = {1240, 20, 0.25, 0.25};
+        InputSynthesizer edgeSynth(sink, layout, activity, scripted, SystemClock::shared());
+        warpTo({1240, 780});
+        edgeSynth.naturalGlide(MovementRange::full, false, std::nullopt, record());
+        QTRY_COMPARE_WITH_TIMEOUT(completions, QList<bool>{true}, 4000);
+        QCOMPARE(layout.pointerPosition(), QPointF(1240, 20));
+        for (qsizetype i = 0; i < sink.posted.size(); ++i)
+            QCOMPARE(sink.seen[i], rounded(sink.posted[i]));
     }
 
     void nudgeLeavesThePointerAndResetsIdleTime()

@@ -17,7 +17,7 @@ QPointF keptOnDisplays(QPointF p, const DisplayList &displays)
     double bestDistance = -1;
     for (const DisplayInfo &d : displays) {
         const QRectF &b = d.bounds;
-        const QPointF q(std::clamp(p.x(), b.left(), b.right()), std::clamp(p.y(), b.top(), b.bottom()));
+        const QPointF q(std::clamp(p.x(), b.left(), b.right() - 1), std::clamp(p.y(), b.top(), b.bottom() - 1));
         const double dist = QLineF(p, q).length();
         if (bestDistance < 0 || dist < bestDistance) {
             best = q;
