@@ -1137,7 +1137,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die geprüfte Datei wird an die Paketverwaltung Ihres Systems übergeben, die vor der Installation nachfragt.</source>
+        <source>Die geprüfte Datei wird an die Paketverwaltung deines Systems übergeben, die vor der Installation nachfragt.</source>
         <extracomment>Below the release notes: what &quot;Installieren&quot; does</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -1162,7 +1162,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bitte öffnen Sie %1 mit der Paketverwaltung Ihres Systems.</source>
+        <source>Öffne %1 mit der Paketverwaltung deines Systems.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet. Lade das Update von der Website.</source>
+        <extracomment>Shown when an update would be installed but no key to check it is set up.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Signatur der geladenen Datei ist ungültig. Die Datei wurde verworfen und nicht geöffnet.</source>
+        <extracomment>Shown when the downloaded update&apos;s signature does not match the key set up for updates.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet, daher lädt Morvane dieses Update nicht selbst. Du findest es auf der Website.</source>
+        <extracomment>Below the release notes when no key to check update packages is set up</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website öffnen</source>
+        <extracomment>Button of the update window when the update is only announced</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1137,7 +1137,7 @@
         <translation>Morvane %1 est disponible.</translation>
     </message>
     <message>
-        <source>Die geprüfte Datei wird an die Paketverwaltung Ihres Systems übergeben, die vor der Installation nachfragt.</source>
+        <source>Die geprüfte Datei wird an die Paketverwaltung deines Systems übergeben, die vor der Installation nachfragt.</source>
         <extracomment>Below the release notes: what &quot;Installieren&quot; does</extracomment>
         <translation>Le fichier vérifié est transmis au gestionnaire de paquets de votre système, qui demande confirmation avant l’installation.</translation>
     </message>
@@ -1162,8 +1162,28 @@
         <translation>La mise à jour est prête.</translation>
     </message>
     <message>
-        <source>Bitte öffnen Sie %1 mit der Paketverwaltung Ihres Systems.</source>
+        <source>Öffne %1 mit der Paketverwaltung deines Systems.</source>
         <translation>Ouvrez %1 avec le gestionnaire de paquets de votre système.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet. Lade das Update von der Website.</source>
+        <extracomment>Shown when an update would be installed but no key to check it is set up.</extracomment>
+        <translation>Aucune clé de vérification des mises à jour n’est configurée. Téléchargez la mise à jour sur le site web.</translation>
+    </message>
+    <message>
+        <source>Die Signatur der geladenen Datei ist ungültig. Die Datei wurde verworfen und nicht geöffnet.</source>
+        <extracomment>Shown when the downloaded update&apos;s signature does not match the key set up for updates.</extracomment>
+        <translation>La signature du fichier téléchargé n’est pas valide. Le fichier a été supprimé et n’a pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet, daher lädt Morvane dieses Update nicht selbst. Du findest es auf der Website.</source>
+        <extracomment>Below the release notes when no key to check update packages is set up</extracomment>
+        <translation>Aucune clé de vérification des mises à jour n’est configurée&#xa0;; Morvane ne télécharge donc pas cette mise à jour lui-même. Vous la trouverez sur le site web.</translation>
+    </message>
+    <message>
+        <source>Website öffnen</source>
+        <extracomment>Button of the update window when the update is only announced</extracomment>
+        <translation>Ouvrir le site web</translation>
     </message>
 </context>
 <context>

@@ -1137,7 +1137,7 @@
         <translation>Morvane %1 è disponibile.</translation>
     </message>
     <message>
-        <source>Die geprüfte Datei wird an die Paketverwaltung Ihres Systems übergeben, die vor der Installation nachfragt.</source>
+        <source>Die geprüfte Datei wird an die Paketverwaltung deines Systems übergeben, die vor der Installation nachfragt.</source>
         <extracomment>Below the release notes: what &quot;Installieren&quot; does</extracomment>
         <translation>Il file verificato viene passato al gestore di pacchetti del sistema, che chiede conferma prima dell’installazione.</translation>
     </message>
@@ -1162,8 +1162,28 @@
         <translation>L’aggiornamento è pronto.</translation>
     </message>
     <message>
-        <source>Bitte öffnen Sie %1 mit der Paketverwaltung Ihres Systems.</source>
+        <source>Öffne %1 mit der Paketverwaltung deines Systems.</source>
         <translation>Apri %1 con il gestore di pacchetti del sistema.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet. Lade das Update von der Website.</source>
+        <extracomment>Shown when an update would be installed but no key to check it is set up.</extracomment>
+        <translation>Non è configurata alcuna chiave per verificare gli aggiornamenti. Scarica l’aggiornamento dal sito web.</translation>
+    </message>
+    <message>
+        <source>Die Signatur der geladenen Datei ist ungültig. Die Datei wurde verworfen und nicht geöffnet.</source>
+        <extracomment>Shown when the downloaded update&apos;s signature does not match the key set up for updates.</extracomment>
+        <translation>La firma del file scaricato non è valida. Il file è stato scartato e non è stato aperto.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet, daher lädt Morvane dieses Update nicht selbst. Du findest es auf der Website.</source>
+        <extracomment>Below the release notes when no key to check update packages is set up</extracomment>
+        <translation>Non è configurata alcuna chiave per verificare gli aggiornamenti, quindi Morvane non scarica da sé questo aggiornamento. Lo trovi sul sito web.</translation>
+    </message>
+    <message>
+        <source>Website öffnen</source>
+        <extracomment>Button of the update window when the update is only announced</extracomment>
+        <translation>Apri sito web</translation>
     </message>
 </context>
 <context>

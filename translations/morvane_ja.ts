@@ -1136,7 +1136,7 @@
         <translation>Morvane %1が利用可能です。</translation>
     </message>
     <message>
-        <source>Die geprüfte Datei wird an die Paketverwaltung Ihres Systems übergeben, die vor der Installation nachfragt.</source>
+        <source>Die geprüfte Datei wird an die Paketverwaltung deines Systems übergeben, die vor der Installation nachfragt.</source>
         <extracomment>Below the release notes: what &quot;Installieren&quot; does</extracomment>
         <translation>検証済みのファイルはシステムのパッケージマネージャに渡され、インストール前に確認が求められます。</translation>
     </message>
@@ -1161,8 +1161,28 @@
         <translation>アップデートの準備ができました。</translation>
     </message>
     <message>
-        <source>Bitte öffnen Sie %1 mit der Paketverwaltung Ihres Systems.</source>
+        <source>Öffne %1 mit der Paketverwaltung deines Systems.</source>
         <translation>%1をシステムのパッケージマネージャで開いてください。</translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet. Lade das Update von der Website.</source>
+        <extracomment>Shown when an update would be installed but no key to check it is set up.</extracomment>
+        <translation>アップデートを検証するための鍵が設定されていません。Webサイトからアップデートをダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>Die Signatur der geladenen Datei ist ungültig. Die Datei wurde verworfen und nicht geöffnet.</source>
+        <extracomment>Shown when the downloaded update&apos;s signature does not match the key set up for updates.</extracomment>
+        <translation>ダウンロードしたファイルの署名が無効です。ファイルは破棄され、開かれませんでした。</translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet, daher lädt Morvane dieses Update nicht selbst. Du findest es auf der Website.</source>
+        <extracomment>Below the release notes when no key to check update packages is set up</extracomment>
+        <translation>アップデートを検証するための鍵が設定されていないため、Morvaneはこのアップデートを自動でダウンロードしません。Webサイトから入手できます。</translation>
+    </message>
+    <message>
+        <source>Website öffnen</source>
+        <extracomment>Button of the update window when the update is only announced</extracomment>
+        <translation>Webサイトを開く</translation>
     </message>
 </context>
 <context>

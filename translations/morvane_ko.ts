@@ -1136,7 +1136,7 @@
         <translation>Morvane %1을(를) 사용할 수 있습니다.</translation>
     </message>
     <message>
-        <source>Die geprüfte Datei wird an die Paketverwaltung Ihres Systems übergeben, die vor der Installation nachfragt.</source>
+        <source>Die geprüfte Datei wird an die Paketverwaltung deines Systems übergeben, die vor der Installation nachfragt.</source>
         <extracomment>Below the release notes: what &quot;Installieren&quot; does</extracomment>
         <translation>검증된 파일은 시스템의 패키지 관리자로 전달되며, 설치 전에 확인을 요청합니다.</translation>
     </message>
@@ -1161,8 +1161,28 @@
         <translation>업데이트가 준비되었습니다.</translation>
     </message>
     <message>
-        <source>Bitte öffnen Sie %1 mit der Paketverwaltung Ihres Systems.</source>
+        <source>Öffne %1 mit der Paketverwaltung deines Systems.</source>
         <translation>시스템의 패키지 관리자로 %1을(를) 여세요.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet. Lade das Update von der Website.</source>
+        <extracomment>Shown when an update would be installed but no key to check it is set up.</extracomment>
+        <translation>업데이트를 확인할 키가 설정되어 있지 않습니다. 웹사이트에서 업데이트를 다운로드하세요.</translation>
+    </message>
+    <message>
+        <source>Die Signatur der geladenen Datei ist ungültig. Die Datei wurde verworfen und nicht geöffnet.</source>
+        <extracomment>Shown when the downloaded update&apos;s signature does not match the key set up for updates.</extracomment>
+        <translation>다운로드한 파일의 서명이 올바르지 않습니다. 파일을 삭제했으며 열지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet, daher lädt Morvane dieses Update nicht selbst. Du findest es auf der Website.</source>
+        <extracomment>Below the release notes when no key to check update packages is set up</extracomment>
+        <translation>업데이트를 확인할 키가 설정되어 있지 않아 Morvane이 이 업데이트를 직접 다운로드하지 않습니다. 웹사이트에서 찾을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Website öffnen</source>
+        <extracomment>Button of the update window when the update is only announced</extracomment>
+        <translation>웹사이트 열기</translation>
     </message>
 </context>
 <context>

@@ -1138,7 +1138,7 @@
         <translation>Dostępny jest Morvane %1.</translation>
     </message>
     <message>
-        <source>Die geprüfte Datei wird an die Paketverwaltung Ihres Systems übergeben, die vor der Installation nachfragt.</source>
+        <source>Die geprüfte Datei wird an die Paketverwaltung deines Systems übergeben, die vor der Installation nachfragt.</source>
         <extracomment>Below the release notes: what &quot;Installieren&quot; does</extracomment>
         <translation>Sprawdzony plik zostanie przekazany do menedżera pakietów systemu, który poprosi o potwierdzenie przed instalacją.</translation>
     </message>
@@ -1163,8 +1163,28 @@
         <translation>Uaktualnienie jest gotowe.</translation>
     </message>
     <message>
-        <source>Bitte öffnen Sie %1 mit der Paketverwaltung Ihres Systems.</source>
+        <source>Öffne %1 mit der Paketverwaltung deines Systems.</source>
         <translation>Otwórz %1 w menedżerze pakietów systemu.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet. Lade das Update von der Website.</source>
+        <extracomment>Shown when an update would be installed but no key to check it is set up.</extracomment>
+        <translation>Nie skonfigurowano klucza do sprawdzania aktualizacji. Pobierz aktualizację ze strony internetowej.</translation>
+    </message>
+    <message>
+        <source>Die Signatur der geladenen Datei ist ungültig. Die Datei wurde verworfen und nicht geöffnet.</source>
+        <extracomment>Shown when the downloaded update&apos;s signature does not match the key set up for updates.</extracomment>
+        <translation>Podpis pobranego pliku jest nieprawidłowy. Plik został odrzucony i nie został otwarty.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet, daher lädt Morvane dieses Update nicht selbst. Du findest es auf der Website.</source>
+        <extracomment>Below the release notes when no key to check update packages is set up</extracomment>
+        <translation>Nie skonfigurowano klucza do sprawdzania aktualizacji, dlatego Morvane nie pobiera tej aktualizacji samodzielnie. Znajdziesz ją na stronie internetowej.</translation>
+    </message>
+    <message>
+        <source>Website öffnen</source>
+        <extracomment>Button of the update window when the update is only announced</extracomment>
+        <translation>Otwórz stronę</translation>
     </message>
 </context>
 <context>

@@ -1137,7 +1137,7 @@
         <translation>O Morvane %1 está disponível.</translation>
     </message>
     <message>
-        <source>Die geprüfte Datei wird an die Paketverwaltung Ihres Systems übergeben, die vor der Installation nachfragt.</source>
+        <source>Die geprüfte Datei wird an die Paketverwaltung deines Systems übergeben, die vor der Installation nachfragt.</source>
         <extracomment>Below the release notes: what &quot;Installieren&quot; does</extracomment>
         <translation>O arquivo verificado é entregue ao gerenciador de pacotes do sistema, que pede confirmação antes de instalar.</translation>
     </message>
@@ -1162,8 +1162,28 @@
         <translation>A atualização está pronta.</translation>
     </message>
     <message>
-        <source>Bitte öffnen Sie %1 mit der Paketverwaltung Ihres Systems.</source>
+        <source>Öffne %1 mit der Paketverwaltung deines Systems.</source>
         <translation>Abra %1 com o gerenciador de pacotes do sistema.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet. Lade das Update von der Website.</source>
+        <extracomment>Shown when an update would be installed but no key to check it is set up.</extracomment>
+        <translation>Nenhuma chave para verificar atualizações está configurada. Baixe a atualização no site.</translation>
+    </message>
+    <message>
+        <source>Die Signatur der geladenen Datei ist ungültig. Die Datei wurde verworfen und nicht geöffnet.</source>
+        <extracomment>Shown when the downloaded update&apos;s signature does not match the key set up for updates.</extracomment>
+        <translation>A assinatura do arquivo baixado é inválida. O arquivo foi descartado e não foi aberto.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet, daher lädt Morvane dieses Update nicht selbst. Du findest es auf der Website.</source>
+        <extracomment>Below the release notes when no key to check update packages is set up</extracomment>
+        <translation>Nenhuma chave para verificar atualizações está configurada, por isso o Morvane não baixa esta atualização sozinho. Você a encontra no site.</translation>
+    </message>
+    <message>
+        <source>Website öffnen</source>
+        <extracomment>Button of the update window when the update is only announced</extracomment>
+        <translation>Abrir site</translation>
     </message>
 </context>
 <context>

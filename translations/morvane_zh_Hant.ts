@@ -1136,7 +1136,7 @@
         <translation>Morvane %1 現已推出。</translation>
     </message>
     <message>
-        <source>Die geprüfte Datei wird an die Paketverwaltung Ihres Systems übergeben, die vor der Installation nachfragt.</source>
+        <source>Die geprüfte Datei wird an die Paketverwaltung deines Systems übergeben, die vor der Installation nachfragt.</source>
         <extracomment>Below the release notes: what &quot;Installieren&quot; does</extracomment>
         <translation>經過驗證的檔案將交給系統的套件管理程式，安裝前它會請你確認。</translation>
     </message>
@@ -1161,8 +1161,28 @@
         <translation>更新已就緒。</translation>
     </message>
     <message>
-        <source>Bitte öffnen Sie %1 mit der Paketverwaltung Ihres Systems.</source>
+        <source>Öffne %1 mit der Paketverwaltung deines Systems.</source>
         <translation>請用系統的套件管理程式打開 %1。</translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet. Lade das Update von der Website.</source>
+        <extracomment>Shown when an update would be installed but no key to check it is set up.</extracomment>
+        <translation>未設定用於驗證更新的金鑰。請從網站下載更新。</translation>
+    </message>
+    <message>
+        <source>Die Signatur der geladenen Datei ist ungültig. Die Datei wurde verworfen und nicht geöffnet.</source>
+        <extracomment>Shown when the downloaded update&apos;s signature does not match the key set up for updates.</extracomment>
+        <translation>下載檔案的簽章無效。該檔案已被捨棄，未被開啟。</translation>
+    </message>
+    <message>
+        <source>Es ist kein Schlüssel zum Prüfen von Updates eingerichtet, daher lädt Morvane dieses Update nicht selbst. Du findest es auf der Website.</source>
+        <extracomment>Below the release notes when no key to check update packages is set up</extracomment>
+        <translation>未設定用於驗證更新的金鑰，因此 Morvane 不會自行下載此更新。你可以在網站上找到它。</translation>
+    </message>
+    <message>
+        <source>Website öffnen</source>
+        <extracomment>Button of the update window when the update is only announced</extracomment>
+        <translation>開啟網站</translation>
     </message>
 </context>
 <context>

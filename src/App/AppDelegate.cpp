@@ -12,6 +12,7 @@
 #include "Platform/LinuxPlatform.h"
 #include "Platform/freedesktop/FeedUpdater.h"
 #include "System/AppActions.h"
+#include "System/AppEnvironment.h"
 #include "System/AppLanguage.h"
 #include "System/HotKeyCenter.h"
 #include "System/InstallLocation.h"
@@ -75,7 +76,7 @@ AppDelegate::AppDelegate(QStringList arguments, QObject *parent)
     HotKeyCenter::shared().setGrabber(m_platform.hotKeyGrabber.get());
     Updater::useFramework([](UpdateUserDriverDelegate &delegate) {
         return createFeedUpdateFramework(UserDefaults::standard(), Updater::installedVersion(),
-                                         Updater::defaultFeedUrl(), delegate);
+                                         Updater::defaultFeedUrl(), AppEnvironment::website(), delegate);
     });
     Updater::setClosePopover([] { StatusBarController::shared().closePopover(); });
     setViewApplications(m_platform.runningApplications.get());

@@ -18,6 +18,7 @@ struct UpdateItem
     QString releaseNotes;
     QUrl downloadUrl;
     QByteArray sha256; // lower-case hex
+    QByteArray signature; // raw Ed25519 signature over the package file
 };
 
 // What the user-interface delegate learns about the running check.

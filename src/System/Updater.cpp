@@ -126,9 +126,10 @@ bool Updater::automaticallyChecks() const
 
 void Updater::setAutomaticallyChecks(bool on)
 {
-    emit automaticallyChecksChanged();
+    // Stored first: whoever the signal wakes reads the new value back.
     if (m_controller)
         m_controller->setAutomaticallyChecksForUpdates(on);
+    emit automaticallyChecksChanged();
 }
 
 bool Updater::automaticallyDownloads() const
@@ -138,9 +139,9 @@ bool Updater::automaticallyDownloads() const
 
 void Updater::setAutomaticallyDownloads(bool on)
 {
-    emit automaticallyDownloadsChanged();
     if (m_controller)
         m_controller->setAutomaticallyDownloadsUpdates(on);
+    emit automaticallyDownloadsChanged();
 }
 
 QVariant Updater::lastCheckValue() const
@@ -170,8 +171,8 @@ void Updater::activateApplication()
 {
     if (hooks().activate)
         hooks().activate();
-    else
-        raiseVisibleWindows();
+    else // after the current step, so a window that step opens comes up too
+        QMetaObject::invokeMethod(this, &raiseVisibleWindows, Qt::QueuedConnection);
 }
 
 bool Updater::supportsGentleScheduledUpdateReminders() const

@@ -1,4 +1,5 @@
 #include "support/FakeClock.h"
+#include "support/LoopbackHttpServer.h"
 #include "Model/UserDefaults.h"
 #include "Platform/freedesktop/FeedUpdater.h"
 #include "Platform/freedesktop/UpdateFeed.h"
@@ -7,71 +8,18 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
-#include <map>
+#include <openssl/evp.h>
+
+#include <memory>
 
 using namespace morvane;
+using morvane::test::LoopbackHttpServer;
 
 namespace {
-
-// A small HTTP/1.0 server on the loopback: one fixed answer per path.
-class LoopbackServer : public QObject
-{
-public:
-    LoopbackServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-        m_server.listen(QHostAddress::LocalHost);
-    }
-
-    QUrl url(const QString &path) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
-    }
-    void serve(const QString &path, const QByteArray &body) { m_bodies[path] = body; }
-    // Sends the header and half the body of path, then keeps the connection open.
-    void stall(const QString &path) { m_stalled.insert(path); }
-    int requests(const QString &path) const { return m_requests.value(path); }
-
-private:
-    void answer(QTcpSocket *socket)
-    {
-        QByteArray &buffer = m_buffers[socket];
-        buffer += socket->readAll();
-        if (!buffer.contains("\r\n\r\n"))
-            return;
-        const QString path = QString::fromLatin1(buffer.split(' ').value(1));
-        m_buffers.remove(socket);
-        ++m_requests[path];
-        const auto found = m_bodies.find(path);
-        const QByteArray body = found != m_bodies.end() ? found->second : QByteArray("not here");
-        const QByteArray status = found != m_bodies.end() ? "200 OK" : "404 Not Found";
-        if (m_stalled.contains(path)) {
-            socket->write("HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n"
-                          + body.left(body.size() / 2));
-            return;
-        }
-        socket->write("HTTP/1.0 " + status + "\r\nContent-Length: " + QByteArray::number(body.size())
-                      + "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    std::map<QString, QByteArray> m_bodies;
-    QHash<QString, int> m_requests;
-    QSet<QString> m_stalled;
-    QHash<QTcpSocket *, QByteArray> m_buffers;
-};
 
 // Records what the updater's windows were asked to show, and answers for the user.
 struct Windows
@@ -79,9 +27,12 @@ struct Windows
     int upToDate = 0;
     QStringList errors;
     QList<UpdateItem> offered;
-    QList<bool> offeredDownloaded;
+    QList<UpdateUserDriver::Offer> offers;
     std::function<void(UpdateUserDriver::Choice)> reply;
     QStringList opened;
+    QList<QUrl> websites;
+    int progressShown = 0;
+    bool progressOpen = false;
     int dismissed = 0;
 };
 
@@ -91,18 +42,73 @@ public:
     explicit RecordingDriver(Windows &w) : m_w(w) {}
     void showUpToDate(const QString &) override { ++m_w.upToDate; }
     void showError(const QString &message) override { m_w.errors << message; }
-    void showUpdate(const UpdateItem &item, bool downloaded, bool, std::function<void(Choice)> reply) override
+    void showUpdate(const UpdateItem &item, Offer offer, bool, std::function<void(Choice)> reply) override
     {
         m_w.offered << item;
-        m_w.offeredDownloaded << downloaded;
+        m_w.offers << offer;
         m_w.reply = std::move(reply);
     }
-    void showDownloadProgress(qint64, qint64) override {}
-    void openPackage(const QString &filePath) override { m_w.opened << filePath; }
-    void dismiss() override { ++m_w.dismissed; }
+    void showDownloadProgress(qint64, qint64) override
+    {
+        ++m_w.progressShown;
+        m_w.progressOpen = true;
+    }
+    void openPackage(const QString &filePath) override
+    {
+        m_w.opened << filePath;
+        m_w.progressOpen = false;
+    }
+    void openWebsite(const QUrl &url) override { m_w.websites << url; }
+    void dismiss() override
+    {
+        ++m_w.dismissed;
+        m_w.progressOpen = false;
+    }
 
 private:
     Windows &m_w;
+};
+
+// An Ed25519 key pair made for one test, as the release tooling would hold it.
+class SigningKey
+{
+public:
+    SigningKey()
+    {
+        EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
+        EVP_PKEY *key = nullptr;
+        if (ctx && EVP_PKEY_keygen_init(ctx) == 1)
+            EVP_PKEY_keygen(ctx, &key);
+        EVP_PKEY_CTX_free(ctx);
+        m_key.reset(key);
+    }
+
+    QString publicKeyBase64() const
+    {
+        QByteArray raw(32, '\0');
+        size_t size = size_t(raw.size());
+        EVP_PKEY_get_raw_public_key(m_key.get(), reinterpret_cast<unsigned char *>(raw.data()), &size);
+        return QString::fromLatin1(raw.toBase64());
+    }
+
+    QString sign(const QByteArray &data) const
+    {
+        QByteArray signature(64, '\0');
+        size_t size = size_t(signature.size());
+        EVP_MD_CTX *ctx = EVP_MD_CTX_new();
+        EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, m_key.get());
+        EVP_DigestSign(ctx, reinterpret_cast<unsigned char *>(signature.data()), &size,
+                       reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size()));
+        EVP_MD_CTX_free(ctx);
+        return QString::fromLatin1(signature.toBase64());
+    }
+
+private:
+    struct Free
+    {
+        void operator()(EVP_PKEY *key) const { EVP_PKEY_free(key); }
+    };
+    std::unique_ptr<EVP_PKEY, Free> m_key;
 };
 
 QByteArray sha256(const QByteArray &data)
@@ -110,14 +116,16 @@ QByteArray sha256(const QByteArray &data)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
 }
 
-QByteArray feed(const QString &version, const QString &url, const QByteArray &sha)
+QByteArray feed(const QString &version, const QString &url, const QByteArray &sha, const QString &signature)
 {
-    return QStringLiteral(R"({"version": "%1", "notes": "Schneller.", "url": "%2", "sha256": "%3"})")
-        .arg(version, url, QString::fromLatin1(sha))
+    return QStringLiteral(R"({"version": "%1", "notes": "Schneller.", "url": "%2", "sha256": "%3", "signature": "%4"})")
+        .arg(version, url, QString::fromLatin1(sha), signature)
         .toUtf8();
 }
 
-const QByteArray package("#!/bin/sh\necho a package\n");
+const QByteArray package("!<arch>\ndebian-binary   a package\n");
+const QString packagePath = QStringLiteral("/pkg/morvane-2.0.0.deb");
+const QUrl website(QStringLiteral("https://morvane.example/"));
 
 } // namespace
 
@@ -140,20 +148,29 @@ private slots:
     void upToDateChangesNothing();
     void answerOrSessionEndClearsPending_data();
     void answerOrSessionEndClearsPending();
-    void checksumMismatchRefusesThePackage();
+    void packageFailingACheckIsRefused_data();
+    void packageFailingACheckIsRefused();
+    void withoutKeyUpdateIsOnlyAnnounced_data();
+    void withoutKeyUpdateIsOnlyAnnounced();
     void remoteHttpFeedIsRefused();
     void scheduledDownloadVerifiesBeforeOffering();
     void preferencesPersistAndDriveTheSchedule();
+    void preferenceIsStoredBeforeItIsAnnounced_data();
+    void preferenceIsStoredBeforeItIsAnnounced();
+    // Last: it runs the application's event loop to its end, as the program quits.
     void quitDuringDownloadLeavesNoPartialFile();
 
 private:
     void makeUpdater();
-    void serveFeed(const QString &version, const QByteArray &sha = sha256(package));
+    void serveFeed(const QString &version);
+    void serveFeed(const QString &version, const QByteArray &sha, const QString &signature);
     void waitForCheck();
+    QStringList cachedFiles() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<UserDefaults> m_settings;
-    std::unique_ptr<LoopbackServer> m_server;
+    std::unique_ptr<LoopbackHttpServer> m_server;
+    SigningKey m_key;
     test::FakeClock m_clock;
     Windows m_windows;
     FeedUpdater *m_framework = nullptr;
@@ -166,8 +183,9 @@ void TestUpdater::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_settings = std::make_unique<UserDefaults>(m_dir->filePath(QStringLiteral("Morvane.conf")));
-    m_server = std::make_unique<LoopbackServer>();
+    m_server = std::make_unique<LoopbackHttpServer>();
     m_settings->setValue(QStringLiteral("updates.feedURL"), m_server->url(QStringLiteral("/feed.json")).toString());
+    m_settings->setValue(QStringLiteral("updates.publicKey"), m_key.publicKeyBase64());
     m_windows = Windows();
     m_activations = 0;
     m_popoverCloses = 0;
@@ -188,23 +206,33 @@ void TestUpdater::makeUpdater()
     m_updater = std::make_unique<Updater>([this](UpdateUserDriverDelegate &delegate) {
         auto framework = std::make_unique<FeedUpdater>(
             *m_settings, m_clock, std::make_unique<RecordingDriver>(m_windows), delegate,
-            FeedUpdaterOptions{QStringLiteral("1.0.0"), QUrl(), m_dir->filePath(QStringLiteral("cache"))});
+            FeedUpdaterOptions{QStringLiteral("1.0.0"), QUrl(), m_dir->filePath(QStringLiteral("cache")), website});
         m_framework = framework.get();
         return framework;
     });
 }
 
-void TestUpdater::serveFeed(const QString &version, const QByteArray &sha)
+void TestUpdater::serveFeed(const QString &version)
 {
-    m_server->serve(QStringLiteral("/pkg/morvane-2.0.0.deb"), package);
+    serveFeed(version, sha256(package), m_key.sign(package));
+}
+
+void TestUpdater::serveFeed(const QString &version, const QByteArray &sha, const QString &signature)
+{
+    m_server->serve(packagePath, package);
     // Relative: resolved against the feed's own address.
-    m_server->serve(QStringLiteral("/feed.json"), feed(version, QStringLiteral("pkg/morvane-2.0.0.deb"), sha));
+    m_server->serve(QStringLiteral("/feed.json"), feed(version, QStringLiteral("pkg/morvane-2.0.0.deb"), sha, signature));
 }
 
 void TestUpdater::waitForCheck()
 {
     QVERIFY(!m_updater->canCheck());
     QTRY_VERIFY(m_updater->canCheck());
+}
+
+QStringList TestUpdater::cachedFiles() const
+{
+    return QDir(m_dir->filePath(QStringLiteral("cache"))).entryList(QDir::Files);
 }
 
 void TestUpdater::versionsCompareByNumbers_data()
@@ -232,20 +260,33 @@ void TestUpdater::versionsCompareByNumbers()
 void TestUpdater::feedsRefused_data()
 {
     const QString sha = QString::fromLatin1(sha256(package));
+    const QString signature = m_key.sign(package);
     QTest::addColumn<QString>("json");
     QTest::addColumn<bool>("accepted");
-    auto row = [](const QString &version, const QString &url, const QString &sha) {
-        return QStringLiteral(R"({"version": "%1", "url": "%2", "sha256": "%3"})").arg(version, url, sha);
+    auto row = [](const QString &version, const QString &url, const QString &sha, const QString &signature) {
+        return QStringLiteral(R"({"version": "%1", "url": "%2", "sha256": "%3", "signature": "%4"})")
+            .arg(version, url, sha, signature);
     };
-    QTest::newRow("https download") << row("2.0", "https://example.com/m.deb", sha) << true;
-    QTest::newRow("relative download on loopback feed") << row("2.0", "m.deb", sha) << true;
-    QTest::newRow("remote http download") << row("2.0", "http://example.com/m.deb", sha) << false;
-    QTest::newRow("file download") << row("2.0", "file:///etc/passwd", sha) << false;
-    QTest::newRow("credentials in address") << row("2.0", "https://u:p@example.com/m.deb", sha) << false;
-    QTest::newRow("no file name") << row("2.0", "https://example.com/", sha) << false;
-    QTest::newRow("version with text") << row("2.0-beta", "https://example.com/m.deb", sha) << false;
-    QTest::newRow("empty version") << row("", "https://example.com/m.deb", sha) << false;
-    QTest::newRow("short checksum") << row("2.0", "https://example.com/m.deb", sha.left(40)) << false;
+    const QString https = QStringLiteral("https://example.com/");
+    QTest::newRow("https .deb") << row("2.0", https + "m.deb", sha, signature) << true;
+    QTest::newRow("https .rpm") << row("2.0", https + "m-2.0.x86_64.rpm", sha, signature) << true;
+    QTest::newRow("relative download on loopback feed") << row("2.0", "m.deb", sha, signature) << true;
+    QTest::newRow("desktop entry") << row("2.0", https + "evil.desktop", sha, signature) << false;
+    QTest::newRow("java archive") << row("2.0", https + "evil.jar", sha, signature) << false;
+    QTest::newRow("AppImage") << row("2.0", https + "m.AppImage", sha, signature) << false;
+    QTest::newRow("package type only in the query") << row("2.0", https + "evil.sh?x=.deb", sha, signature) << false;
+    QTest::newRow("package type in upper case") << row("2.0", https + "m.DEB", sha, signature) << false;
+    QTest::newRow("suffix without a name") << row("2.0", https + ".deb", sha, signature) << false;
+    QTest::newRow("remote http download") << row("2.0", "http://example.com/m.deb", sha, signature) << false;
+    QTest::newRow("file download") << row("2.0", "file:///tmp/m.deb", sha, signature) << false;
+    QTest::newRow("credentials in address") << row("2.0", "https://u:p@example.com/m.deb", sha, signature) << false;
+    QTest::newRow("no file name") << row("2.0", https, sha, signature) << false;
+    QTest::newRow("version with text") << row("2.0-beta", https + "m.deb", sha, signature) << false;
+    QTest::newRow("empty version") << row("", https + "m.deb", sha, signature) << false;
+    QTest::newRow("short checksum") << row("2.0", https + "m.deb", sha.left(40), signature) << false;
+    QTest::newRow("no signature") << row("2.0", https + "m.deb", sha, "") << false;
+    QTest::newRow("short signature") << row("2.0", https + "m.deb", sha, signature.left(40)) << false;
+    QTest::newRow("signature not base64") << row("2.0", https + "m.deb", sha, QString(88, u'*')) << false;
     QTest::newRow("not json") << QStringLiteral("<html>") << false;
 }
 
@@ -310,11 +351,11 @@ void TestUpdater::newerVersionIsPresented()
     QCOMPARE(pending.count(), 1);
     QCOMPARE(m_activations - activationsBefore, activationsByDelegate);
     QCOMPARE(m_windows.offered[0].releaseNotes, QStringLiteral("Schneller."));
-    QCOMPARE(m_windows.offered[0].downloadUrl, m_server->url(QStringLiteral("/pkg/morvane-2.0.0.deb")));
-    QCOMPARE(m_windows.offeredDownloaded[0], false);
+    QCOMPARE(m_windows.offered[0].downloadUrl, m_server->url(packagePath));
+    QCOMPARE(m_windows.offers[0], UpdateUserDriver::Offer::download);
     QCOMPARE(m_updater->lastCheck(), std::optional(m_clock.now()));
     // Nothing is fetched before the user says so.
-    QCOMPARE(m_server->requests(QStringLiteral("/pkg/morvane-2.0.0.deb")), 0);
+    QCOMPARE(m_server->requests(packagePath), 0);
 }
 
 void TestUpdater::upToDateChangesNothing()
@@ -359,7 +400,8 @@ void TestUpdater::answerOrSessionEndClearsPending()
     QCOMPARE(m_updater->pendingVersion(), std::optional(QStringLiteral("2.0.0")));
 
     if (ending == QLatin1String("recheck")) {
-        m_server->serve(QStringLiteral("/feed.json"), feed(QStringLiteral("1.0.0"), QStringLiteral("x.deb"), sha256(package)));
+        m_server->serve(QStringLiteral("/feed.json"),
+                        feed(QStringLiteral("1.0.0"), QStringLiteral("x.deb"), sha256(package), m_key.sign(package)));
         m_updater->checkNow();
         QCOMPARE(m_updater->pendingVersion(), std::nullopt);
         QCOMPARE(m_windows.dismissed, 1);
@@ -376,8 +418,10 @@ void TestUpdater::answerOrSessionEndClearsPending()
     }
     QTRY_COMPARE(m_windows.opened.size(), 1);
     QVERIFY(m_windows.errors.isEmpty());
+    QVERIFY(!m_windows.progressOpen);
     QFile file(m_windows.opened[0]);
     QVERIFY(m_windows.opened[0].startsWith(m_dir->filePath(QStringLiteral("cache/"))));
+    QVERIFY(m_windows.opened[0].endsWith(QStringLiteral(".deb")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), package);
     // Handed over, never made runnable by us.
@@ -385,9 +429,27 @@ void TestUpdater::answerOrSessionEndClearsPending()
     QVERIFY(m_updater->canCheck());
 }
 
-void TestUpdater::checksumMismatchRefusesThePackage()
+void TestUpdater::packageFailingACheckIsRefused_data()
 {
-    serveFeed(QStringLiteral("2.0.0"), sha256("something else"));
+    const SigningKey stranger;
+    QTest::addColumn<QByteArray>("sha");
+    QTest::addColumn<QString>("signature");
+    QTest::addColumn<QByteArray>("served");
+    QTest::newRow("checksum of another file") << sha256("something else") << m_key.sign(package) << package;
+    QTest::newRow("signed with another key") << sha256(package) << stranger.sign(package) << package;
+    QTest::newRow("signature over another file") << sha256(package) << m_key.sign("something else") << package;
+    // A feed and package replaced together: the checksum matches, the signature cannot.
+    const QByteArray evil("[Desktop Entry]\nExec=evil\n");
+    QTest::newRow("feed and package replaced") << sha256(evil) << m_key.sign(package) << evil;
+}
+
+void TestUpdater::packageFailingACheckIsRefused()
+{
+    QFETCH(QByteArray, sha);
+    QFETCH(QString, signature);
+    QFETCH(QByteArray, served);
+    serveFeed(QStringLiteral("2.0.0"), sha, signature);
+    m_server->serve(packagePath, served);
     makeUpdater();
     m_updater->start();
     m_updater->checkNow();
@@ -395,10 +457,48 @@ void TestUpdater::checksumMismatchRefusesThePackage()
     m_windows.reply(UpdateUserDriver::Choice::install);
     QTRY_COMPARE(m_windows.errors.size(), 1);
     QVERIFY(m_windows.opened.isEmpty());
-    QCOMPARE(m_server->requests(QStringLiteral("/pkg/morvane-2.0.0.deb")), 1);
-    QCOMPARE(QDir(m_dir->filePath(QStringLiteral("cache"))).entryList(QDir::Files), QStringList());
+    QVERIFY(!m_windows.progressOpen);
+    QCOMPARE(m_server->requests(packagePath), 1);
+    QCOMPARE(cachedFiles(), QStringList());
     QCOMPARE(m_updater->pendingVersion(), std::nullopt);
     QTRY_VERIFY(m_updater->canCheck());
+}
+
+void TestUpdater::withoutKeyUpdateIsOnlyAnnounced_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("userInitiated");
+    QTest::newRow("no key, asked by the user") << "" << true;
+    QTest::newRow("no key, scheduled with automatic downloads") << "" << false;
+    QTest::newRow("key of the wrong length") << QString::fromLatin1(QByteArray(31, 'k').toBase64()) << true;
+    QTest::newRow("key not base64") << "not a key" << false;
+}
+
+void TestUpdater::withoutKeyUpdateIsOnlyAnnounced()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, userInitiated);
+    serveFeed(QStringLiteral("2.0.0"));
+    m_settings->setValue(QStringLiteral("updates.publicKey"), key);
+    makeUpdater();
+    m_updater->start();
+    m_updater->setAutomaticallyDownloads(true);
+    if (userInitiated)
+        m_updater->checkNow();
+    else
+        m_framework->checkInBackground();
+    QTRY_COMPARE(m_windows.offered.size(), 1);
+    QCOMPARE(m_windows.offers[0], UpdateUserDriver::Offer::visitWebsite);
+    QCOMPARE(m_updater->pendingVersion(), std::optional(QStringLiteral("2.0.0")));
+
+    m_windows.reply(UpdateUserDriver::Choice::install);
+    QCOMPARE(m_windows.websites, QList<QUrl>{website});
+    QCOMPARE(m_updater->pendingVersion(), std::nullopt);
+    QTRY_VERIFY(m_updater->canCheck());
+    QCOMPARE(m_server->requests(packagePath), 0);
+    QVERIFY(m_windows.opened.isEmpty());
+    QCOMPARE(m_windows.progressShown, 0);
+    QVERIFY(!QDir(m_dir->filePath(QStringLiteral("cache"))).exists());
 }
 
 void TestUpdater::remoteHttpFeedIsRefused()
@@ -421,23 +521,31 @@ void TestUpdater::scheduledDownloadVerifiesBeforeOffering()
     m_updater->setAutomaticallyDownloads(true);
     m_framework->checkInBackground();
     QTRY_COMPARE(m_windows.offered.size(), 1);
-    QCOMPARE(m_windows.offeredDownloaded[0], true);
-    QCOMPARE(m_server->requests(QStringLiteral("/pkg/morvane-2.0.0.deb")), 1);
+    QCOMPARE(m_windows.offers[0], UpdateUserDriver::Offer::installDownloaded);
+    QCOMPARE(m_server->requests(packagePath), 1);
+    // Scheduled work shows no progress window.
+    QCOMPARE(m_windows.progressShown, 0);
     m_windows.reply(UpdateUserDriver::Choice::install);
     QCOMPARE(m_windows.opened.size(), 1);
-    QCOMPARE(m_server->requests(QStringLiteral("/pkg/morvane-2.0.0.deb")), 1);
+    QCOMPARE(m_server->requests(packagePath), 1);
 
-    // A bad package found by a scheduled check is dropped without a word.
-    m_windows = Windows();
-    QDir(m_dir->filePath(QStringLiteral("cache"))).removeRecursively();
-    serveFeed(QStringLiteral("2.0.0"), sha256("tampered"));
-    QTRY_VERIFY(m_updater->canCheck());
-    m_framework->checkInBackground();
-    QTRY_COMPARE(m_server->requests(QStringLiteral("/pkg/morvane-2.0.0.deb")), 2);
-    QTRY_VERIFY(m_updater->canCheck());
-    QVERIFY(m_windows.offered.isEmpty());
-    QVERIFY(m_windows.errors.isEmpty());
-    QCOMPARE(m_updater->pendingVersion(), std::nullopt);
+    // A package failing a check, found by a scheduled check, is dropped without a window.
+    for (const QString &signature : {m_key.sign(package), SigningKey().sign(package)}) {
+        const bool checksumFails = signature == m_key.sign(package);
+        m_windows = Windows();
+        QDir(m_dir->filePath(QStringLiteral("cache"))).removeRecursively();
+        const int requestsBefore = m_server->requests(packagePath);
+        serveFeed(QStringLiteral("2.0.0"), checksumFails ? sha256("tampered") : sha256(package), signature);
+        QTRY_VERIFY(m_updater->canCheck());
+        m_framework->checkInBackground();
+        QTRY_COMPARE(m_server->requests(packagePath), requestsBefore + 1);
+        QTRY_VERIFY(m_updater->canCheck());
+        QVERIFY(m_windows.offered.isEmpty());
+        QVERIFY(m_windows.errors.isEmpty());
+        QCOMPARE(m_windows.progressShown, 0);
+        QCOMPARE(cachedFiles(), QStringList());
+        QCOMPARE(m_updater->pendingVersion(), std::nullopt);
+    }
 }
 
 void TestUpdater::preferencesPersistAndDriveTheSchedule()
@@ -477,22 +585,52 @@ void TestUpdater::preferencesPersistAndDriveTheSchedule()
     QCOMPARE(m_updater->lastCheck(), std::nullopt);
 }
 
+void TestUpdater::preferenceIsStoredBeforeItIsAnnounced_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<bool>("value");
+    QTest::newRow("checks off") << QByteArray("automaticallyChecks") << false;
+    QTest::newRow("checks on") << QByteArray("automaticallyChecks") << true;
+    QTest::newRow("downloads off") << QByteArray("automaticallyDownloads") << false;
+    QTest::newRow("downloads on") << QByteArray("automaticallyDownloads") << true;
+}
+
+void TestUpdater::preferenceIsStoredBeforeItIsAnnounced()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(bool, value);
+    makeUpdater();
+    m_updater->setProperty(property.constData(), !value);
+    QCOMPARE(m_updater->property(property.constData()).toBool(), !value);
+
+    // A view bound to the property reads it back from inside the change signal.
+    QList<bool> seen;
+    const auto signal = property == "automaticallyChecks" ? &Updater::automaticallyChecksChanged
+                                                          : &Updater::automaticallyDownloadsChanged;
+    connect(m_updater.get(), signal, this, [&] { seen << m_updater->property(property.constData()).toBool(); });
+    m_updater->setProperty(property.constData(), value);
+    QCOMPARE(seen, QList<bool>{value});
+}
+
 void TestUpdater::quitDuringDownloadLeavesNoPartialFile()
 {
     serveFeed(QStringLiteral("2.0.0"));
-    m_server->stall(QStringLiteral("/pkg/morvane-2.0.0.deb"));
+    m_server->stall(packagePath);
     makeUpdater();
     m_updater->start();
     m_updater->checkNow();
     waitForCheck();
     m_windows.reply(UpdateUserDriver::Choice::install);
-    QTRY_VERIFY(!QDir(m_dir->filePath(QStringLiteral("cache"))).entryList(QDir::Files).isEmpty());
+    QTRY_VERIFY(!cachedFiles().isEmpty());
     QVERIFY(!m_updater->canCheck());
 
-    m_updater.reset();
+    // The program's updater is never destroyed: quitting itself must clean up.
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QVERIFY(m_updater);
     QVERIFY(m_windows.errors.isEmpty());
     QVERIFY(m_windows.opened.isEmpty());
-    QCOMPARE(QDir(m_dir->filePath(QStringLiteral("cache"))).entryList(QDir::Files), QStringList());
+    QCOMPARE(cachedFiles(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestUpdater)

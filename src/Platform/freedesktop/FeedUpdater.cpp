@@ -1,6 +1,7 @@
 #include "Platform/freedesktop/FeedUpdater.h"
 
 #include "Platform/Clock.h"
+#include "Platform/freedesktop/PackageSignature.h"
 #include "Platform/freedesktop/UpdateFeed.h"
 #include "Platform/freedesktop/UpdateWindows.h"
 
@@ -25,6 +26,7 @@ const QString automaticChecksKey = QStringLiteral("updates.automaticallyChecks")
 const QString automaticDownloadsKey = QStringLiteral("updates.automaticallyDownloads");
 const QString feedUrlKey = QStringLiteral("updates.feedURL");
 const QString lastCheckKey = QStringLiteral("updates.lastCheck");
+const QString publicKeyKey = QStringLiteral("updates.publicKey");
 
 constexpr qint64 feedLimit = 1 << 20;
 constexpr qint64 packageLimit = qint64(2) << 30;
@@ -52,10 +54,12 @@ void guardRedirects(QNetworkReply *reply)
     });
 }
 
-// The file name the package is kept under: the download's own name, reduced to safe characters.
+// The file name the package is kept under: the download's own name, reduced to safe
+// characters, always ending in the package type the feed was accepted for.
 QString packageFileName(const QUrl &url)
 {
-    QString name = url.fileName();
+    const QString suffix = packageSuffix(url);
+    QString name = url.fileName().chopped(suffix.size());
     for (QChar &c : name) {
         const bool safe = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
             || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('-')
@@ -65,7 +69,7 @@ QString packageFileName(const QUrl &url)
     }
     while (name.startsWith(QLatin1Char('.')))
         name.remove(0, 1);
-    return name.isEmpty() ? QStringLiteral("morvane-update") : name.left(200);
+    return (name.isEmpty() ? QStringLiteral("morvane-update") : name.left(200)) + suffix;
 }
 
 bool fileHasHash(const QString &path, const QByteArray &sha256)
@@ -77,6 +81,18 @@ bool fileHasHash(const QString &path, const QByteArray &sha256)
     return hash.addData(&file) && hash.result().toHex() == sha256;
 }
 
+// Both checks the feed asks for: its checksum and the signature made with our key.
+bool packageIsTrusted(const QString &path, const UpdateItem &item, const QByteArray &publicKey)
+{
+    return fileHasHash(path, item.sha256) && PackageSignature::verifyFile(path, item.signature, publicKey);
+}
+
+QString storeErrorText()
+{
+    //: Shown when the update package could not be stored; %1 is the system's reason.
+    return QCoreApplication::translate("Updates", "Das Update konnte nicht gespeichert werden: %1");
+}
+
 } // namespace
 
 struct FeedUpdater::Download
@@ -85,6 +101,7 @@ struct FeedUpdater::Download
     QFile file;
     QCryptographicHash hash{QCryptographicHash::Sha256};
     UpdateItem item;
+    QByteArray publicKey;
     QString target;
     bool tooLarge = false;
     std::function<void(bool, const QString &)> done;
@@ -102,18 +119,44 @@ FeedUpdater::FeedUpdater(QSettings &storage, const Clock &clock, std::unique_ptr
     m_schedule.setSingleShot(true);
     m_schedule.setTimerType(Qt::VeryCoarseTimer);
     connect(&m_schedule, &QTimer::timeout, this, &FeedUpdater::checkInBackground);
+    // The program's updater lives until the process ends, so the quit path cleans up here.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &FeedUpdater::abandonDownload);
 }
 
 FeedUpdater::~FeedUpdater()
 {
+    abandonDownload();
     // Transfers cut short at quit must not call back into a half-destroyed updater.
     if (m_network) {
         for (QNetworkReply *reply : m_network->findChildren<QNetworkReply *>())
             disconnect(reply, nullptr, this, nullptr);
         delete m_network;
     }
-    if (m_download)
-        m_download->file.remove();
+}
+
+void FeedUpdater::abandonDownload()
+{
+    if (!m_download)
+        return;
+    const std::unique_ptr<Download> d = std::move(m_download);
+    if (d->reply) {
+        disconnect(d->reply, nullptr, this, nullptr);
+        d->reply->abort();
+        d->reply->deleteLater();
+    }
+    d->file.remove();
+}
+
+std::optional<QByteArray> FeedUpdater::publicKey() const
+{
+    const QString stored = m_storage.value(publicKeyKey).toString();
+    if (stored.trimmed().isEmpty())
+        return std::nullopt;
+    const auto key = PackageSignature::decodePublicKey(stored);
+    if (!key)
+        qCWarning(lcUpdates) << "ignoring updates.publicKey: not a base64 Ed25519 public key";
+    return key;
 }
 
 void FeedUpdater::startUpdater()
@@ -266,33 +309,39 @@ void FeedUpdater::finishCheck(QNetworkReply *reply, bool userInitiated)
             m_driver->showUpToDate(m_options.installedVersion);
         return;
     }
+    // Nothing to check a package with: say that it exists, fetch nothing.
+    if (!publicKey()) {
+        present(*item, userInitiated, UpdateUserDriver::Offer::visitWebsite);
+        return;
+    }
     if (!userInitiated && automaticallyDownloadsUpdates()) {
         const UpdateItem found = *item;
-        download(found, [this, found](bool ok, const QString &error) {
+        // Scheduled work shows no window until there is something to install.
+        download(found, false, [this, found](bool ok, const QString &error) {
             if (ok)
-                present(found, false, true);
+                present(found, false, UpdateUserDriver::Offer::installDownloaded);
             else
                 qCInfo(lcUpdates) << "background download failed:" << error;
         });
         return;
     }
-    present(*item, userInitiated, false);
+    present(*item, userInitiated, UpdateUserDriver::Offer::download);
 }
 
-void FeedUpdater::present(const UpdateItem &item, bool userInitiated, bool downloaded)
+void FeedUpdater::present(const UpdateItem &item, bool userInitiated, UpdateUserDriver::Offer offer)
 {
     m_inSession = true;
     // With gentle reminders the delegate decides whether a scheduled find comes to the front.
     const bool bringToFront = userInitiated || !m_delegate.supportsGentleScheduledUpdateReminders();
     m_delegate.willPresentUpdate(true, item, UpdateState{userInitiated});
     QPointer<FeedUpdater> self(this);
-    m_driver->showUpdate(item, downloaded, bringToFront, [self, item, downloaded](UpdateUserDriver::Choice choice) {
+    m_driver->showUpdate(item, offer, bringToFront, [self, item, offer](UpdateUserDriver::Choice choice) {
         if (self)
-            self->answer(item, downloaded, choice);
+            self->answer(item, offer, choice);
     });
 }
 
-void FeedUpdater::answer(const UpdateItem &item, bool downloaded, UpdateUserDriver::Choice choice)
+void FeedUpdater::answer(const UpdateItem &item, UpdateUserDriver::Offer offer, UpdateUserDriver::Choice choice)
 {
     if (!m_inSession)
         return;
@@ -301,13 +350,19 @@ void FeedUpdater::answer(const UpdateItem &item, bool downloaded, UpdateUserDriv
         endSession();
         return;
     }
+    if (offer == UpdateUserDriver::Offer::visitWebsite) {
+        m_driver->openWebsite(m_options.websiteUrl);
+        endSession();
+        return;
+    }
     const QString path = packagePath(item);
-    if (downloaded && fileHasHash(path, item.sha256)) {
+    const auto key = publicKey();
+    if (offer == UpdateUserDriver::Offer::installDownloaded && key && packageIsTrusted(path, item, *key)) {
         m_driver->openPackage(path);
         endSession();
         return;
     }
-    download(item, [this, path](bool ok, const QString &error) {
+    download(item, true, [this, path](bool ok, const QString &error) {
         if (ok)
             m_driver->openPackage(path);
         else
@@ -321,16 +376,21 @@ QString FeedUpdater::packagePath(const UpdateItem &item) const
     return QDir(m_options.cacheDirectory).filePath(packageFileName(item.downloadUrl));
 }
 
-void FeedUpdater::download(const UpdateItem &item, std::function<void(bool, const QString &)> done)
+void FeedUpdater::download(const UpdateItem &item, bool showProgress, std::function<void(bool, const QString &)> done)
 {
+    const auto key = publicKey();
+    if (!key) {
+        //: Shown when an update would be installed but no key to check it is set up.
+        done(false, QCoreApplication::translate("Updates", "Es ist kein Schlüssel zum Prüfen von Updates eingerichtet. Lade das Update von der Website."));
+        return;
+    }
     const QString target = packagePath(item);
     // A package verified earlier need not travel again.
-    if (fileHasHash(target, item.sha256)) {
+    if (packageIsTrusted(target, item, *key)) {
         done(true, QString());
         return;
     }
-    //: Shown when the update package could not be stored; %1 is the system's reason.
-    const QString storeError = QCoreApplication::translate("Updates", "Das Update konnte nicht gespeichert werden: %1");
+    const QString storeError = storeErrorText();
     if (!QDir().mkpath(m_options.cacheDirectory)) {
         done(false, storeError.arg(m_options.cacheDirectory));
         return;
@@ -341,6 +401,7 @@ void FeedUpdater::download(const UpdateItem &item, std::function<void(bool, cons
     m_download = std::make_unique<Download>();
     Download &d = *m_download;
     d.item = item;
+    d.publicKey = *key;
     d.target = target;
     d.done = std::move(done);
     d.file.setFileName(target + QStringLiteral(".part"));
@@ -366,8 +427,10 @@ void FeedUpdater::download(const UpdateItem &item, std::function<void(bool, cons
         d.hash.addData(chunk);
         d.file.write(chunk);
     });
-    connect(reply, &QNetworkReply::downloadProgress, this,
-            [this](qint64 received, qint64 total) { m_driver->showDownloadProgress(received, total); });
+    if (showProgress) {
+        connect(reply, &QNetworkReply::downloadProgress, this,
+                [this](qint64 received, qint64 total) { m_driver->showDownloadProgress(received, total); });
+    }
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finishDownload(reply); });
 }
 
@@ -385,15 +448,19 @@ void FeedUpdater::finishDownload(QNetworkReply *reply)
         //: Shown when the update package could not be downloaded; %1 is the network's reason.
         error = QCoreApplication::translate("Updates", "Das Update konnte nicht geladen werden: %1").arg(reply->errorString());
     } else if (!written) {
-        error = QCoreApplication::translate("Updates", "Das Update konnte nicht gespeichert werden: %1").arg(d->file.errorString());
+        error = storeErrorText().arg(d->file.errorString());
     } else if (d->hash.result().toHex() != d->item.sha256) {
         qCWarning(lcUpdates) << "downloaded package does not match the feed's SHA-256; discarded";
         //: Shown when the downloaded update does not match its published checksum.
         error = QCoreApplication::translate("Updates", "Die geladene Datei stimmt nicht mit der veröffentlichten Prüfsumme überein und wurde verworfen.");
+    } else if (!PackageSignature::verifyFile(d->file.fileName(), d->item.signature, d->publicKey)) {
+        qCWarning(lcUpdates) << "downloaded package is not signed with updates.publicKey; discarded";
+        //: Shown when the downloaded update's signature does not match the key set up for updates.
+        error = QCoreApplication::translate("Updates", "Die Signatur der geladenen Datei ist ungültig. Die Datei wurde verworfen und nicht geöffnet.");
     } else {
         QFile::remove(d->target);
         if (!d->file.rename(d->target))
-            error = QCoreApplication::translate("Updates", "Das Update konnte nicht gespeichert werden: %1").arg(d->file.errorString());
+            error = storeErrorText().arg(d->file.errorString());
     }
     if (!error.isEmpty()) {
         d->file.remove();
@@ -422,12 +489,13 @@ void FeedUpdater::failSession(bool userInitiated, const QString &message)
 }
 
 std::unique_ptr<UpdateFramework> createFeedUpdateFramework(QSettings &storage, const QString &installedVersion,
-                                                           const QUrl &defaultFeedUrl,
+                                                           const QUrl &defaultFeedUrl, const QUrl &websiteUrl,
                                                            UpdateUserDriverDelegate &delegate)
 {
     FeedUpdaterOptions options{installedVersion, defaultFeedUrl,
                                QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                                   + QStringLiteral("/updates")};
+                                   + QStringLiteral("/updates"),
+                               websiteUrl};
     return std::make_unique<FeedUpdater>(storage, SystemClock::shared(), std::make_unique<UpdateWindows>(),
                                          delegate, std::move(options));
 }

@@ -22,6 +22,10 @@ class Clock;
 class UpdateUserDriver
 {
 public:
+    // What the update window offers. Without a key to check packages with, it only points
+    // at the website.
+    enum class Offer { visitWebsite, download, installDownloaded };
+    // install goes ahead with the offer (for visitWebsite: opens the website).
     enum class Choice { install, later };
 
     virtual ~UpdateUserDriver() = default;
@@ -30,11 +34,12 @@ public:
     virtual void showError(const QString &message) = 0;
     // Offers the update; reply is called once with the user's answer. bringToFront is false
     // when the delegate brings the window up itself.
-    virtual void showUpdate(const UpdateItem &item, bool downloaded, bool bringToFront,
+    virtual void showUpdate(const UpdateItem &item, Offer offer, bool bringToFront,
                             std::function<void(Choice)> reply) = 0;
     virtual void showDownloadProgress(qint64 received, qint64 total) = 0;
     // Hands the verified package to the desktop, whose installer asks the user again.
     virtual void openPackage(const QString &filePath) = 0;
+    virtual void openWebsite(const QUrl &url) = 0;
     // Closes whatever window of this session is still open.
     virtual void dismiss() = 0;
 };
@@ -45,11 +50,15 @@ struct FeedUpdaterOptions
     QUrl defaultFeedUrl;
     // Where downloaded packages are kept until installed.
     QString cacheDirectory;
+    // Where an update is fetched by hand while no key to check packages is set.
+    QUrl websiteUrl;
 };
 
 // Reads a JSON feed over https, checks once a day while automatic checks are on, downloads
-// the offered package into the cache and offers it only when its SHA-256 matches the feed.
-// It never runs what it downloaded. Preferences live in storage under "updates.*".
+// the offered .deb or .rpm package into the cache and hands it to the desktop only when its
+// SHA-256 matches the feed and its Ed25519 signature matches the public key in
+// "updates.publicKey". Without that key an update is only announced. It never runs what it
+// downloaded. Preferences live in storage under "updates.*".
 class FeedUpdater final : public UpdateFramework
 {
     Q_OBJECT
@@ -81,10 +90,13 @@ public:
 private:
     void check(bool userInitiated);
     void finishCheck(QNetworkReply *reply, bool userInitiated);
-    void present(const UpdateItem &item, bool userInitiated, bool downloaded);
-    void answer(const UpdateItem &item, bool downloaded, UpdateUserDriver::Choice choice);
-    void download(const UpdateItem &item, std::function<void(bool ok, const QString &error)> done);
+    void present(const UpdateItem &item, bool userInitiated, UpdateUserDriver::Offer offer);
+    void answer(const UpdateItem &item, UpdateUserDriver::Offer offer, UpdateUserDriver::Choice choice);
+    void download(const UpdateItem &item, bool showProgress, std::function<void(bool ok, const QString &error)> done);
     void finishDownload(QNetworkReply *reply);
+    // Stops a transfer and deletes its partial file; the program is quitting.
+    void abandonDownload();
+    std::optional<QByteArray> publicKey() const;
     void endSession();
     void failSession(bool userInitiated, const QString &message);
     void setBusy(bool busy);
@@ -110,7 +122,7 @@ private:
 
 // The framework as the program uses it: real windows, the system clock, the user's cache.
 std::unique_ptr<UpdateFramework> createFeedUpdateFramework(QSettings &storage, const QString &installedVersion,
-                                                           const QUrl &defaultFeedUrl,
+                                                           const QUrl &defaultFeedUrl, const QUrl &websiteUrl,
                                                            UpdateUserDriverDelegate &delegate);
 
 } // namespace morvane

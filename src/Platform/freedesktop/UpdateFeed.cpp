@@ -1,5 +1,7 @@
 #include "Platform/freedesktop/UpdateFeed.h"
 
+#include "Platform/freedesktop/PackageSignature.h"
+
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,6 +52,22 @@ bool isAllowedUpdateUrl(const QUrl &url)
     return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
 }
 
+const QStringList &acceptedPackageSuffixes()
+{
+    static const QStringList suffixes{QStringLiteral(".deb"), QStringLiteral(".rpm")};
+    return suffixes;
+}
+
+QString packageSuffix(const QUrl &url)
+{
+    const QString name = url.fileName();
+    for (const QString &suffix : acceptedPackageSuffixes()) {
+        if (name.size() > suffix.size() && name.endsWith(suffix))
+            return suffix;
+    }
+    return QString();
+}
+
 std::optional<UpdateItem> parseUpdateFeed(const QByteArray &json, const QUrl &feedUrl, QString *error)
 {
     auto fail = [error](const char *why) -> std::optional<UpdateItem> {
@@ -75,12 +93,19 @@ std::optional<UpdateItem> parseUpdateFeed(const QByteArray &json, const QUrl &fe
     item.downloadUrl = feedUrl.resolved(QUrl(urlText, QUrl::StrictMode));
     if (!isAllowedUpdateUrl(item.downloadUrl) || item.downloadUrl.fileName().isEmpty())
         return fail("download address is not https");
+    if (packageSuffix(item.downloadUrl).isEmpty())
+        return fail("download is not a .deb or .rpm package");
 
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
     const QString sha = feed.value(QLatin1String("sha256")).toString().trimmed().toLower();
     if (!hex.match(sha).hasMatch())
         return fail("sha256 is not 64 hex digits");
     item.sha256 = sha.toLatin1();
+
+    const auto signature = PackageSignature::decodeSignature(feed.value(QLatin1String("signature")).toString());
+    if (!signature)
+        return fail("signature is not 64 bytes of base64");
+    item.signature = *signature;
     return item;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -20,9 +21,15 @@ int compareVersions(const QList<quint32> &a, const QList<quint32> &b);
 // where a test server answers.
 bool isAllowedUpdateUrl(const QUrl &url);
 
+// The package types the desktop hands to its package installer, which asks the user before
+// installing; nothing else is ever downloaded or opened.
+const QStringList &acceptedPackageSuffixes();
+// The accepted suffix the address's file name ends with (".deb"), or empty.
+QString packageSuffix(const QUrl &url);
+
 // The feed: a small JSON object
-//   {"version": "1.2.0", "notes": "...", "url": "https://.../morvane-1.2.0.AppImage",
-//    "sha256": "<64 hex digits>"}
+//   {"version": "1.2.0", "notes": "...", "url": "https://.../morvane_1.2.0_amd64.deb",
+//    "sha256": "<64 hex digits>", "signature": "<base64 Ed25519 signature over the file>"}
 // A relative "url" is taken relative to the feed. Returns none and an error text for
 // anything malformed or unsafe.
 std::optional<UpdateItem> parseUpdateFeed(const QByteArray &json, const QUrl &feedUrl, QString *error);

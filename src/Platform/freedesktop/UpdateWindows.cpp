@@ -1,5 +1,7 @@
 #include "Platform/freedesktop/UpdateWindows.h"
 
+#include "Platform/freedesktop/UpdateFeed.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -61,7 +63,7 @@ void UpdateWindows::showError(const QString &message)
     showMessage(QMessageBox::Warning, QCoreApplication::translate("Updates", "Beim Update ist ein Fehler aufgetreten."), message);
 }
 
-void UpdateWindows::showUpdate(const UpdateItem &item, bool downloaded, bool bringToFront,
+void UpdateWindows::showUpdate(const UpdateItem &item, Offer offer, bool bringToFront,
                                std::function<void(Choice)> reply)
 {
     dismiss();
@@ -71,7 +73,7 @@ void UpdateWindows::showUpdate(const UpdateItem &item, bool downloaded, bool bri
     dialog->setMinimumWidth(420);
     auto *layout = new QVBoxLayout(dialog);
 
-    auto *heading = new QLabel(downloaded
+    auto *heading = new QLabel(offer == Offer::installDownloaded
         //: %1 is the new version, already downloaded and checked
         ? QCoreApplication::translate("Updates", "Morvane %1 ist geladen und bereit zur Installation.").arg(item.displayVersion)
         //: %1 is the new version
@@ -88,15 +90,21 @@ void UpdateWindows::showUpdate(const UpdateItem &item, bool downloaded, bool bri
         notes->setReadOnly(true);
         layout->addWidget(notes);
     }
-    auto *hint = new QLabel(
+    const bool announceOnly = offer == Offer::visitWebsite;
+    auto *hint = new QLabel(announceOnly
+        //: Below the release notes when no key to check update packages is set up
+        ? QCoreApplication::translate("Updates", "Es ist kein Schlüssel zum Prüfen von Updates eingerichtet, daher lädt Morvane dieses Update nicht selbst. Du findest es auf der Website.")
         //: Below the release notes: what "Installieren" does
-        QCoreApplication::translate("Updates", "Die geprüfte Datei wird an die Paketverwaltung Ihres Systems übergeben, die vor der Installation nachfragt."));
+        : QCoreApplication::translate("Updates", "Die geprüfte Datei wird an die Paketverwaltung deines Systems übergeben, die vor der Installation nachfragt."));
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
     auto *buttons = new QDialogButtonBox;
-    //: Button of the update window
-    QPushButton *install = buttons->addButton(QCoreApplication::translate("Updates", "Installieren"), QDialogButtonBox::AcceptRole);
+    QPushButton *install = buttons->addButton(announceOnly
+        //: Button of the update window when the update is only announced
+        ? QCoreApplication::translate("Updates", "Website öffnen")
+        //: Button of the update window
+        : QCoreApplication::translate("Updates", "Installieren"), QDialogButtonBox::AcceptRole);
     //: Button of the update window
     buttons->addButton(QCoreApplication::translate("Updates", "Später"), QDialogButtonBox::RejectRole);
     install->setDefault(true);
@@ -137,11 +145,21 @@ void UpdateWindows::openPackage(const QString &filePath)
 {
     if (m_progress)
         m_progress->close();
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(filePath))) {
+    const QUrl url = QUrl::fromLocalFile(filePath);
+    // Only what the desktop hands to its package installer is ever opened.
+    if (packageSuffix(url).isEmpty())
+        return;
+    if (!QDesktopServices::openUrl(url)) {
         //: %1 is the path of the downloaded, checked package
         showMessage(QMessageBox::Information, QCoreApplication::translate("Updates", "Das Update liegt bereit."),
-                    QCoreApplication::translate("Updates", "Bitte öffnen Sie %1 mit der Paketverwaltung Ihres Systems.").arg(filePath));
+                    QCoreApplication::translate("Updates", "Öffne %1 mit der Paketverwaltung deines Systems.").arg(filePath));
     }
+}
+
+void UpdateWindows::openWebsite(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("https"))
+        QDesktopServices::openUrl(url);
 }
 
 void UpdateWindows::dismiss()

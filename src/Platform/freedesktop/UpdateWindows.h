@@ -18,10 +18,11 @@ public:
 
     void showUpToDate(const QString &installedVersion) override;
     void showError(const QString &message) override;
-    void showUpdate(const UpdateItem &item, bool downloaded, bool bringToFront,
+    void showUpdate(const UpdateItem &item, Offer offer, bool bringToFront,
                     std::function<void(Choice)> reply) override;
     void showDownloadProgress(qint64 received, qint64 total) override;
     void openPackage(const QString &filePath) override;
+    void openWebsite(const QUrl &url) override;
     void dismiss() override;
 
 private:
