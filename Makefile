@@ -3,8 +3,10 @@ BUILD_DIR ?= build
 PREFIX    ?= $(HOME)/.local
 JOBS      ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
+FUZZ_DIR  ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build program test install run translations bench clean
+.PHONY: all deps configure build program test install run translations bench fuzz clean
 
 all: build
 
@@ -42,5 +44,13 @@ screenshots: build
 bench: configure
 	@for script in bench/*.sh; do echo "== $$script"; $$script $(BUILD_DIR) || exit 1; done
 
+# The fuzz targets (clang, libFuzzer with address and undefined-behaviour checks) in their
+# own build folder, each run for FUZZ_SECONDS from its seed corpus. Not part of `make test`.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_FUZZ=ON \
+		-DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_DIR) -j$(JOBS) --target morvane_fuzzers
+	@scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

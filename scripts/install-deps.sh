@@ -15,6 +15,7 @@ packages=(
   libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-xkb-dev
   libxkbcommon-dev libxkbcommon-x11-dev
   bootstrap-icons
+  clang libclang-rt-14-dev
   xvfb xauth dbus dbus-bin x11-utils trayer
   fonts-dejavu-core fonts-cantarell fonts-comfortaa fonts-roboto-unhinted fonts-quicksand
 )
