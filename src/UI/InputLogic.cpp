@@ -74,6 +74,18 @@ int TimeDial::withMinute(int minutesOfDay, int minute)
     return wrappedTime(minutesOfDay / 60 * 60 + minute);
 }
 
+int TimeDial::moved(int minutesOfDay, int delta)
+{
+    return wrappedTime(minutesOfDay + delta);
+}
+
+TypedSegment TypedSegment::typed(int entered, int digit, int upper)
+{
+    if (entered >= 0 && entered * 10 + digit <= upper)
+        return {entered * 10 + digit, true};
+    return {digit, digit * 10 > upper};
+}
+
 QList<int> DayPills::ordered(const QLocale &locale)
 {
     // Qt counts Monday 1 … Sunday 7; the calendar's numbering starts on Sunday.
@@ -84,10 +96,17 @@ QList<int> DayPills::ordered(const QLocale &locale)
     return days;
 }
 
+namespace {
+// Qt counts Monday 1 … Sunday 7.
+int qtWeekday(int weekday)
+{
+    return weekday == 1 ? 7 : weekday - 1;
+}
+} // namespace
+
 QString DayPills::symbol(const QLocale &locale, int weekday)
 {
-    const int qtDay = weekday == 1 ? 7 : weekday - 1;
-    QString name = locale.standaloneDayName(qtDay, QLocale::ShortFormat);
+    QString name = locale.standaloneDayName(qtWeekday(weekday), QLocale::ShortFormat);
     if (name.endsWith(u'.'))
         name.chop(1);
     return name;
@@ -117,6 +136,12 @@ ComponentLogic::ComponentLogic(QObject *parent)
 {
 }
 
+QVariantMap ComponentLogic::segmentTyped(int entered, int digit, int upper)
+{
+    const TypedSegment typed = TypedSegment::typed(entered, digit, upper);
+    return {{QStringLiteral("value"), typed.value}, {QStringLiteral("complete"), typed.complete}};
+}
+
 QString ComponentLogic::twoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
@@ -128,7 +153,8 @@ QVariantList ComponentLogic::weekdayPills()
     QVariantList out;
     for (int day : DayPills::ordered(locale))
         out.append(QVariantMap{{QStringLiteral("weekday"), day},
-                               {QStringLiteral("symbol"), DayPills::symbol(locale, day)}});
+                               {QStringLiteral("symbol"), DayPills::symbol(locale, day)},
+                               {QStringLiteral("name"), locale.standaloneDayName(qtWeekday(day))}});
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace morvane {
@@ -40,6 +41,18 @@ struct TimeDial
 {
     static int withHour(int minutesOfDay, int hour);
     static int withMinute(int minutesOfDay, int minute);
+    // The whole time moved by a number of minutes, carrying into the hour, wrapping at midnight.
+    static int moved(int minutesOfDay, int delta);
+};
+
+// Digits typed into a dial segment. A digit that cannot begin a larger value, or that would
+// go past the segment's upper bound, completes the entry or starts a new one.
+struct TypedSegment
+{
+    int value;
+    bool complete;
+    // `entered`: the value typed so far into the segment, or -1 before the first digit.
+    static TypedSegment typed(int entered, int digit, int upper);
 };
 
 // Weekdays numbered as the calendar does: Sunday 1 … Saturday 7.
@@ -108,9 +121,15 @@ public:
     {
         return TimeDial::withMinute(minutesOfDay, minute);
     }
+    Q_INVOKABLE static int timeMoved(int minutesOfDay, int delta)
+    {
+        return TimeDial::moved(minutesOfDay, delta);
+    }
+    // {value, complete} after a typed digit.
+    Q_INVOKABLE static QVariantMap segmentTyped(int entered, int digit, int upper);
     Q_INVOKABLE static QString twoDigits(int value);
 
-    // [{weekday, symbol}] in the order of the current locale's week.
+    // [{weekday, symbol, name}] in the order of the current locale's week; the name is spoken.
     Q_INVOKABLE static QVariantList weekdayPills();
     // [{start, end}] fractions of the day.
     Q_INVOKABLE static QVariantList timelineSegments(int startMinutes, int endMinutes);

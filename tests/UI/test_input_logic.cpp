@@ -131,6 +131,55 @@ private slots:
         QCOMPARE(TimeDial::withMinute(10 * 60 + 5, 60), 11 * 60);
     }
 
+    // Page up and down move the whole time by a quarter hour, carrying into the hour.
+    void timeDialMovesByQuarters_data()
+    {
+        QTest::addColumn<int>("time");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("17:30 up carries") << 17 * 60 + 30 << 15 << 17 * 60 + 45;
+        QTest::newRow("17:50 up into the next hour") << 17 * 60 + 50 << 15 << 18 * 60 + 5;
+        QTest::newRow("23:50 up past midnight") << 23 * 60 + 50 << 15 << 5;
+        QTest::newRow("00:10 down before midnight") << 10 << -15 << 23 * 60 + 55;
+    }
+
+    void timeDialMovesByQuarters()
+    {
+        QFETCH(int, time);
+        QFETCH(int, delta);
+        QFETCH(int, expected);
+        QCOMPARE(TimeDial::moved(time, delta), expected);
+    }
+
+    void typedDigits_data()
+    {
+        QTest::addColumn<int>("entered");
+        QTest::addColumn<int>("digit");
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("hour 1 waits for a second digit") << -1 << 1 << 23 << 1 << false;
+        QTest::newRow("hour 1 then 8") << 1 << 8 << 23 << 18 << true;
+        QTest::newRow("hour 3 cannot grow") << -1 << 3 << 23 << 3 << true;
+        QTest::newRow("hour 2 then 5 starts again") << 2 << 5 << 23 << 5 << true;
+        QTest::newRow("hour 0 then 0") << 0 << 0 << 23 << 0 << true;
+        QTest::newRow("minute 5 waits") << -1 << 5 << 59 << 5 << false;
+        QTest::newRow("minute 5 then 9") << 5 << 9 << 59 << 59 << true;
+        QTest::newRow("minute 7 cannot grow") << -1 << 7 << 59 << 7 << true;
+    }
+
+    void typedDigits()
+    {
+        QFETCH(int, entered);
+        QFETCH(int, digit);
+        QFETCH(int, upper);
+        QFETCH(int, value);
+        QFETCH(bool, complete);
+        const TypedSegment typed = TypedSegment::typed(entered, digit, upper);
+        QCOMPARE(typed.value, value);
+        QCOMPARE(typed.complete, complete);
+    }
+
     void dayPillsFollowTheLocalesWeek_data()
     {
         QTest::addColumn<QString>("locale");

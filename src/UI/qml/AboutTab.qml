@@ -15,19 +15,23 @@ Column {
     width: parent ? parent.width : implicitWidth
     spacing: 18
 
-    component LinkText: Text {
+    component LinkText: Pressable {
         id: link
         property string target
-        font.family: Theme.fontFamily
-        font.pixelSize: 13
-        color: Theme.cyan
-        font.underline: linkArea.containsMouse
-        MouseArea {
-            id: linkArea
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: tab.frame.openUrl(link.target)
+        property alias text: linkLabel.text
+        implicitWidth: linkLabel.implicitWidth
+        implicitHeight: linkLabel.implicitHeight
+        focusRadius: 4
+        Accessible.role: Accessible.Link
+        Accessible.name: text
+        onActivated: tab.frame.openUrl(link.target)
+        Text {
+            id: linkLabel
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            color: Theme.cyan
+            font.underline: link.hovering
+            Accessible.ignored: true
         }
     }
 
@@ -153,9 +157,7 @@ Column {
                 objectName: "support"
                 text: tab.frame ? tab.frame.supportLabel : ""
                 target: tab.frame ? tab.frame.supportMail : ""
-                HelpTip {
-                    text: qsTr("Schreib uns bei Fragen oder Problemen eine E-Mail.")
-                }
+                help: qsTr("Schreib uns bei Fragen oder Problemen eine E-Mail.")
             }
         }
     }

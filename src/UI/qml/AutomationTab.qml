@@ -69,26 +69,22 @@ Column {
             maximumLineCount: 1
             elide: Text.ElideRight
         }
-        Item {
+        Pressable {
             id: copyButton
             objectName: "copy"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 18
+            focusRadius: 4
+            help: qsTr("URL in die Zwischenablage kopieren")
+            Accessible.name: help
+            onActivated: example.copy()
             SymbolImage {
                 anchors.centerIn: parent
                 name: example.copied ? "checkmark" : "doc.on.doc"
                 size: 12
                 color: example.copied ? Theme.mint : Theme.secondary
-            }
-            HelpTip {
-                text: qsTr("URL in die Zwischenablage kopieren")
-            }
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: example.copy()
             }
         }
     }

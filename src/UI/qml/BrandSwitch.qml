@@ -4,10 +4,12 @@
 import QtQuick
 import Morvane.UI
 
-Item {
+Pressable {
     id: control
 
     property bool isOn: false
+    // The spoken name; a row names the switch beside it with its own title.
+    property string label
 
     signal toggled(bool on)
 
@@ -16,10 +18,10 @@ Item {
     opacity: enabled ? 1 : 0.5
 
     Accessible.role: Accessible.CheckBox
+    Accessible.name: label
     Accessible.checkable: true
     Accessible.checked: isOn
-    Accessible.description: isOn ? qsTr("Ein") : qsTr("Aus")
-    Accessible.onPressAction: area.clicked(null)
+    onActivated: toggled(!isOn)
 
     Rectangle {
         id: track
@@ -55,12 +57,5 @@ Item {
         x: control.isOn ? control.width - width - 2 : 2
         color: "white"
         Behavior on x { NumberAnimation { duration: 280; easing.type: Easing.OutBack; easing.overshoot: 0.9 } }
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: control.toggled(!control.isOn)
     }
 }

@@ -3,11 +3,10 @@
 import QtQuick
 import Morvane.UI
 
-Item {
+Pressable {
     id: button
 
     property string text
-    property string help
     property bool prominent: false
     property bool destructive: false
 
@@ -17,16 +16,16 @@ Item {
     implicitHeight: label.implicitHeight + 10
     opacity: enabled ? 1 : 0.45
 
-    Accessible.role: Accessible.Button
+    focusRadius: 9
     Accessible.name: text
-    Accessible.onPressAction: button.clicked()
+    onActivated: clicked()
 
     Rectangle {
         anchors.fill: parent
         radius: 6
         visible: !button.prominent
-        color: area.pressed ? Theme.withAlpha(Theme.primary, 0.16)
-             : area.containsMouse ? Theme.withAlpha(Theme.primary, 0.11) : Theme.trackFill
+        color: button.pressed ? Theme.withAlpha(Theme.primary, 0.16)
+             : button.hovering ? Theme.withAlpha(Theme.primary, 0.11) : Theme.trackFill
         border.color: Theme.cardStroke
         border.width: 1
     }
@@ -36,7 +35,7 @@ Item {
         visible: button.prominent
         radius: 6
         fill: Theme.brand
-        opacity: area.pressed ? 0.8 : 1
+        opacity: button.pressed ? 0.8 : 1
     }
 
     Text {
@@ -47,17 +46,5 @@ Item {
         font.pixelSize: 12
         font.weight: Font.Medium
         color: button.prominent ? Theme.onBrand : button.destructive ? Theme.coral : Theme.primary
-    }
-
-    HelpTip {
-        text: button.help
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.clicked()
     }
 }

@@ -3,6 +3,7 @@
 // draw a hairline above themselves. Disabled, the row is drawn faded.
 import QtQuick
 import Morvane.UI
+import "RowLabel.js" as RowLabel
 
 Item {
     id: row
@@ -13,6 +14,8 @@ Item {
     // Free content fills the row instead of sitting at its trailing edge.
     property bool fill: false
     readonly property bool first: !parent || parent.children[0] === row
+
+    Component.onCompleted: RowLabel.unnamedControls(slot).forEach(c => c.label = Qt.binding(() => row.title))
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: 24 + titleText.implicitWidth + 12 + slot.implicitWidth

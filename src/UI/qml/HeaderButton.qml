@@ -2,21 +2,15 @@
 import QtQuick
 import Morvane.UI
 
-Item {
+Pressable {
     id: button
 
     property string symbol
-    property string help
-    readonly property bool hovering: area.containsMouse
-
-    signal activated()
 
     implicitWidth: 26
     implicitHeight: 26
 
-    Accessible.role: Accessible.Button
     Accessible.name: help
-    Accessible.onPressAction: button.activated()
 
     Rectangle {
         anchors.fill: parent
@@ -29,16 +23,5 @@ Item {
         name: button.symbol
         size: 13
         color: Theme.secondary
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        onClicked: button.activated()
-    }
-
-    HelpTip {
-        text: button.help
     }
 }

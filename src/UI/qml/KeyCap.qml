@@ -8,6 +8,10 @@ Item {
     property string text
     property string help
 
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+    Accessible.description: help
+
     implicitWidth: label.implicitWidth + 14
     implicitHeight: label.implicitHeight + 6
 

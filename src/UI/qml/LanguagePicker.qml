@@ -8,6 +8,14 @@ ComboBox {
     id: picker
 
     property SettingsFrame frame: null
+    // The spoken name; a row names the menu beside it with its own title.
+    property string label
+
+    Accessible.name: label
+
+    FocusRing {
+        radius: 9
+    }
 
     readonly property var entries: {
         //: Sprachauswahl: Sprache des Systems verwenden

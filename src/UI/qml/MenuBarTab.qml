@@ -14,11 +14,14 @@ Column {
     spacing: 18
 
     // One icon tile; the chosen one is tinted and framed in the brand gradient.
-    component IconChoice: Item {
+    component IconChoice: Pressable {
         id: tile
 
         property string symbol
         property bool selected: false
+        // The row's title; each tile is spoken as that title with its place in the row.
+        property string label
+        property int place: 0
 
         signal clicked()
 
@@ -44,14 +47,13 @@ Column {
             size: 14
             color: Theme.primary
         }
-        HelpTip {
-            text: qsTr("Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.")
-        }
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: tile.clicked()
-        }
+        help: qsTr("Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.")
+        focusRadius: 11
+        Accessible.role: Accessible.RadioButton
+        Accessible.name: label + " " + place
+        Accessible.checkable: true
+        Accessible.checked: selected
+        onActivated: clicked()
     }
 
     FormSection {
@@ -67,6 +69,8 @@ Column {
                     model: tab.frame ? tab.frame.menuIcons : []
                     delegate: IconChoice {
                         required property var modelData
+                        required property int index
+                        place: index + 1
                         objectName: "icon_" + modelData.name
                         symbol: modelData.symbol
                         selected: !!tab.config && tab.config.menuIcon === modelData.value

@@ -9,6 +9,10 @@ Item {
     property string text
     property string help
 
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+    Accessible.description: help
+
     implicitWidth: row.implicitWidth + 16
     implicitHeight: row.implicitHeight + 8
 

@@ -29,22 +29,21 @@ Column {
 
     // --- private views of the tab ---
 
-    component ModeTile: Item {
+    component ModeTile: Pressable {
         id: tile
 
         property var mode
         property bool selected: false
         readonly property bool natural: mode.value === "natural"
 
-        signal activated()
-
         implicitHeight: tileRow.implicitHeight + 20
+        focusRadius: 17
+        help: mode.help
 
         Accessible.role: Accessible.RadioButton
         Accessible.name: mode.title
         Accessible.checkable: true
         Accessible.checked: selected
-        Accessible.onPressAction: tile.activated()
 
         Rectangle {
             anchors.fill: parent
@@ -130,16 +129,6 @@ Column {
                 }
             }
         }
-
-        HelpTip {
-            text: tile.mode.help
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: tile.activated()
-        }
     }
 
     component Divider: Rectangle {
@@ -149,31 +138,25 @@ Column {
     }
 
     // A plain text button in the mint accent.
-    component TextButton: Text {
+    component TextButton: Pressable {
         id: button
 
-        property string help
+        property alias text: label.text
+        property alias font: label.font
 
-        signal activated()
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+        focusRadius: 4
+        opacity: pressed ? 0.6 : 1
 
-        font.family: Theme.fontFamily
-        font.weight: Font.DemiBold
-        color: Theme.mint
-        opacity: buttonArea.pressed ? 0.6 : 1
-
-        Accessible.role: Accessible.Button
         Accessible.name: text
-        Accessible.onPressAction: button.activated()
 
-        HelpTip {
-            text: button.help
-        }
-        MouseArea {
-            id: buttonArea
-            anchors.fill: parent
-            anchors.margins: -3
-            cursorShape: Qt.PointingHandCursor
-            onClicked: button.activated()
+        Text {
+            id: label
+            font.family: Theme.fontFamily
+            font.weight: Font.DemiBold
+            color: Theme.mint
+            Accessible.ignored: true
         }
     }
 
@@ -485,6 +468,9 @@ Column {
                     FontMetrics {
                         id: keyMetrics
                         font: keyMenu.font
+                    }
+                    FocusRing {
+                        radius: height / 2
                     }
                     padding: 0
                     leftPadding: 9

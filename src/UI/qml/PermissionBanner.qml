@@ -106,6 +106,9 @@ Item {
                                   : grant.hovered ? Qt.lighter(Theme.amber, 1.06) : Theme.amber
             }
             onClicked: if (banner.host) banner.host.requestPostingPermission()
+            FocusRing {
+                radius: 9
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 // A segmented selector: one pill per option on a capsule track; a brand capsule slides to the
 // selected pill. `selection` is shown as it stands (a value outside `options` selects no pill);
-// a click emits selected() with the pill's option.
+// a click emits selected() with the pill's option. From the keyboard it is one stop whose
+// Left and Right arrows select the neighbouring pill.
 import QtQuick
 import Morvane.UI
 
@@ -15,8 +16,35 @@ Item {
     property var symbol: option => ""
     property var showsTitle: option => true
     property var optionHelp: option => ""
+    // What the pills are to a screen reader: choices (radio buttons) or the tabs of a view.
+    property int pillRole: Accessible.RadioButton
+    // The spoken name of the whole picker; a row names the picker beside it with its own title.
+    property string label
 
     signal selected(var option)
+
+    function pillName(option) {
+        return picker.title(option) || picker.optionHelp(option) || String(option);
+    }
+    function selectStep(delta) {
+        const from = selectedIndex >= 0 ? selectedIndex : (delta > 0 ? -1 : options.length);
+        const to = from + delta;
+        if (to >= 0 && to < options.length)
+            selected(options[to]);
+    }
+
+    activeFocusOnTab: enabled && visible && options.length > 0
+    Accessible.role: pillRole === Accessible.PageTab ? Accessible.PageTabList : Accessible.Grouping
+    Accessible.name: label.length > 0 ? label
+                     : selectedIndex >= 0 ? pillName(options[selectedIndex]) : ""
+    Accessible.focusable: true
+    Accessible.focused: activeFocus
+    Keys.onLeftPressed: event => selectStep(-1)
+    Keys.onRightPressed: event => selectStep(1)
+
+    FocusRing {
+        radius: height / 2
+    }
 
     readonly property real pad: 2.5
     readonly property real gap: 2
@@ -104,9 +132,16 @@ Item {
         id: repeater
         model: picker.options
 
-        delegate: Item {
+        delegate: Pressable {
             id: pill
             objectName: "pill" + index
+            activeFocusOnTab: false
+            help: tip
+            Accessible.role: picker.pillRole
+            Accessible.name: picker.pillName(modelData)
+            Accessible.checkable: true
+            Accessible.checked: isSelected
+            onActivated: picker.selected(pill.modelData)
 
             required property var modelData
             required property int index
@@ -155,16 +190,6 @@ Item {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-            }
-
-            HelpTip {
-                text: pill.tip
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: picker.selected(pill.modelData)
             }
         }
     }

@@ -41,6 +41,10 @@ Item {
     implicitWidth: 368
     implicitHeight: Math.min(maxHeight, contentHeight)
 
+    // Keys reach the view before anything in it has the focus: Escape closes the popover.
+    focus: true
+    Keys.onEscapePressed: if (host) host.closePopover()
+
     function appeared() {
         if (engine && host)
             engine.isTrusted = host.isPostingPermitted();
@@ -113,6 +117,7 @@ Item {
                 title: option => root.tabInfo(option).title
                 symbol: option => root.tabInfo(option).symbol
                 showsTitle: option => option === frame.tab
+                pillRole: Accessible.PageTab
                 optionHelp: option => root.tabInfo(option).help
                 onSelected: option => frame.selectTab(option)
             }

@@ -11,7 +11,7 @@ Item {
     // Animates only while on screen.
     property bool live: visible
     property string accessibleName
-    readonly property bool hovering: area.containsMouse
+    readonly property bool hovering: button.hovering
     readonly property bool animating: ticker.running
     readonly property bool isOff: phase === "off"
     readonly property var fill: phase === "waiting" ? Theme.night
@@ -40,10 +40,6 @@ Item {
     implicitWidth: 72 + 16
     implicitHeight: 72 + 16
 
-    Accessible.role: Accessible.Button
-    Accessible.name: accessibleName
-    Accessible.onPressAction: orb.activated()
-
     Timer {
         id: ticker
         interval: 33
@@ -54,6 +50,7 @@ Item {
 
     Item {
         id: face
+        objectName: "face"
         anchors.centerIn: parent
         width: 72
         height: 72
@@ -119,26 +116,20 @@ Item {
         }
     }
 
-    MouseArea {
-        id: area
+    Pressable {
+        id: button
+        objectName: "orbButton"
         anchors.centerIn: parent
         width: 72
         height: 72
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        // Round hit area.
-        onClicked: mouse => {
-            const dx = mouse.x - width / 2, dy = mouse.y - height / 2;
-            if (dx * dx + dy * dy <= (width / 2) * (width / 2))
-                orb.activated();
-        }
-    }
+        help: orb.help
+        Accessible.name: orb.accessibleName
+        onActivated: orb.activated()
 
-    HelpTip {
-        anchors.fill: undefined
-        anchors.centerIn: parent
-        width: 72
-        height: 72
-        text: orb.help
+        // Round hit area.
+        function hits(x, y) {
+            const dx = x - width / 2, dy = y - height / 2;
+            return dx * dx + dy * dy <= (width / 2) * (width / 2);
+        }
     }
 }

@@ -2,22 +2,16 @@
 import QtQuick
 import Morvane.UI
 
-Item {
+Pressable {
     id: button
 
     property string title
-    property string help
-    readonly property bool hovering: area.containsMouse
-
-    signal activated()
 
     implicitWidth: label.implicitWidth + 16
     implicitHeight: label.implicitHeight + 8
 
-    Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.description: help
-    Accessible.onPressAction: button.activated()
 
     Rectangle {
         anchors.fill: parent
@@ -35,17 +29,5 @@ Item {
         font.pixelSize: 11
         font.weight: Font.DemiBold
         color: Theme.primary
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.activated()
-    }
-
-    HelpTip {
-        text: button.help
     }
 }

@@ -88,7 +88,7 @@ Column {
                             font.weight: Font.Medium
                             color: Theme.primary
                         }
-                        Item {
+                        Pressable {
                             id: remove
                             objectName: "remove"
                             anchors.right: parent.right
@@ -96,29 +96,20 @@ Column {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 20
                             height: 20
-                            Accessible.role: Accessible.Button
-                            Accessible.name: qsTr("Entfernen")
+                            Accessible.name: help
+                            help: qsTr("Entfernen")
+                            onActivated: rules.remove(row.modelData.bundleID)
                             Rectangle {
                                 anchors.fill: parent
                                 radius: 10
-                                color: removeArea.containsMouse ? Theme.withAlpha(Theme.primary, 0.14)
-                                                                : Theme.trackFill
+                                color: remove.hovering ? Theme.withAlpha(Theme.primary, 0.14)
+                                                       : Theme.trackFill
                             }
                             SymbolImage {
                                 anchors.centerIn: parent
                                 name: "xmark"
                                 size: 8
                                 color: Theme.secondary
-                            }
-                            MouseArea {
-                                id: removeArea
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: rules.remove(row.modelData.bundleID)
-                            }
-                            HelpTip {
-                                text: qsTr("Entfernen")
                             }
                         }
                     }
@@ -179,7 +170,7 @@ Column {
             }
 
             // The add menu: running applications, then any application by its entry.
-            Item {
+            Pressable {
                 id: addMenu
                 objectName: "addApp"
                 implicitWidth: addLabel.implicitWidth
@@ -189,6 +180,8 @@ Column {
 
                 Accessible.role: Accessible.ButtonMenu
                 Accessible.name: addText.text
+                focusRadius: 6
+                onActivated: menu.opened ? menu.close() : menu.open()
 
                 Row {
                     id: addLabel
@@ -198,7 +191,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "plus"
                         size: 11.5
-                        color: addArea.containsMouse ? Theme.mint : Theme.primary
+                        color: addMenu.hovering ? Theme.mint : Theme.primary
                     }
                     Text {
                         id: addText
@@ -207,19 +200,10 @@ Column {
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
-                        color: addArea.containsMouse ? Theme.mint : Theme.primary
+                        color: addMenu.hovering ? Theme.mint : Theme.primary
                     }
                 }
-                MouseArea {
-                    id: addArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: menu.opened ? menu.close() : menu.open()
-                }
-                HelpTip {
-                    text: qsTr("Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.")
-                }
+                help: qsTr("Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.")
 
                 Popup {
                     id: menu
@@ -228,6 +212,8 @@ Column {
                     y: addMenu.height + 4
                     width: Math.max(220, menuColumn.implicitWidth + 12)
                     padding: 6
+                    // Opened from the keyboard, the menu takes it: Tab walks the entries, Escape closes.
+                    focus: true
                     onAboutToShow: running = rules.runningApps()
 
                     background: Rectangle {
@@ -290,11 +276,16 @@ Column {
     }
 
     // One entry of the add menu.
-    component MenuRow: Item {
+    component MenuRow: Pressable {
         id: entry
         property string text
         property string icon
         signal chosen()
+
+        Accessible.role: Accessible.MenuItem
+        Accessible.name: text
+        focusRadius: 6
+        onActivated: chosen()
 
         width: Math.max(implicitWidth, parent ? parent.width : 0)
         implicitWidth: entryRow.implicitWidth + 16
@@ -303,7 +294,7 @@ Column {
         Rectangle {
             anchors.fill: parent
             radius: 6
-            color: entryArea.containsMouse ? Theme.withAlpha(Theme.mint, 0.22) : "transparent"
+            color: entry.hovering || entry.activeFocus ? Theme.withAlpha(Theme.mint, 0.22) : "transparent"
         }
         Row {
             id: entryRow
@@ -326,12 +317,6 @@ Column {
                 font.pixelSize: 12
                 color: Theme.primary
             }
-        }
-        MouseArea {
-            id: entryArea
-            anchors.fill: parent
-            hoverEnabled: true
-            onClicked: entry.chosen()
         }
     }
 
@@ -372,6 +357,7 @@ Column {
         Divider {}
 
         SettingRow {
+            id: batteryRow
             title: qsTr("Akku-Schutz")
             symbol: "battery.25"
             help: qsTr("Schaltet Morvane im Akkubetrieb unterhalb der Schwelle aus.")
@@ -402,6 +388,7 @@ Column {
                 snapMode: Slider.SnapAlways
                 value: rules.batteryThreshold
                 onMoved: rules.setBatteryThreshold(value)
+                Accessible.name: batteryRow.title
 
                 background: Item {
                     x: slider.leftPadding
@@ -429,6 +416,10 @@ Column {
                     color: "white"
                     border.color: Theme.withAlpha("black", 0.18)
                     border.width: 1
+                    FocusRing {
+                        target: slider
+                        radius: 10
+                    }
                 }
                 HelpTip {
                     text: qsTr("Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.")

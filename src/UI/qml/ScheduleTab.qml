@@ -45,27 +45,22 @@ Column {
             minutes: block.minutes
             minuteStep: 5
             size: 26
+            label: block.label
+            help: block.help
             onEdited: m => block.edited(m)
-            HelpTip {
-                text: block.help
-            }
         }
     }
 
     // A capsule that sets the weekdays to a preset; lit while the days match it.
-    component PresetButton: Item {
+    component PresetButton: Pressable {
         id: preset
         property string title
         property bool active: false
-        property string help
-        signal activated()
 
         implicitWidth: presetLabel.implicitWidth + 18
         implicitHeight: presetLabel.implicitHeight + 8
 
-        Accessible.role: Accessible.Button
         Accessible.name: title
-        Accessible.onPressAction: preset.activated()
 
         Rectangle {
             anchors.fill: parent
@@ -82,14 +77,6 @@ Column {
             font.pixelSize: 10
             font.weight: Font.DemiBold
             color: preset.active ? Theme.mint : Theme.secondary
-        }
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: preset.activated()
-        }
-        HelpTip {
-            text: preset.help
         }
     }
 
@@ -163,9 +150,7 @@ Column {
                 objectName: "days"
                 days: schedule.scheduleDays
                 onEdited: days => schedule.setScheduleDays(days)
-                HelpTip {
-                    text: qsTr("An welchen Tagen der Zeitplan gilt. Klicke einen Tag an, um ihn ein- oder auszuschalten.")
-                }
+                help: qsTr("An welchen Tagen der Zeitplan gilt. Klicke einen Tag an, um ihn ein- oder auszuschalten.")
             }
 
             Item {
@@ -214,6 +199,7 @@ Column {
         spacing: 12
 
         SectionHeader {
+            id: autoStopHeader
             objectName: "autoStopHeader"
             title: qsTr("Auto-Stopp")
             subtitle: qsTr("Beendet eine laufende Sitzung von selbst.")
@@ -256,6 +242,7 @@ Column {
                     minutes: schedule.autoStopMinutes
                     minuteStep: 5
                     size: 26
+                    label: autoStopHeader.title
                     onEdited: m => schedule.setAutoStopMinutes(m)
                 }
                 Text {

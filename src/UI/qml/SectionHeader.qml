@@ -73,6 +73,7 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         isOn: header.isOn
+        label: header.title
         onToggled: on => header.toggled(on)
     }
 }

@@ -2,6 +2,7 @@
 // trailing edge, which keeps its size while the title gives way.
 import QtQuick
 import Morvane.UI
+import "RowLabel.js" as RowLabel
 
 Item {
     id: row
@@ -12,6 +13,8 @@ Item {
     default property alias trailing: trailingSlot.data
 
     readonly property bool titleTruncated: titleText.truncated
+
+    Component.onCompleted: RowLabel.unnamedControls(trailingSlot).forEach(c => c.label = Qt.binding(() => row.title))
 
     width: parent ? parent.width : implicitWidth
     implicitWidth: 18 + 10 + titleText.implicitWidth + 6 + trailingSlot.implicitWidth

@@ -56,6 +56,7 @@ Item {
         selection: viewState.tab
         compact: false
         equalWidths: true
+        pillRole: Accessible.PageTab
         title: option => root.tabInfo(option).title
         symbol: option => root.tabInfo(option).symbol
         optionHelp: option => root.tabInfo(option).help

@@ -5,16 +5,24 @@ import QtQuick
 import QtQuick.Window
 import Morvane.UI
 
-Item {
+Pressable {
     id: recorder
 
     property QtObject configStore: null
     property bool hotKeyEnabled: false
     readonly property bool recording: state.recording
     readonly property string display: configStore ? configStore.config.hotKey.display : ""
+    // The spoken name; a row names the recorder beside it with its own title.
+    property string label
 
-    implicitWidth: Math.max(110, label.implicitWidth + 20)
-    implicitHeight: label.implicitHeight + 10
+    focusRadius: 10
+    help: qsTr("Klicken und die neue Tastenkombination drücken. Escape bricht ab.")
+    Accessible.name: label
+    Accessible.description: shown.text
+    onActivated: state.click()
+
+    implicitWidth: Math.max(110, shown.implicitWidth + 20)
+    implicitHeight: shown.implicitHeight + 10
 
     ShortcutRecording {
         id: state
@@ -43,7 +51,7 @@ Item {
     }
 
     Text {
-        id: label
+        id: shown
         objectName: "label"
         anchors.centerIn: parent
         text: state.recording ? qsTr("Tasten drücken …") : recorder.display
@@ -51,15 +59,5 @@ Item {
         font.pixelSize: 12
         font.weight: Font.DemiBold
         color: Theme.primary
-    }
-
-    HelpTip {
-        text: qsTr("Klicken und die neue Tastenkombination drücken. Escape bricht ab.")
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: state.click()
     }
 }

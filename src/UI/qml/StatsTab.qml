@@ -346,28 +346,26 @@ Column {
             implicitHeight: resetText.implicitHeight + 4
             height: implicitHeight
 
-            Text {
-                id: resetText
+            Pressable {
+                id: resetButton
                 objectName: "resetHistory"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Verlauf zurücksetzen …")
-                font.family: Theme.fontFamily
-                font.pixelSize: 11
-                font.weight: Font.Medium
-                color: resetArea.containsMouse ? Theme.coral : Theme.secondary
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                MouseArea {
-                    id: resetArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: tab.confirmReset = true
+                width: resetText.implicitWidth
+                height: resetText.implicitHeight
+                focusRadius: 6
+                Accessible.name: resetText.text
+                onActivated: tab.confirmReset = true
+                Text {
+                    id: resetText
+                    text: qsTr("Verlauf zurücksetzen …")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                    color: resetButton.hovering ? Theme.coral : Theme.secondary
+                    Accessible.ignored: true
                 }
-                HelpTip {
-                    text: qsTr("Löscht alle gespeicherten Wachzeiten, Bewegungen und die Serie.")
-                }
+                help: qsTr("Löscht alle gespeicherten Wachzeiten, Bewegungen und die Serie.")
             }
         }
     }
@@ -440,23 +438,21 @@ Column {
         }
     }
 
-    component DialogButton: Item {
+    component DialogButton: Pressable {
         id: button
         property string text
         property bool destructive: false
-        signal activated()
 
         implicitWidth: Math.max(96, label.implicitWidth + 24)
         implicitHeight: label.implicitHeight + 12
-        Accessible.role: Accessible.Button
+        focusRadius: 11
         Accessible.name: text
-        Accessible.onPressAction: button.activated()
 
         Rectangle {
             anchors.fill: parent
             radius: 8
-            color: button.destructive ? Theme.withAlpha(Theme.coral, area.containsMouse ? 1 : 0.88)
-                                      : Theme.withAlpha(Theme.primary, area.containsMouse ? 0.12 : 0.07)
+            color: button.destructive ? Theme.withAlpha(Theme.coral, button.hovering ? 1 : 0.88)
+                                      : Theme.withAlpha(Theme.primary, button.hovering ? 0.12 : 0.07)
         }
         Text {
             id: label
@@ -466,13 +462,6 @@ Column {
             font.pixelSize: 12
             font.weight: Font.DemiBold
             color: button.destructive ? "white" : Theme.primary
-        }
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: button.activated()
         }
     }
 }

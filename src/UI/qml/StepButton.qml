@@ -1,18 +1,19 @@
-// A small round button of the steppers; lights up under the pointer.
+// A small round button of the steppers; lights up under the pointer. The keyboard and screen
+// readers use the stepper around it, so the button itself is no stop of its own.
 import QtQuick
 import Morvane.UI
 
-Item {
+Pressable {
     id: button
 
     property string symbol
     property bool isEnabled: true
-    readonly property bool hovering: area.containsMouse
-
-    signal activated()
 
     implicitWidth: 22
     implicitHeight: 22
+    enabled: isEnabled
+    activeFocusOnTab: false
+    Accessible.ignored: true
 
     Rectangle {
         anchors.fill: parent
@@ -25,13 +26,5 @@ Item {
         name: button.symbol
         size: 9.5
         color: button.isEnabled ? Theme.primary : Theme.withAlpha(Theme.secondary, 0.4)
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        enabled: button.isEnabled
-        onClicked: button.activated()
     }
 }

@@ -81,7 +81,9 @@ Item {
             compare(holder.control.isOn, true);
             mouseClick(holder.control);
             compare(holder.value, false);
-            compare(holder.control.Accessible.description, "Aus");
+            // The state is the switch's value to a screen reader, not a description beside it.
+            compare(holder.control.Accessible.checked, false);
+            compare(holder.control.Accessible.description, "");
         }
 
         function test_switchInDisabledContainerDoesNothing() {
