@@ -70,7 +70,7 @@ class TestAccessibility : public QObject
     QQmlEngine m_engine;
     test::ViewFixture *m_fixture = nullptr;
 
-    std::unique_ptr<HostedView> host(const QString &type)
+    std::unique_ptr<HostedView> host(const QString &type, qreal height = 900)
     {
         auto view = std::make_unique<HostedView>();
         QVariantMap properties{
@@ -83,7 +83,7 @@ class TestAccessibility : public QObject
         if (!view->root)
             return nullptr;
         view->root->setParentItem(view->window.contentItem());
-        view->root->setSize(QSizeF(view->root->implicitWidth(), 760));
+        view->root->setSize(QSizeF(view->root->implicitWidth(), height));
         view->window.resize(view->root->size().toSize());
         view->window.show();
         view->window.requestActivate();
@@ -123,12 +123,12 @@ class TestAccessibility : public QObject
 
     // The view of the current test row, on the row's tab; the battery rule is on, so its
     // threshold slider is on screen too.
-    std::unique_ptr<HostedView> hostRow()
+    std::unique_ptr<HostedView> hostRow(qreal height = 900)
     {
         QFETCH(QString, type);
         QFETCH(QString, tab);
         m_fixture->setConfigValue(QStringLiteral("batteryRuleEnabled"), true);
-        auto view = host(type);
+        auto view = host(type, height);
         if (!view || !showTab(view->root.get(), tab))
             return nullptr;
         return view;
@@ -145,8 +145,9 @@ class TestAccessibility : public QObject
             clickables(child, out);
     }
 
-    // Tab from the start until the focus comes round again.
-    static QList<QQuickItem *> tabCycle(QQuickWindow &window)
+    // Tab from the start until the focus comes round again; `outOfSight` gets the stops that
+    // were not scrolled into the window when they took the focus.
+    static QList<QQuickItem *> tabCycle(QQuickWindow &window, QStringList &outOfSight)
     {
         QList<QQuickItem *> cycle;
         for (int i = 0; i < 300; ++i) {
@@ -155,6 +156,9 @@ class TestAccessibility : public QObject
             if (!focused || (!cycle.isEmpty() && focused == cycle.first()))
                 break;
             cycle << focused;
+            const QRectF at = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+            if (at.top() < 0 || at.bottom() > window.height())
+                outOfSight << describe(focused);
         }
         return cycle;
     }
@@ -172,17 +176,21 @@ private slots:
         m_fixture->reset();
     }
 
-    static void views()
+    static void views(bool withSettings = true)
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("tab");
         for (const char *tab : {"motion", "schedule", "rules", "stats"})
             QTest::addRow("popover %s", tab) << QStringLiteral("PopoverView") << QString::fromLatin1(tab);
+        if (!withSettings)
+            return;
         for (const char *tab : {"general", "menuBar", "automation", "about"})
             QTest::addRow("settings %s", tab) << QStringLiteral("SettingsView") << QString::fromLatin1(tab);
     }
 
     void everyControlHasRoleAndName_data() { views(); }
+    // The settings window's form takes its height from the screen, not from its window.
+    void tabScrollsTheFocusIntoSight_data() { views(false); }
     void tabWalksTheViewInVisualOrder_data() { views(); }
 
     // Each control has a role and a name, and each thing that takes a click is such a control.
@@ -216,7 +224,8 @@ private slots:
         auto view = hostRow();
         QVERIFY(view);
 
-        const QList<QQuickItem *> cycle = tabCycle(view->window);
+        QStringList outOfSight;
+        const QList<QQuickItem *> cycle = tabCycle(view->window, outOfSight);
         QVERIFY(cycle.size() > 2);
 
         QRectF previous;
@@ -249,6 +258,16 @@ private slots:
             const bool ringShown = std::any_of(rings.begin(), rings.end(), [](QQuickItem *r) { return r->isVisible(); });
             QVERIFY2(ringShown, qPrintable(describe(stop) + QStringLiteral(" shows no focus ring")));
         }
+    }
+
+    // In a popover too short for its content, the view scrolls to each control Tab reaches.
+    void tabScrollsTheFocusIntoSight()
+    {
+        auto view = hostRow(380);
+        QVERIFY(view);
+        QStringList outOfSight;
+        tabCycle(view->window, outOfSight);
+        QVERIFY2(outOfSight.isEmpty(), qPrintable(QStringLiteral("focused out of sight: ") + outOfSight.join(u", ")));
     }
 
     void escapeClosesThePopover()

@@ -56,6 +56,10 @@ Item {
         id: frame
     }
 
+    FocusInView {
+        flickable: scroller
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background

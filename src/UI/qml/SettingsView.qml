@@ -41,6 +41,10 @@ Item {
         configStore: root.configStore
     }
 
+    FocusInView {
+        flickable: form
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background

@@ -59,6 +59,14 @@ Item {
         }
     }
 
+    Component {
+        id: statsTab
+        StatsTab {
+            width: 340
+            stats: fixture.stats
+        }
+    }
+
     TestCase {
         name: "Keyboard"
         when: windowShown
@@ -162,6 +170,21 @@ Item {
             const segment = findChild(control, data.segment);
             mouseWheel(segment, segment.width / 2, segment.height / 2, 0, data.delta);
             compare(control.value, data.expected);
+        }
+
+        // The question comes up from the keyboard and Escape takes it away, deleting nothing.
+        function test_escapeClosesTheResetQuestion() {
+            fixture.reset();
+            fixture.recordMoves(3);
+            const view = createTemporaryObject(statsTab, scene);
+            waitForRendering(view);
+            findChild(view, "resetHistory").forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Space);
+            const dialog = findChild(view, "confirmReset");
+            tryVerify(() => dialog.opened);
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !dialog.visible);
+            verify(fixture.stats.today.moves > 0);
         }
 
         function test_dayPillsAreStopsThatSpaceToggles() {
