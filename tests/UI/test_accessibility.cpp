@@ -48,6 +48,24 @@ QString describe(QObject *object)
                                          path.join(u'/'));
 }
 
+// Other tests' windows on the same display may take the keyboard: take it back before a key,
+// and read the focus only while the window has it.
+bool takeKeyboard(QQuickWindow &window)
+{
+    if (window.isActive())
+        return true;
+    window.requestActivate();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+bool press(QQuickWindow &window, Qt::Key key)
+{
+    if (!takeKeyboard(window))
+        return false;
+    QTest::keyClick(&window, key);
+    return takeKeyboard(window);
+}
+
 bool shown(const QQuickItem *item)
 {
     return item->isVisible() && item->isEnabled() && item->width() > 0 && item->height() > 0;
@@ -86,8 +104,7 @@ class TestAccessibility : public QObject
         view->root->setSize(QSizeF(view->root->implicitWidth(), height));
         view->window.resize(view->root->size().toSize());
         view->window.show();
-        view->window.requestActivate();
-        if (!QTest::qWaitForWindowExposed(&view->window))
+        if (!QTest::qWaitForWindowExposed(&view->window) || !takeKeyboard(view->window))
             return nullptr;
         return view;
     }
@@ -151,7 +168,8 @@ class TestAccessibility : public QObject
     {
         QList<QQuickItem *> cycle;
         for (int i = 0; i < 300; ++i) {
-            QTest::keyClick(&window, Qt::Key_Tab);
+            if (!press(window, Qt::Key_Tab))
+                break;
             QQuickItem *focused = window.activeFocusItem();
             if (!focused || (!cycle.isEmpty() && focused == cycle.first()))
                 break;
@@ -252,6 +270,7 @@ private slots:
         }
 
         for (QQuickItem *stop : cycle) {
+            QVERIFY(takeKeyboard(view->window));
             view->window.contentItem()->forceActiveFocus();
             stop->forceActiveFocus(Qt::TabFocusReason);
             const auto rings = stop->findChildren<QQuickItem *>(QStringLiteral("focusRing"));
@@ -276,12 +295,12 @@ private slots:
         QVERIFY(view);
         QObject *fakeHost = m_fixture->property("host").value<QObject *>();
         const int before = fakeHost->property("closed").toInt();
-        QTest::keyClick(&view->window, Qt::Key_Escape);
+        QVERIFY(press(view->window, Qt::Key_Escape));
         QCOMPARE(fakeHost->property("closed").toInt(), before + 1);
         // With a control focused the key still gets there.
-        QTest::keyClick(&view->window, Qt::Key_Tab);
+        QVERIFY(press(view->window, Qt::Key_Tab));
         QVERIFY(view->window.activeFocusItem() != view->root.get());
-        QTest::keyClick(&view->window, Qt::Key_Escape);
+        QVERIFY(press(view->window, Qt::Key_Escape));
         QCOMPARE(fakeHost->property("closed").toInt(), before + 2);
     }
 };

@@ -71,6 +71,14 @@ Item {
         name: "Keyboard"
         when: windowShown
 
+        // Other tests' windows on the same display may take the keyboard; take it back.
+        function init() {
+            if (!scene.Window.active) {
+                scene.Window.window.requestActivate();
+                tryVerify(() => scene.Window.active, 5000);
+            }
+        }
+
         function focused(component, properties) {
             const control = createTemporaryObject(component, scene, properties || {});
             verify(control);
