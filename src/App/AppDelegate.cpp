@@ -81,6 +81,7 @@ AppDelegate::AppDelegate(QStringList arguments, QObject *parent)
     Updater::setClosePopover([] { StatusBarController::shared().closePopover(); });
     setViewApplications(m_platform.runningApplications.get());
     ZonePicker::shared().setDisplayLayout(m_platform.displayLayout.get());
+    ZonePicker::shared().setCompositingManager(m_platform.compositingManager.get());
     ZonePicker::shared().setPopoverHooks([] { StatusBarController::shared().closePopover(); },
                                          [] { StatusBarController::shared().showPopover(); });
 }
@@ -90,6 +91,7 @@ AppDelegate::~AppDelegate()
     LoginItem::use(nullptr);
     setViewApplications(nullptr);
     ZonePicker::shared().setDisplayLayout(nullptr);
+    ZonePicker::shared().setCompositingManager(nullptr);
 }
 
 void AppDelegate::applicationDidFinishLaunching()

@@ -5,6 +5,7 @@
 #include "Platform/freedesktop/SessionWatcher.h"
 #include "Platform/procfs/ProcfsProcessTable.h"
 #include "Platform/sysfs/SysfsPowerSource.h"
+#include "Platform/x11/X11CompositingManager.h"
 #include "Platform/x11/X11HotKeyGrabber.h"
 #include "Platform/x11/X11RunningApplications.h"
 #include "Platform/x11/X11ScreenSaver.h"
@@ -40,6 +41,7 @@ PlatformServices createLinuxPlatform()
     services.displayLayout = std::make_unique<X11DisplayLayout>(x);
     services.idleClock = std::make_unique<X11IdleClock>(x);
     services.postingPermission = std::make_unique<X11PostingPermission>(x);
+    services.compositingManager = std::make_unique<X11CompositingManager>(x);
 
     // Application shell.
     services.processes = std::make_unique<ProcfsProcessTable>();

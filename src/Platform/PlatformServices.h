@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Autostart.h"
+#include "Platform/CompositingManager.h"
 #include "Platform/DisplayLayout.h"
 #include "Platform/DisplaySleepInhibitor.h"
 #include "Platform/EventSink.h"
@@ -28,6 +29,7 @@ struct PlatformServices
     std::unique_ptr<IdleClock> idleClock;
     std::unique_ptr<PostingPermission> postingPermission;
     std::unique_ptr<UserActivity> userActivity;
+    std::unique_ptr<CompositingManager> compositingManager;
 
     // Power and session.
     std::unique_ptr<DisplaySleepInhibitor> displaySleepInhibitor;

@@ -1,12 +1,15 @@
 #include "UI/ZonePicker.h"
 
+#include "Platform/CompositingManager.h"
 #include "Platform/DisplayLayout.h"
 #include "UI/ZoneSelectView.h"
 #include "UI/ZoneSelection.h"
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 namespace morvane {
 
@@ -61,24 +64,48 @@ QList<ZoneSelectView *> ZonePicker::windows() const
     return out;
 }
 
+bool ZonePicker::needsScreenPicture() const
+{
+    return !m_compositing || !m_compositing->isRunning();
+}
+
 void ZonePicker::begin(const std::optional<ZoneConfig> &current, Completion completion)
 {
     if (isPicking())
         return;
     closePopover();
     m_completion = std::move(completion);
+    if (!needsScreenPicture()) {
+        openOverlays(current);
+        return;
+    }
+    // The windows the popover covered redraw themselves only after it has gone.
+    m_opening = true;
+    QTimer::singleShot(settleMs, this, [this, current] { openOverlays(current); });
+}
+
+void ZonePicker::openOverlays(const std::optional<ZoneConfig> &current)
+{
+    m_opening = false;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    // Every picture before the first overlay covers anything.
+    QList<QPixmap> pictures;
+    for (QScreen *screen : screens)
+        pictures.append(needsScreenPicture() ? screen->grabWindow(0) : QPixmap());
 
     const DisplayList displays = this->displays();
     const auto zone = ZoneSelection::zoneRect(current, displays);
     const QPointer<ZonePicker> self(this);
-    for (QScreen *screen : QGuiApplication::screens()) {
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        QScreen *screen = screens[i];
         const QRectF geometry = screen->geometry();
         auto *view = new ZoneSelectView(screen, ZoneSelection::existing(zone, geometry),
                                         ZoneSelection::displayOf(geometry, displays),
                                         [self](const std::optional<ZoneConfig> &result) {
                                             if (self)
                                                 self->finish(result);
-                                        });
+                                        },
+                                        pictures[i]);
         view->show();
         m_windows.append(view);
     }
@@ -119,7 +146,15 @@ void ZonePicker::flash(const std::optional<ZoneConfig> &zone)
     const auto rect = ZoneSelection::zoneRect(zone, displays());
     if (!rect)
         return;
-    auto *view = new ZoneFlashView(ZoneFlash::frame(*rect));
+    const QRect frame = ZoneFlash::frame(*rect).toAlignedRect();
+    QPixmap picture;
+    if (needsScreenPicture()) {
+        if (QScreen *screen = QGuiApplication::screenAt(frame.center())) {
+            const QRect local = frame.translated(-screen->geometry().topLeft());
+            picture = screen->grabWindow(0, local.x(), local.y(), local.width(), local.height());
+        }
+    }
+    auto *view = new ZoneFlashView(frame, picture);
     view->start();
 }
 

@@ -12,6 +12,7 @@
 
 namespace morvane {
 
+class CompositingManager;
 class DisplayLayout;
 class ZoneSelectView;
 
@@ -34,6 +35,9 @@ public:
     // Wiring at start-up: where the displays come from, and how the popover is closed and
     // shown again (the status item's popover host).
     void setDisplayLayout(const DisplayLayout *layout) { m_layout = layout; }
+    // Without a compositing manager (or without knowing) the overlays show a picture of the
+    // screen taken before they appear, since their clear parts would show black.
+    void setCompositingManager(const CompositingManager *compositing) { m_compositing = compositing; }
     void setPopoverHooks(std::function<void()> closePopover, std::function<void()> showPopover);
 
     // The displays now; empty without a layout.
@@ -47,14 +51,22 @@ public:
     // Shows a stored zone for two seconds; nothing when its display is not connected.
     void flash(const std::optional<ZoneConfig> &zone);
 
-    bool isPicking() const { return !m_windows.isEmpty(); }
+    // True from begin on, also while the overlays wait for the screen to settle.
+    bool isPicking() const { return m_opening || !m_windows.isEmpty(); }
+    // How long the overlays wait for the windows under the closed popover to redraw before
+    // the screen's picture is taken.
+    static constexpr int settleMs = 150;
     // The open overlays, in screen order.
     QList<ZoneSelectView *> windows() const;
 
 private:
+    bool needsScreenPicture() const;
+    void openOverlays(const std::optional<ZoneConfig> &current);
     void finish(const std::optional<ZoneConfig> &zone);
 
     const DisplayLayout *m_layout = nullptr;
+    const CompositingManager *m_compositing = nullptr;
+    bool m_opening = false;
     std::function<void()> m_closePopover;
     std::function<void()> m_showPopover;
     QList<QPointer<ZoneSelectView>> m_windows;

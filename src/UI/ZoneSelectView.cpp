@@ -44,12 +44,18 @@ QPen dashedPen(const QColor &color, double width, double on, double off)
     return pen;
 }
 
-void clearAndFill(QPainter &p, const QRectF &area, const QColor &fill)
+// Without a picture the area becomes clear, for the compositor to show the screen through it.
+void drawBeneath(QPainter &p, const QRectF &area, const QPixmap &picture, QSizeF viewSize)
 {
+    p.save();
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(area, Qt::transparent);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.fillRect(area, fill);
+    if (picture.isNull()) {
+        p.fillRect(area, Qt::transparent);
+    } else {
+        p.setClipRect(area);
+        p.drawPixmap(QRectF(QPointF(0, 0), viewSize), picture, QRectF(picture.rect()));
+    }
+    p.restore();
 }
 
 // Text on a dark capsule, the capsule centred on `centre`.
@@ -82,11 +88,13 @@ QColor ZoneStyle::mint()
 }
 
 ZoneSelectView::ZoneSelectView(QScreen *screen, std::optional<QRectF> existing,
-                               std::optional<DisplayInfo> display, Finish onFinish)
+                               std::optional<DisplayInfo> display, Finish onFinish,
+                               QPixmap picture)
     : m_screenGeometry(screen->geometry())
     , m_existing(existing)
     , m_display(std::move(display))
     , m_onFinish(std::move(onFinish))
+    , m_picture(std::move(picture))
 {
     setObjectName(QStringLiteral("zoneSelectView"));
     setFormat(translucent());
@@ -119,8 +127,15 @@ void ZoneSelectView::resetDrag()
     update();
 }
 
+void ZoneSelectView::reveal(QPainter &p, const QRectF &area) const
+{
+    drawBeneath(p, area, m_picture, m_screenGeometry.size());
+}
+
 void ZoneSelectView::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() != Qt::LeftButton)
+        return;
     m_start = event->position();
     m_current = event->position();
     update();
@@ -134,8 +149,10 @@ void ZoneSelectView::mouseMoveEvent(QMouseEvent *event)
     update();
 }
 
-void ZoneSelectView::mouseReleaseEvent(QMouseEvent *)
+void ZoneSelectView::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->button() != Qt::LeftButton)
+        return;
     const auto s = selection();
     if (!s || !ZoneSelection::isLargeEnough(*s)) {
         resetDrag();
@@ -169,19 +186,20 @@ void ZoneSelectView::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(QPointF(0, 0), m_screenGeometry.size());
-    p.setCompositionMode(QPainter::CompositionMode_Source);
+    reveal(p, bounds);
     p.fillRect(bounds, QColor(0, 0, 0, int(0.45 * 255)));
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     const auto s = selection();
     if (m_existing && !s) {
-        clearAndFill(p, *m_existing, QColor(0, 0, 0, int(0.15 * 255)));
+        reveal(p, *m_existing);
+        p.fillRect(*m_existing, QColor(0, 0, 0, int(0.15 * 255)));
         p.setBrush(Qt::NoBrush);
         p.setPen(dashedPen(QColor(255, 255, 255, int(0.6 * 255)), 2, 6, 5));
         p.drawRect(m_existing->adjusted(1, 1, -1, -1));
     }
     if (s) {
-        clearAndFill(p, *s, withAlpha(ZoneStyle::mint(), 0.1));
+        reveal(p, *s);
+        p.fillRect(*s, withAlpha(ZoneStyle::mint(), 0.1));
         p.setBrush(Qt::NoBrush);
         p.setPen(dashedPen(ZoneStyle::mint(), 2, 8, 5));
         p.drawRect(s->adjusted(1, 1, -1, -1));
@@ -194,12 +212,13 @@ void ZoneSelectView::paintEvent(QPaintEvent *)
     drawCapsuleText(p, hint(), overlayFont(15), Qt::white, QPointF(bounds.center().x(), 90), 14, 7);
 }
 
-ZoneFlashView::ZoneFlashView(const QRectF &frame)
+ZoneFlashView::ZoneFlashView(const QRect &frame, QPixmap picture)
+    : m_picture(std::move(picture))
 {
     setObjectName(QStringLiteral("zoneFlash"));
     setFormat(translucent());
     setFlags(overlayFlags | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
-    setGeometry(frame.toAlignedRect());
+    setGeometry(frame);
     m_timeline = new QVariantAnimation(this);
     m_timeline->setStartValue(0);
     m_timeline->setEndValue(ZoneFlash::totalMs);
@@ -228,9 +247,7 @@ void ZoneFlashView::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(QPointF(0, 0), QSizeF(size()));
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(bounds, Qt::transparent);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    drawBeneath(p, bounds, m_picture, bounds.size());
     // Faded by painting, so it works without window opacity from the desktop.
     p.setOpacity(m_opacity);
     const double m = ZoneFlash::margin;

@@ -1,5 +1,6 @@
 // The X11 services against a real X server of the test's own (Xvfb 1280x800).
 #include "Platform/x11/XcbConnection.h"
+#include "Platform/x11/X11CompositingManager.h"
 #include "Platform/x11/X11DisplayLayout.h"
 #include "Platform/x11/X11EventSink.h"
 #include "Platform/x11/X11IdleClock.h"
@@ -92,6 +93,29 @@ private Q_SLOTS:
         QCOMPARE(layout.displayContaining({0, 0}), std::optional<DisplayInfo>(d));
         QCOMPARE(layout.displayContaining({1280, 400}), std::nullopt);
         QCOMPARE(layout.displayContaining({-1, 10}), std::nullopt);
+    }
+
+    void compositingManagerIsTheOwnerOfItsSelection()
+    {
+        // Xvfb runs none; a window that takes the selection stands in for one, as a real
+        // compositing manager announces itself the same way.
+        X11CompositingManager compositing(x);
+        QVERIFY(!compositing.isRunning());
+
+        const auto manager = XcbConnection::open();
+        xcb_connection_t *c = manager->get();
+        const xcb_window_t window = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, manager->root(), 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_set_selection_owner(c, window, manager->atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+        xcb_flush(c);
+        QTRY_VERIFY(compositing.isRunning());
+
+        // The manager goes away with its window.
+        xcb_destroy_window(c, window);
+        xcb_flush(c);
+        QTRY_VERIFY(!compositing.isRunning());
+        QVERIFY(!X11CompositingManager(XcbConnection::open(":4999")).isRunning());
     }
 
     void postingIsPermittedWithXTest()

@@ -7,6 +7,7 @@
 #include "UI/ZonePicker.h"
 #include "UI/ZoneSelectView.h"
 #include "support/OwnXServer.h"
+#include "support/fakes/FakeCompositingManager.h"
 #include "support/fakes/FakeDisplayLayout.h"
 
 #include <QGuiApplication>
@@ -44,6 +45,7 @@ class TestMotionTab : public QObject
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<ConfigStore> m_store;
     test::FakeDisplayLayout m_layout;
+    test::FakeCompositingManager m_compositing;
     ZonePicker *m_picker = nullptr;
     int m_shown = 0;
     int m_closed = 0;
@@ -85,6 +87,8 @@ private slots:
         m_layout.list = {DisplayInfo{1, mainUuid, QRectF(QGuiApplication::primaryScreen()->geometry())}};
         m_picker = new ZonePicker(this);
         m_picker->setDisplayLayout(&m_layout);
+        // With a compositing manager the overlays open at once, without a picture to take.
+        m_picker->setCompositingManager(&m_compositing);
         m_picker->setPopoverHooks([this] { ++m_closed; }, [this] { ++m_shown; });
     }
 

@@ -4,9 +4,12 @@
 #include "UI/ZoneSelectView.h"
 #include "UI/ZoneSelection.h"
 #include "support/OwnXServer.h"
+#include "support/fakes/FakeCompositingManager.h"
 #include "support/fakes/FakeDisplayLayout.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QRasterWindow>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,6 +37,53 @@ bool near(double a, double b)
     return std::abs(a - b) < 1e-9;
 }
 
+// A desktop window in two plain colours, left and right, for the overlays to cover.
+class Backdrop final : public QRasterWindow
+{
+public:
+    static QColor left() { return {200, 40, 40}; }
+    static QColor right() { return {40, 40, 200}; }
+
+    Backdrop()
+    {
+        setFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+        setGeometry(QGuiApplication::primaryScreen()->geometry());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(0, 0, width() / 2, height(), left());
+        p.fillRect(width() / 2, 0, width() - width() / 2, height(), right());
+    }
+};
+
+// What the X server shows at a point of the screen: what a user sees without compositing.
+QColor shownAt(QPoint point)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixelColor(point);
+}
+
+// `over` drawn at this opacity on `under`.
+QColor blended(QColor under, QColor over, double opacity)
+{
+    const auto mix = [&](int a, int b) { return int(std::lround(a * (1 - opacity) + b * opacity)); };
+    return QColor(mix(under.red(), over.red()), mix(under.green(), over.green()),
+                  mix(under.blue(), over.blue()));
+}
+
+bool looksLike(QColor seen, QColor expected)
+{
+    return std::abs(seen.red() - expected.red()) <= 3 && std::abs(seen.green() - expected.green()) <= 3
+           && std::abs(seen.blue() - expected.blue()) <= 3;
+}
+
+QByteArray describe(QColor seen, QColor expected)
+{
+    return QStringLiteral("seen %1, expected %2").arg(seen.name(), expected.name()).toUtf8();
+}
+
 } // namespace
 
 class TestZonePicker : public QObject
@@ -41,6 +91,8 @@ class TestZonePicker : public QObject
     Q_OBJECT
 
     test::FakeDisplayLayout m_layout;
+    // As on Xvfb, which runs no compositing manager.
+    test::FakeCompositingManager m_compositing;
     ZonePicker *m_picker = nullptr;
     int m_closed = 0;
     int m_shown = 0;
@@ -55,6 +107,13 @@ class TestZonePicker : public QObject
     {
         const auto windows = m_picker->windows();
         return windows.size() == 1 ? windows.first() : nullptr;
+    }
+
+    // Begins and waits until the overlays are open (they wait for the screen to settle first).
+    bool beginPicking(const std::optional<ZoneConfig> &current)
+    {
+        m_picker->begin(current, record());
+        return QTest::qWaitFor([this] { return !m_picker->windows().isEmpty(); });
     }
 
     void drag(ZoneSelectView *view, QPoint from, QPoint to)
@@ -79,17 +138,21 @@ private slots:
         m_layout.list = {DisplayInfo{1, mainUuid, QRectF(QGuiApplication::primaryScreen()->geometry())}};
         m_picker = new ZonePicker(this);
         m_picker->setDisplayLayout(&m_layout);
+        m_compositing.running = false;
+        m_picker->setCompositingManager(&m_compositing);
         m_picker->setPopoverHooks([this] { ++m_closed; }, [this] { ++m_shown; });
     }
 
     void init()
     {
+        m_compositing.running = false;
         m_closed = m_shown = 0;
         m_results.clear();
     }
 
     void cleanup()
     {
+        QTRY_VERIFY(!m_picker->isPicking() || !m_picker->windows().isEmpty());
         finishAll();
     }
 
@@ -236,6 +299,7 @@ private slots:
     {
         m_picker->begin(std::nullopt, record());
         QCOMPARE(m_closed, 1);
+        QTRY_VERIFY(!m_picker->windows().isEmpty());
         const auto windows = m_picker->windows();
         QCOMPARE(windows.size(), QGuiApplication::screens().size());
         ZoneSelectView *view = windows.first();
@@ -251,7 +315,7 @@ private slots:
         bool secondCalled = false;
         m_picker->begin(std::nullopt, [&](const std::optional<ZoneConfig> &) { secondCalled = true; });
         QCOMPARE(m_closed, 1);
-        QCOMPARE(m_picker->windows().size(), QGuiApplication::screens().size());
+        QTRY_COMPARE(m_picker->windows().size(), QGuiApplication::screens().size());
         finishAll();
         QCOMPARE(m_results.size(), 1);
         QVERIFY(!secondCalled);
@@ -259,7 +323,7 @@ private slots:
 
     void tooSmallDragKeepsPicking()
     {
-        m_picker->begin(std::nullopt, record());
+        QVERIFY(beginPicking(std::nullopt));
         ZoneSelectView *view = onlyWindow();
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -277,7 +341,7 @@ private slots:
 
     void dragGivesTheZoneAndCloses()
     {
-        m_picker->begin(std::nullopt, record());
+        QVERIFY(beginPicking(std::nullopt));
         ZoneSelectView *view = onlyWindow();
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -298,7 +362,7 @@ private slots:
 
     void dragPastTheEdgeStopsThere()
     {
-        m_picker->begin(std::nullopt, record());
+        QVERIFY(beginPicking(std::nullopt));
         ZoneSelectView *view = onlyWindow();
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -323,7 +387,7 @@ private slots:
     void escapeCancels()
     {
         QFETCH(bool, dragging);
-        m_picker->begin(std::nullopt, record());
+        QVERIFY(beginPicking(std::nullopt));
         ZoneSelectView *view = onlyWindow();
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -339,7 +403,7 @@ private slots:
 
     void otherKeysDoNothing()
     {
-        m_picker->begin(std::nullopt, record());
+        QVERIFY(beginPicking(std::nullopt));
         ZoneSelectView *view = onlyWindow();
         QVERIFY(view);
         QTest::keyClick(view, Qt::Key_A);
@@ -355,9 +419,98 @@ private slots:
             m_picker->begin(std::nullopt, record());
             reopened = m_picker->isPicking();
         });
+        QTRY_VERIFY(!m_picker->windows().isEmpty());
         QTest::keyClick(m_picker->windows().first(), Qt::Key_Escape);
         QVERIFY(reopened);
         QVERIFY(m_picker->isPicking());
+    }
+
+    void onlyThePrimaryButtonDraws_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("secondary") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+
+    void onlyThePrimaryButtonDraws()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QVERIFY(beginPicking(std::nullopt));
+        ZoneSelectView *view = onlyWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTest::mousePress(view, button, {}, QPoint(100, 100));
+        QTest::mouseMove(view, QPoint(500, 500));
+        QVERIFY(!view->startPoint());
+        QTest::mouseRelease(view, button, {}, QPoint(500, 500));
+        QVERIFY(m_results.isEmpty());
+        QVERIFY(m_picker->isPicking());
+
+        // Nor does it end a drag of the primary button.
+        QTest::mousePress(view, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(view, QPoint(500, 500));
+        QTest::mousePress(view, button, {}, QPoint(500, 500));
+        QTest::mouseRelease(view, button, {}, QPoint(500, 500));
+        QVERIFY(m_results.isEmpty());
+        QCOMPARE(view->selection(), std::optional<QRectF>(QRectF(100, 100, 400, 400)));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(500, 500));
+        QCOMPARE(m_results.size(), 1);
+    }
+
+    void withoutCompositingTheScreenShowsBeneath()
+    {
+        Backdrop backdrop;
+        backdrop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+        QTRY_VERIFY(looksLike(shownAt({100, 400}), Backdrop::left()));
+
+        // The stored zone on the right half; the hint sits at the top, away from the probes.
+        QVERIFY(beginPicking(ZoneConfig{mainUuid, 0.5, 0, 0.5, 1}));
+        ZoneSelectView *view = onlyWindow();
+        QVERIFY(view->showsScreenPicture());
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        const QColor dimmed = blended(Backdrop::left(), Qt::black, 0.45);
+        QTRY_VERIFY2(looksLike(shownAt({100, 400}), dimmed), describe(shownAt({100, 400}), dimmed));
+        const QColor inZone = blended(Backdrop::right(), Qt::black, 0.15);
+        QVERIFY2(looksLike(shownAt({1000, 400}), inZone), describe(shownAt({1000, 400}), inZone));
+
+        QTest::mousePress(view, Qt::LeftButton, {}, QPoint(100, 300));
+        QTest::mouseMove(view, QPoint(400, 600));
+        const QColor selected = blended(Backdrop::left(), ZoneStyle::mint(), 0.1);
+        QTRY_VERIFY2(looksLike(shownAt({250, 450}), selected), describe(shownAt({250, 450}), selected));
+    }
+
+    void flashWithoutCompositingShowsTheScreenBeneath()
+    {
+        Backdrop backdrop;
+        backdrop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+        QTRY_VERIFY(looksLike(shownAt({100, 400}), Backdrop::left()));
+
+        m_picker->flash(ZoneConfig{mainUuid, 0, 0, 0.25, 1});
+        const auto flashes = flashWindows();
+        QCOMPARE(flashes.size(), 1);
+        const QPointer<ZoneFlashView> flash(flashes.first());
+        QVERIFY(QTest::qWaitForWindowExposed(flash));
+        // Held still while the screen is read.
+        flash->timeline()->pause();
+        flash->timeline()->setCurrentTime(1000);
+        const QColor shown = blended(Backdrop::left(), ZoneStyle::mint(), 0.12);
+        QTRY_VERIFY2(looksLike(shownAt({100, 400}), shown), describe(shownAt({100, 400}), shown));
+        // Faded out, it leaves the screen as it was.
+        flash->timeline()->setCurrentTime(ZoneFlash::totalMs - 1);
+        QTRY_VERIFY2(looksLike(shownAt({100, 400}), Backdrop::left()), describe(shownAt({100, 400}), Backdrop::left()));
+        flash->timeline()->setCurrentTime(ZoneFlash::totalMs);
+        QTRY_VERIFY(!flash);
+    }
+
+    void withCompositingTheOverlayStaysClear()
+    {
+        m_compositing.running = true;
+        m_picker->begin(std::nullopt, record());
+        // Nothing to wait for: the compositor shows the live screen through the overlay.
+        ZoneSelectView *view = onlyWindow();
+        QVERIFY(view);
+        QVERIFY(!view->showsScreenPicture());
     }
 
     void currentZoneIsShown_data()
@@ -373,7 +526,7 @@ private slots:
     {
         QFETCH(QString, uuid);
         QFETCH(bool, shown);
-        m_picker->begin(ZoneConfig{uuid, 0.5, 0, 0.5, 1}, record());
+        QVERIFY(beginPicking(ZoneConfig{uuid, 0.5, 0, 0.5, 1}));
         ZoneSelectView *view = onlyWindow();
         QVERIFY(view);
         const QSizeF size = view->screenGeometry().size();

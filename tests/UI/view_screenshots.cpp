@@ -3,6 +3,7 @@
 //   view_screenshots <folder>
 #include "UI/ViewEngine.h"
 #include "UI/ZonePicker.h"
+#include "UI/ZoneSelectView.h"
 #include "ViewFixture.h"
 #include "Model/UserDefaults.h"
 #include "UI/PopoverFrame.h"
@@ -10,6 +11,10 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRasterWindow>
+#include <QScreen>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -112,6 +117,37 @@ bool shoot(QQuickItem &view, const QString &path)
     return true;
 }
 
+// A desktop to draw the zone over: a gradient wallpaper with a grid, so the picture beneath the
+// dimming is easy to recognise.
+class Wallpaper final : public QRasterWindow
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QLinearGradient gradient(0, 0, width(), height());
+        gradient.setColorAt(0, QColor(0x2b, 0x5f, 0xa8));
+        gradient.setColorAt(1, QColor(0xe0, 0x8a, 0x3c));
+        p.fillRect(QRect(QPoint(), size()), gradient);
+        p.setPen(QColor(255, 255, 255, 60));
+        for (int x = 0; x < width(); x += 80)
+            p.drawLine(x, 0, x, height());
+        for (int y = 0; y < height(); y += 80)
+            p.drawLine(0, y, width(), y);
+    }
+};
+
+bool saveScreen(const QString &path)
+{
+    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    if (!image.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -192,5 +228,33 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::printf("%s\n", qPrintable(path));
+
+    // The zone picker over that desktop as the X server shows it without a compositing
+    // manager: the stored zone, a drag under way and the hint, over the screen's own picture.
+    Wallpaper wallpaper;
+    wallpaper.setFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    wallpaper.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    wallpaper.show();
+    window.setFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    window.setPosition(120, 120);
+    window.hide();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&wallpaper) || !QTest::qWaitForWindowExposed(&window))
+        return 1;
+    window.raise();
+    QTest::qWait(500);
+    auto &picker = morvane::ZonePicker::shared();
+    picker.begin(fixture.configStore().config().zone, [](const std::optional<morvane::ZoneConfig> &) {});
+    if (!QTest::qWaitFor([&] { return !picker.windows().isEmpty(); }))
+        return 1;
+    morvane::ZoneSelectView *overlay = picker.windows().first();
+    if (!QTest::qWaitForWindowExposed(overlay))
+        return 1;
+    QTest::mousePress(overlay, Qt::LeftButton, {}, QPoint(80, 500));
+    QTest::mouseMove(overlay, QPoint(420, 700));
+    QTest::qWait(400);
+    if (!saveScreen(folder.filePath(QStringLiteral("zone-picker-nocomp.png"))))
+        return 1;
+    QTest::keyClick(overlay, Qt::Key_Escape);
     return 0;
 }

@@ -24,6 +24,7 @@ std::shared_ptr<XcbConnection> XcbConnection::open(const QByteArray &display)
     }
     result->m_connection = c;
     result->m_root = it.data->root;
+    result->m_screenNumber = screenNumber;
     return result;
 }
 

@@ -23,6 +23,8 @@ public:
     bool isValid() const { return m_connection != nullptr; }
     xcb_connection_t *get() const { return m_connection; }
     quint32 root() const { return m_root; }
+    // The screen the connection's display names (the n of ":0.n").
+    int screenNumber() const { return m_screenNumber; }
     // Interned once and remembered; 0 when the server refuses.
     quint32 atom(const QByteArray &name);
 
@@ -31,6 +33,7 @@ private:
 
     xcb_connection_t *m_connection = nullptr;
     quint32 m_root = 0;
+    int m_screenNumber = 0;
     QHash<QByteArray, quint32> m_atoms;
 };
 
