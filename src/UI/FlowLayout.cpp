@@ -79,7 +79,8 @@ QList<QQuickItem *> FlowLayout::laidOutChildren() const
 {
     QList<QQuickItem *> out;
     for (QQuickItem *child : childItems()) {
-        if (child->isVisible())
+        // A Repeater is an item among the ones it makes, with no size of its own.
+        if (child->isVisible() && !child->inherits("QQuickRepeater"))
             out.append(child);
     }
     return out;

@@ -92,15 +92,6 @@ qreal PopoverSizing::maxHeight(std::optional<qreal> visibleHeight)
     return std::max<qreal>(*visibleHeight - 24, 320);
 }
 
-qreal PopoverSizing::maxHeightOfScreens()
-{
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen && !QGuiApplication::screens().isEmpty())
-        screen = QGuiApplication::screens().first();
-    return maxHeight(screen ? std::optional<qreal>(screen->availableGeometry().height())
-                            : std::nullopt);
-}
-
 std::optional<qreal> PopoverSizing::acceptedHeight(qreal current, qreal measured)
 {
     const qreal rounded = std::ceil(measured);
@@ -113,8 +104,9 @@ PopoverFrame::PopoverFrame(QObject *parent)
     : QObject(parent)
     , m_tab(PopoverTabs::fromRawValue(UserDefaults().value(PopoverTabs::key).toString())
                 .value_or(PopoverTab::motion))
-    , m_maxHeight(PopoverSizing::maxHeightOfScreens())
+    , m_maxHeight(WindowRoom::limit(&PopoverSizing::maxHeight, WindowRoom::roomOf(nullptr)))
 {
+    connect(&m_room, &WindowRoom::changed, this, &PopoverFrame::refreshMaxHeight);
 }
 
 QVariantList PopoverFrame::tabs() const
@@ -140,9 +132,17 @@ void PopoverFrame::selectTab(const QString &raw)
     emit tabChanged();
 }
 
+void PopoverFrame::setWindow(QWindow *window)
+{
+    if (window == m_room.window())
+        return;
+    m_room.setWindow(window);
+    emit windowChanged();
+}
+
 void PopoverFrame::refreshMaxHeight()
 {
-    const qreal height = PopoverSizing::maxHeightOfScreens();
+    const qreal height = m_room.limit(&PopoverSizing::maxHeight);
     if (qFuzzyCompare(height, m_maxHeight))
         return;
     m_maxHeight = height;

@@ -5,6 +5,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include "UI/WindowRoom.h"
+
 #include <optional>
 
 namespace morvane {
@@ -31,9 +33,8 @@ struct PopoverSizing
     static constexpr qreal width = 368;
     static constexpr qreal initialContentHeight = 640;
 
-    // visibleHeight: the main (or first) screen's available height; none without a screen.
+    // visibleHeight: the window's screen's available height (WindowRoom); none without a screen.
     static qreal maxHeight(std::optional<qreal> visibleHeight);
-    static qreal maxHeightOfScreens();
     // The new content height for a measurement, or nothing when the change is to be ignored.
     static std::optional<qreal> acceptedHeight(qreal current, qreal measured);
 };
@@ -47,6 +48,8 @@ class PopoverFrame : public QObject
     Q_PROPERTY(QString tab READ tab NOTIFY tabChanged)
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
     Q_PROPERTY(qreal maxHeight READ maxHeight NOTIFY maxHeightChanged)
+    // The view's window, whose screen and place give the height limit.
+    Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY windowChanged)
 
 public:
     explicit PopoverFrame(QObject *parent = nullptr);
@@ -55,6 +58,8 @@ public:
     // [{value, title, help, symbol}] in tab order.
     QVariantList tabs() const;
     qreal maxHeight() const { return m_maxHeight; }
+    QWindow *window() const { return m_room.window(); }
+    void setWindow(QWindow *window);
 
     Q_INVOKABLE void selectTab(const QString &raw);
     Q_INVOKABLE void refreshMaxHeight();
@@ -64,9 +69,11 @@ public:
 signals:
     void tabChanged();
     void maxHeightChanged();
+    void windowChanged();
 
 private:
     PopoverTab m_tab = PopoverTab::motion;
+    WindowRoom m_room;
     qreal m_maxHeight = 0;
 };
 

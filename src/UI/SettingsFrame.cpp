@@ -103,15 +103,6 @@ qreal SettingsSizing::maxHeight(std::optional<qreal> visibleHeight)
     return std::max<qreal>(*visibleHeight - 80, 360);
 }
 
-qreal SettingsSizing::maxHeightOfScreens()
-{
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen && !QGuiApplication::screens().isEmpty())
-        screen = QGuiApplication::screens().first();
-    return maxHeight(screen ? std::optional<qreal>(screen->availableGeometry().height())
-                            : std::nullopt);
-}
-
 std::optional<qreal> SettingsSizing::acceptedHeight(qreal current, qreal measured)
 {
     const qreal rounded = std::ceil(measured);
@@ -163,10 +154,11 @@ SettingsFrame::SettingsFrame(QObject *parent)
     : QObject(parent)
     , m_tab(SettingsTabs::fromRawValue(UserDefaults().value(SettingsTabs::key).toString())
                 .value_or(SettingsTab::general))
-    , m_maxHeight(SettingsSizing::maxHeightOfScreens())
+    , m_maxHeight(WindowRoom::limit(&SettingsSizing::maxHeight, WindowRoom::roomOf(nullptr)))
     , m_launchAtLogin(LoginItem::isEnabled())
     , m_language(AppLanguage::selection().value_or(QString()))
 {
+    connect(&m_room, &WindowRoom::changed, this, &SettingsFrame::refreshMaxHeight);
 }
 
 QObject *SettingsFrame::configStoreObject() const
@@ -264,9 +256,17 @@ void SettingsFrame::selectTab(const QString &raw)
     emit tabChanged();
 }
 
+void SettingsFrame::setWindow(QWindow *window)
+{
+    if (window == m_room.window())
+        return;
+    m_room.setWindow(window);
+    emit windowChanged();
+}
+
 void SettingsFrame::refreshMaxHeight()
 {
-    const qreal height = SettingsSizing::maxHeightOfScreens();
+    const qreal height = m_room.limit(&SettingsSizing::maxHeight);
     if (qFuzzyCompare(height, m_maxHeight))
         return;
     m_maxHeight = height;

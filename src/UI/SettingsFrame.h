@@ -9,6 +9,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include "UI/WindowRoom.h"
+
 #include <optional>
 
 namespace morvane {
@@ -38,9 +40,8 @@ struct SettingsSizing
     static constexpr qreal width = 520;
     static constexpr qreal initialContentHeight = 520;
 
-    // visibleHeight: the main (or first) screen's available height; none without a screen.
+    // visibleHeight: the window's screen's available height (WindowRoom); none without a screen.
     static qreal maxHeight(std::optional<qreal> visibleHeight);
-    static qreal maxHeightOfScreens();
     // The form's new height for a measured content height, or nothing when the change is to be
     // ignored (no content, or less than a point of difference).
     static std::optional<qreal> acceptedHeight(qreal current, qreal measured);
@@ -67,6 +68,8 @@ class SettingsFrame : public QObject
     Q_PROPERTY(QString tab READ tab NOTIFY tabChanged)
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
     Q_PROPERTY(qreal maxHeight READ maxHeight NOTIFY maxHeightChanged)
+    // The view's window, whose screen and place give the height limit.
+    Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY windowChanged)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY launchAtLoginChanged)
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
     Q_PROPERTY(bool restartPending READ restartPending NOTIFY languageChanged)
@@ -89,6 +92,8 @@ public:
     // [{value, title, help, symbol}] in tab order.
     QVariantList tabs() const;
     qreal maxHeight() const { return m_maxHeight; }
+    QWindow *window() const { return m_room.window(); }
+    void setWindow(QWindow *window);
     bool launchAtLogin() const { return m_launchAtLogin; }
     QString language() const { return m_language; }
     bool restartPending() const;
@@ -134,12 +139,14 @@ signals:
     void configStoreChanged();
     void tabChanged();
     void maxHeightChanged();
+    void windowChanged();
     void launchAtLoginChanged();
     void languageChanged();
 
 private:
     QPointer<ConfigStore> m_store;
     SettingsTab m_tab = SettingsTab::general;
+    WindowRoom m_room;
     qreal m_maxHeight = 0;
     bool m_launchAtLogin = false;
     QString m_language;

@@ -11,7 +11,8 @@ namespace morvane::Symbols {
 
 namespace {
 
-// Names are the system's symbol names; files are Bootstrap Icons (Debian: bootstrap-icons).
+// Names are the system's symbol names; files are Bootstrap Icons (Debian: bootstrap-icons), or
+// our own drawings in the resources (a file starting with ":") where the set has no match.
 constexpr std::array kTable{
     // Menu-bar icons, switched off and on.
     Symbol{"cursorarrow", "cursor"},
@@ -37,7 +38,7 @@ constexpr std::array kTable{
     Symbol{"arrow.down.circle", "arrow-down-circle"},
     // Popover header, tabs, status card and banner.
     Symbol{"xmark.circle", "x-circle"},
-    Symbol{"hand.raised.fill", "hand-index-fill"},
+    Symbol{"hand.raised.fill", ":/symbols/hand-raised-fill"},
     Symbol{"wind", "wind"},
     Symbol{"calendar", "calendar"},
     Symbol{"checklist", "list-check"},
@@ -109,7 +110,10 @@ QString filePath(QStringView name)
     const Symbol *symbol = find(name);
     if (!symbol)
         return {};
-    return directory() + u'/' + QLatin1StringView(symbol->file) + QStringLiteral(".svg");
+    const QLatin1StringView file(symbol->file);
+    if (file.startsWith(u':'))
+        return file + QStringLiteral(".svg");
+    return directory() + u'/' + file + QStringLiteral(".svg");
 }
 
 QImage image(QStringView name, int pixelSize, const QColor &tint)

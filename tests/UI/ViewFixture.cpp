@@ -81,6 +81,13 @@ void ViewFixture::setConfigValue(const QString &field, const QVariant &value)
     m_configStore->setConfig(config);
 }
 
+void ViewFixture::setHotKeyLabel(const QString &label)
+{
+    Config config = m_configStore->config();
+    config.hotKey.keyLabel = label;
+    m_configStore->setConfig(config);
+}
+
 void ViewFixture::recordMoves(int count)
 {
     for (int i = 0; i < count; ++i)

@@ -76,6 +76,7 @@ public:
     Q_INVOKABLE void setIdleSeconds(double seconds);
     Q_INVOKABLE void advance(double seconds) { m_clock.advance(seconds); }
     Q_INVOKABLE void setConfigValue(const QString &field, const QVariant &value);
+    Q_INVOKABLE void setHotKeyLabel(const QString &label);
     Q_INVOKABLE void recordMoves(int count);
     // Installs and starts an application the rules tab then lists as running.
     Q_INVOKABLE void launchApp(const QString &id, const QString &name);

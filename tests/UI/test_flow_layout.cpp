@@ -22,6 +22,38 @@ QList<QList<int>> rowIndices(const QList<FlowLayout::Row> &rows)
     return out;
 }
 
+// A FlowLayout made from QML and shown in a window of its own.
+struct ShownFlow
+{
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> object;
+    FlowLayout *flow = nullptr;
+    QString error;
+
+    ShownFlow(const QByteArray &body, std::optional<qreal> width = std::nullopt)
+    {
+        prepareViewEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Morvane.UI\n" + body, QUrl());
+        object.reset(component.create());
+        flow = qobject_cast<FlowLayout *>(object.get());
+        error = component.errorString();
+        if (!flow)
+            return;
+        flow->setParentItem(window.contentItem());
+        if (width)
+            flow->setWidth(*width);
+        window.resize(500, 200);
+        window.show();
+    }
+    ~ShownFlow()
+    {
+        if (flow)
+            flow->setParentItem(nullptr);
+    }
+};
+
 } // namespace
 
 class TestFlowLayout : public QObject
@@ -86,26 +118,15 @@ private slots:
     // The item lays out real children and reports the height its rows need.
     void itemWrapsItsChildren()
     {
-        QQmlEngine engine;
-        prepareViewEngine(engine);
-        QQmlComponent component(&engine);
-        component.setData(R"(
-            import QtQuick
-            import Morvane.UI
+        ShownFlow shown(R"(
             FlowLayout {
                 width: 205; spacing: 5; lineSpacing: 5
                 Item { implicitWidth: 100; implicitHeight: 20 }
                 Item { implicitWidth: 100; implicitHeight: 20 }
                 Item { implicitWidth: 100; implicitHeight: 20 }
-            })", QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
-        auto *flow = qobject_cast<FlowLayout *>(object.get());
-        QVERIFY(flow);
-        QQuickWindow window;
-        flow->setParentItem(window.contentItem());
-        window.resize(500, 200);
-        window.show();
+            })");
+        FlowLayout *flow = shown.flow;
+        QVERIFY2(flow, qPrintable(shown.error));
         QVERIFY(QQuickTest::qWaitForPolish(flow));
         QCOMPARE(flow->implicitHeight(), 45.0);
         QCOMPARE(flow->implicitWidth(), 310.0);
@@ -116,7 +137,34 @@ private slots:
         QVERIFY(QQuickTest::qWaitForPolish(flow));
         QCOMPARE(flow->implicitHeight(), 20.0);
         QCOMPARE(children.at(2)->position(), QPointF(210, 0));
-        flow->setParentItem(nullptr);
+    }
+
+    // A Repeater sits among the children it makes but is no chip of its own: it must not
+    // start a line when the chips end just short of the width.
+    void repeaterIsNoChild_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::newRow("row fills the width") << 205.0;
+        QTest::newRow("row ends 3 points short") << 208.0;
+        QTest::newRow("row ends 5 points short") << 210.0;
+    }
+
+    void repeaterIsNoChild()
+    {
+        QFETCH(qreal, width);
+        ShownFlow shown(R"(
+            FlowLayout {
+                spacing: 5; lineSpacing: 5
+                Repeater {
+                    model: 2
+                    delegate: Item { implicitWidth: 100; implicitHeight: 20 }
+                }
+            })", width);
+        FlowLayout *flow = shown.flow;
+        QVERIFY2(flow, qPrintable(shown.error));
+        QVERIFY(QQuickTest::qWaitForPolish(flow));
+        QCOMPARE(flow->implicitHeight(), 20.0);
+        QCOMPARE(flow->implicitWidth(), 205.0);
     }
 };
 

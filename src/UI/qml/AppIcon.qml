@@ -1,25 +1,18 @@
-// The program's mark: a brand-coloured rounded square with a pointer gliding on it.
+// The application's icon (the one the desktop shows for it), at `size` points.
 import QtQuick
 import Morvane.UI
 
-Item {
+Image {
     id: icon
 
     property real size: 26
 
+    objectName: "appIcon"
+
     width: size
     height: size
-
-    ThemeShape {
-        anchors.fill: parent
-        radius: icon.size * 0.28
-        fill: Theme.brand
-    }
-
-    SymbolImage {
-        anchors.centerIn: parent
-        name: "cursorarrow.motionlines"
-        size: icon.size * 0.5
-        color: Theme.onBrand
-    }
+    source: "qrc:/icons/app.morvane.Morvane.svg"
+    sourceSize: Qt.size(Math.ceil(size * Screen.devicePixelRatio), Math.ceil(size * Screen.devicePixelRatio))
+    fillMode: Image.PreserveAspectFit
+    smooth: true
 }

@@ -1,6 +1,7 @@
 // An on/off switch: a brand-filled capsule with a white knob. It shows `isOn` and emits
 // toggled() with the opposite value; the owner of the value decides what the write means.
-// Disabled (itself or through a container) it is drawn at half opacity and ignores clicks.
+// Disabled (itself or through a container) it is drawn at half opacity and ignores clicks,
+// unless a disabled container already dims itself: the switch is not dimmed twice.
 import QtQuick
 import Morvane.UI
 
@@ -15,7 +16,16 @@ Pressable {
 
     implicitWidth: 36
     implicitHeight: 21
-    opacity: enabled ? 1 : 0.5
+    // The containers are looked at only once the switch is disabled, after their own bindings.
+    opacity: enabled || dimmedByContainer() ? 1 : 0.5
+
+    function dimmedByContainer() {
+        for (let item = parent; item; item = item.parent) {
+            if (!item.enabled && item.opacity < 1)
+                return true;
+        }
+        return false;
+    }
 
     Accessible.role: Accessible.CheckBox
     Accessible.name: label

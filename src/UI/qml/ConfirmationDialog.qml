@@ -1,4 +1,5 @@
-// A modal question over the window: title, message, a cancel button and one destructive action.
+// A modal question over the window: title, message, one destructive action and a cancel button.
+// Every confirmation of the program uses it, so they all look alike.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
@@ -15,68 +16,92 @@ Popup {
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(340, parent ? parent.width - 40 : 340)
+    width: Math.min(300, (parent ? parent.width : 300) - 40)
     modal: true
     focus: true
-    padding: 20
-    closePolicy: Popup.CloseOnEscape
+    padding: 16
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     T.Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.25)
+        color: Qt.rgba(0, 0, 0, 0.28)
     }
 
     background: Rectangle {
-        radius: 12
+        radius: 14
         color: Theme.background
-        border.color: Theme.cardStroke
+        border.color: Theme.withAlpha(Theme.primary, 0.16)
         border.width: 1
     }
 
     contentItem: Column {
-        spacing: 10
-
-        AppIcon {
-            size: 44
-            anchors.horizontalCenter: parent.horizontalCenter
-        }
+        width: dialog.availableWidth
+        spacing: 12
         Text {
             width: parent.width
-            text: dialog.title
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: dialog.title
             font.family: Theme.fontFamily
             font.pixelSize: 13
-            font.weight: Font.Bold
+            font.weight: Font.DemiBold
             color: Theme.primary
-            wrapMode: Text.WordWrap
         }
         Text {
             width: parent.width
-            text: dialog.message
             horizontalAlignment: Text.AlignHCenter
-            font.family: Theme.fontFamily
-            font.pixelSize: 11
-            color: Theme.secondary
             wrapMode: Text.WordWrap
+            text: dialog.message
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            color: Theme.secondary
         }
-        Item {
-            width: 1
-            height: 4
-        }
-        FormButton {
-            objectName: "confirm"
-            width: parent.width
-            destructive: true
-            text: dialog.actionText
-            onClicked: {
-                dialog.close();
-                dialog.confirmed();
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+            DialogButton {
+                objectName: "confirm"
+                text: dialog.actionText
+                destructive: true
+                onActivated: {
+                    dialog.close();
+                    dialog.confirmed();
+                }
+            }
+            DialogButton {
+                objectName: "cancel"
+                text: qsTr("Abbrechen")
+                onActivated: dialog.close()
             }
         }
-        FormButton {
-            objectName: "cancel"
-            width: parent.width
-            text: qsTr("Abbrechen")
-            onClicked: dialog.close()
+    }
+
+    component DialogButton: Pressable {
+        id: button
+        property string text
+        property bool destructive: false
+        readonly property color fill: destructive ? (hovering ? Qt.darker(Theme.coral, 1.06) : Theme.coral)
+                                                  : Theme.withAlpha(Theme.primary, hovering ? 0.12 : 0.07)
+        // Dark on the light coral: white on it is too faint to read.
+        readonly property color textColor: destructive ? Theme.onBrand : Theme.primary
+
+        implicitWidth: Math.max(96, label.implicitWidth + 24)
+        implicitHeight: label.implicitHeight + 12
+        focusRadius: 11
+        Accessible.name: text
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: button.fill
+        }
+        Text {
+            id: label
+            anchors.centerIn: parent
+            text: button.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+            color: button.textColor
         }
     }
 }

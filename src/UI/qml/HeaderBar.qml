@@ -12,6 +12,8 @@ Item {
     implicitHeight: 26
 
     Row {
+        id: brand
+        objectName: "brand"
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
@@ -31,6 +33,7 @@ Item {
     }
 
     Row {
+        id: controls
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
@@ -38,12 +41,15 @@ Item {
         KeyCap {
             objectName: "hotKey"
             anchors.verticalCenter: parent.verticalCenter
+            // What the name and the two buttons leave, so a long key name never runs over them.
+            maximumWidth: Math.max(0, header.width - brand.width - 8 - (settings.width + quit.width + 2 * controls.spacing))
             visible: !!header.config && header.config.hotKeyEnabled
             text: header.config ? header.config.hotKey.display : ""
             help: qsTr("Globales Tastenkürzel zum Ein- und Ausschalten")
         }
 
         HeaderButton {
+            id: settings
             objectName: "settings"
             symbol: "gearshape"
             help: qsTr("Einstellungen")
@@ -51,6 +57,7 @@ Item {
         }
 
         HeaderButton {
+            id: quit
             objectName: "quit"
             symbol: "xmark.circle"
             help: qsTr("Morvane beenden")

@@ -1,4 +1,5 @@
-// A key-cap label, for example the global hot key.
+// A key-cap label, for example the global hot key. A label too long for `maximumWidth` is cut
+// with an ellipsis; the text itself is left as it is.
 import QtQuick
 import Morvane.UI
 
@@ -7,12 +8,13 @@ Item {
 
     property string text
     property string help
+    property real maximumWidth: 160
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text
     Accessible.description: help
 
-    implicitWidth: label.implicitWidth + 14
+    implicitWidth: Math.min(maximumWidth, label.implicitWidth + 14)
     implicitHeight: label.implicitHeight + 6
 
     Rectangle {
@@ -25,7 +27,10 @@ Item {
 
     Text {
         id: label
+        objectName: "label"
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, cap.width - 14)
+        elide: Text.ElideRight
         text: cap.text
         font.family: Theme.roundedFamily
         font.pixelSize: 11

@@ -74,52 +74,14 @@ ComboBox {
         color: Theme.secondary
     }
 
-    delegate: ItemDelegate {
-        id: entry
+    delegate: MenuEntry {
         required property var modelData
-        required property int index
-        width: picker.width
-        height: modelData.divider ? 9 : 26
-        enabled: !modelData.divider
-        highlighted: picker.highlightedIndex === index
-        contentItem: Item {
-            Rectangle {
-                visible: entry.modelData.divider
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                height: 1
-                color: Theme.cardStroke
-            }
-            Text {
-                visible: !entry.modelData.divider
-                anchors.verticalCenter: parent.verticalCenter
-                text: entry.modelData.name
-                font: picker.font
-                color: entry.highlighted ? Theme.onBrand : Theme.primary
-            }
-        }
-        background: Rectangle {
-            color: entry.highlighted ? Theme.mint : "transparent"
-            radius: 4
-        }
+        combo: picker
+        label: modelData.name
+        divider: modelData.divider
     }
 
-    popup: Popup {
-        y: picker.height + 2
-        width: picker.width
-        implicitHeight: contentItem.implicitHeight + 8
-        padding: 4
-        contentItem: ListView {
-            clip: true
-            implicitHeight: contentHeight
-            model: picker.popup.visible ? picker.delegateModel : null
-            currentIndex: picker.highlightedIndex
-        }
-        background: Rectangle {
-            radius: 8
-            color: Theme.background
-            border.color: Theme.cardStroke
-            border.width: 1
-        }
+    popup: MenuPopup {
+        combo: picker
     }
 }

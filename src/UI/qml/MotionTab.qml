@@ -463,8 +463,17 @@ Column {
                         value: keyMenu.count > 0 ? keyMenu.indexOfValue(motion.keyPress) : -1
                     }
                     // Wide enough for the longest key name, whichever is chosen.
-                    implicitWidth: leftPadding + rightPadding
-                                   + Math.ceil(Math.max(...motion.keys.map(k => keyMetrics.advanceWidth(k.title))))
+                    readonly property real longestTitle: Math.max(...motion.keys.map(k => keyMetrics.advanceWidth(k.title)))
+                    implicitWidth: leftPadding + rightPadding + Math.ceil(longestTitle)
+                    delegate: MenuEntry {
+                        required property var modelData
+                        combo: keyMenu
+                        label: modelData.title
+                    }
+                    popup: MenuPopup {
+                        combo: keyMenu
+                        textWidth: keyMenu.longestTitle
+                    }
                     FontMetrics {
                         id: keyMetrics
                         font: keyMenu.font

@@ -54,6 +54,8 @@ Item {
 
     PopoverFrame {
         id: frame
+        objectName: "frame"
+        window: root.Window.window
     }
 
     FocusInView {

@@ -39,6 +39,7 @@ Item {
     SettingsFrame {
         id: viewState
         configStore: root.configStore
+        window: root.Window.window
     }
 
     FocusInView {

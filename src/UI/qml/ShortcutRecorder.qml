@@ -21,7 +21,10 @@ Pressable {
     Accessible.description: shown.text
     onActivated: state.click()
 
-    implicitWidth: Math.max(110, shown.implicitWidth + 20)
+    // A stored key name of any length is cut with an ellipsis beyond this.
+    property real maximumWidth: 220
+
+    implicitWidth: Math.min(maximumWidth, Math.max(110, shown.implicitWidth + 20))
     implicitHeight: shown.implicitHeight + 10
 
     ShortcutRecording {
@@ -54,6 +57,8 @@ Pressable {
         id: shown
         objectName: "label"
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, recorder.width - 20)
+        elide: Text.ElideRight
         text: state.recording ? qsTr("Tasten drücken …") : recorder.display
         font.family: Theme.roundedFamily
         font.pixelSize: 12

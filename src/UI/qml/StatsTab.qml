@@ -2,7 +2,6 @@
 // as a bar chart, today's counters and the deletion of the history.
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Morvane.UI
 
 Column {
@@ -228,7 +227,8 @@ Column {
                 }
             }
 
-            // The readout above the hovered bar, kept inside the chart sideways.
+            // The readout above the hovered bar, kept inside the plot: clear of the axis labels on
+            // the left and of the title above the chart.
             Rectangle {
                 id: readout
                 objectName: "readout"
@@ -249,9 +249,9 @@ Column {
                 border.width: 1
                 x: {
                     const centre = chart.plotLeft + (index + 0.5) * chart.band;
-                    return Math.max(0, Math.min(chart.width - width, centre - width / 2));
+                    return Math.max(chart.plotLeft, Math.min(chart.width - width, centre - width / 2));
                 }
-                y: bar ? chart.plotTop + chart.plotHeight * (1 - bar.fraction) - 4 - height : 0
+                y: bar ? Math.max(0, chart.plotTop + chart.plotHeight * (1 - bar.fraction) - 4 - height) : 0
 
                 Column {
                     id: readoutColumn
@@ -371,97 +371,14 @@ Column {
     }
 
     // Asks before the whole history goes.
-    Popup {
+    ConfirmationDialog {
         id: confirm
         objectName: "confirmReset"
-        parent: T.Overlay.overlay
         visible: tab.confirmReset
-        modal: true
-        focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        anchors.centerIn: parent
-        width: Math.min(300, (parent ? parent.width : 300) - 40)
-        padding: 16
         onClosed: tab.confirmReset = false
-
-        T.Overlay.modal: Rectangle {
-            color: Qt.rgba(0, 0, 0, 0.28)
-        }
-
-        background: Rectangle {
-            radius: 14
-            color: Theme.background
-            border.color: Theme.withAlpha(Theme.primary, 0.16)
-            border.width: 1
-        }
-
-        contentItem: Column {
-            width: confirm.availableWidth
-            spacing: 12
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: qsTr("Gesamten Verlauf löschen?")
-                font.family: Theme.fontFamily
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
-                color: Theme.primary
-            }
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: qsTr("Wachzeiten, Bewegungen und Serie werden auf null gesetzt.")
-                font.family: Theme.fontFamily
-                font.pixelSize: 12
-                color: Theme.secondary
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 8
-                DialogButton {
-                    objectName: "confirmDelete"
-                    text: qsTr("Löschen")
-                    destructive: true
-                    onActivated: {
-                        confirm.close();
-                        figures.resetHistory();
-                    }
-                }
-                DialogButton {
-                    objectName: "cancelDelete"
-                    text: qsTr("Abbrechen")
-                    onActivated: confirm.close()
-                }
-            }
-        }
-    }
-
-    component DialogButton: Pressable {
-        id: button
-        property string text
-        property bool destructive: false
-
-        implicitWidth: Math.max(96, label.implicitWidth + 24)
-        implicitHeight: label.implicitHeight + 12
-        focusRadius: 11
-        Accessible.name: text
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 8
-            color: button.destructive ? Theme.withAlpha(Theme.coral, button.hovering ? 1 : 0.88)
-                                      : Theme.withAlpha(Theme.primary, button.hovering ? 0.12 : 0.07)
-        }
-        Text {
-            id: label
-            anchors.centerIn: parent
-            text: button.text
-            font.family: Theme.fontFamily
-            font.pixelSize: 12
-            font.weight: Font.DemiBold
-            color: button.destructive ? "white" : Theme.primary
-        }
+        title: qsTr("Gesamten Verlauf löschen?")
+        message: qsTr("Wachzeiten, Bewegungen und Serie werden auf null gesetzt.")
+        actionText: qsTr("Löschen")
+        onConfirmed: figures.resetHistory()
     }
 }

@@ -22,6 +22,27 @@ Item {
         }
     }
 
+    // A row that dims itself when disabled, as the tabs' rows do, around a plain holder.
+    Component {
+        id: switchInDimmedRow
+        Item {
+            property alias control: control
+            property bool value: false
+            width: 100
+            height: 40
+            opacity: enabled ? 1 : 0.45
+            Item {
+                width: 100
+                height: 40
+                BrandSwitch {
+                    id: control
+                    isOn: parent.parent.value
+                    onToggled: on => parent.parent.value = on
+                }
+            }
+        }
+    }
+
     Component {
         id: pickerComponent
         Item {
@@ -70,6 +91,31 @@ Item {
         }
     }
 
+    Component {
+        id: tabularComponent
+        TabularText {
+            font.family: Theme.roundedFamily
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+        }
+    }
+
+    Component {
+        id: dialogComponent
+        ConfirmationDialog {
+            title: "Gesamten Verlauf löschen?"
+            message: "Wachzeiten, Bewegungen und Serie werden auf null gesetzt."
+            actionText: "Löschen"
+        }
+    }
+
+    FontMetrics {
+        id: roundedMetrics
+        font.family: Theme.roundedFamily
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+    }
+
     TestCase {
         name: "Components"
         when: windowShown
@@ -91,6 +137,63 @@ Item {
             compare(holder.control.opacity, 0.5);
             mouseClick(holder.control);
             compare(holder.value, false);
+        }
+
+        function test_switchInDimmedRowIsDimmedOnce() {
+            const holder = createTemporaryObject(switchInDimmedRow, scene, { enabled: false });
+            compare(holder.opacity, 0.45);
+            compare(holder.control.opacity, 1);
+            mouseClick(holder.control);
+            compare(holder.value, false);
+            // Enabled again, nothing is dimmed; the switch disabled on its own dims itself.
+            holder.enabled = true;
+            compare(holder.control.opacity, 1);
+            holder.control.enabled = false;
+            compare(holder.control.opacity, 0.5);
+        }
+
+        function test_tabularTextKeepsItsWidthWithoutSpreading_data() {
+            return [{ tag: "ones", text: "111" }, { tag: "mixed", text: "15 sec" },
+                    { tag: "grouped", text: "1.111" }];
+        }
+
+        function test_tabularTextKeepsItsWidthWithoutSpreading(data) {
+            const text = createTemporaryObject(tabularComponent, scene, { text: data.text });
+            const eights = createTemporaryObject(tabularComponent, scene,
+                                                 { text: data.text.replace(/[0-9]/g, "8") });
+            // The face's "1" is narrower than its "8": the test means something only then.
+            verify(roundedMetrics.advanceWidth("1") < roundedMetrics.advanceWidth("8"));
+            // Same room whatever the digits...
+            compare(text.implicitWidth, eights.implicitWidth);
+            // ...and the glyphs at their own advances, not spread over cells.
+            const label = findChild(text, "label");
+            fuzzyCompare(label.contentWidth, roundedMetrics.advanceWidth(data.text), 1);
+        }
+
+        // WCAG contrast of a text colour on a fill, the fill laid over the window's background.
+        function contrast(text, fill) {
+            const over = (c, a, b) => c * a + b * (1 - a);
+            const bg = Theme.background;
+            const solid = [over(fill.r, fill.a, bg.r), over(fill.g, fill.a, bg.g), over(fill.b, fill.a, bg.b)];
+            const linear = c => c <= 0.03928 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4);
+            const luminance = rgb => 0.2126 * linear(rgb[0]) + 0.7152 * linear(rgb[1]) + 0.0722 * linear(rgb[2]);
+            const a = luminance([text.r, text.g, text.b]), b = luminance(solid);
+            return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+        }
+
+        function test_dialogButtonsAreReadable_data() {
+            return [{ tag: "destructive", name: "confirm" }, { tag: "cancel", name: "cancel" }];
+        }
+
+        function test_dialogButtonsAreReadable(data) {
+            const dialog = createTemporaryObject(dialogComponent, scene);
+            dialog.open();
+            tryVerify(() => dialog.opened);
+            const button = findChild(dialog.contentItem, data.name);
+            verify(button);
+            const ratio = contrast(button.textColor, button.fill);
+            verify(ratio >= 4.5, data.name + " contrast " + ratio.toFixed(2));
+            dialog.close();
         }
 
         function test_pickerSelectsTheClickedPill() {

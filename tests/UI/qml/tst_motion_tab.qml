@@ -158,6 +158,29 @@ Item {
             verify(menu.width > 40);
         }
 
+        function test_keyMenuListIsThemedAndFitsEveryName() {
+            fixture.setConfigValue("keyPressEnabled", true);
+            const view = tab();
+            const menu = findChild(view, "keyMenu");
+            menu.popup.open();
+            tryCompare(menu.popup, "opened", true);
+            const list = menu.popup.contentItem;
+            compare(list.count, view.model.keys.length);
+            verify(menu.popup.width >= menu.width);
+            for (let i = 0; i < list.count; ++i) {
+                list.positionViewAtIndex(i, ListView.Contain);
+                list.forceLayout();
+                const entry = list.itemAtIndex(i);
+                verify(entry, "entry " + i);
+                compare(entry.font.family, menu.font.family);
+                compare(entry.font.pixelSize, menu.font.pixelSize);
+                // The whole name fits inside the entry: nothing is cut.
+                verify(entry.contentItem.implicitWidth <= entry.availableWidth,
+                       view.model.keys[i].title + ": " + entry.contentItem.implicitWidth + " > " + entry.availableWidth);
+            }
+            menu.popup.close();
+        }
+
         function test_keyMenuAppearsWithTheSwitchAndKeepsTheKey() {
             const view = tab();
             const menu = findChild(view, "keyMenu");

@@ -89,6 +89,37 @@ Item {
             compare(fixture.host.quits, 1);
         }
 
+        // Placed low on the screen, the popover keeps above its bottom and scrolls instead.
+        function test_heightStaysWithinTheScreenBelowTheWindowsTop() {
+            const view = popover();
+            const window = view.Window.window;
+            const frame = findChild(view, "frame");
+            const top = window.y, limit = frame.maxHeight;
+            const room = Screen.desktopAvailableHeight;
+            try {
+                window.y = 300;
+                tryVerify(() => view.implicitHeight <= room - 300, 1000,
+                          "popover " + view.implicitHeight + " high at 300");
+                verify(frame.maxHeight < limit);
+            } finally {
+                window.y = top;
+            }
+            tryCompare(frame, "maxHeight", limit);
+        }
+
+        function test_longKeyNameIsCutInTheHeader() {
+            const view = popover();
+            fixture.setHotKeyLabel("W".repeat(5000));
+            const cap = findChild(view, "hotKey"), settings = findChild(view, "settings");
+            waitForRendering(view);
+            verify(findChild(cap, "label").truncated);
+            // The cap ends before the buttons and starts after the name.
+            verify(cap.mapToItem(view, 0, 0).x + cap.width <= settings.mapToItem(view, 0, 0).x);
+            const brand = findChild(view, "brand");
+            verify(cap.mapToItem(view, 0, 0).x >= brand.mapToItem(view, 0, 0).x + brand.width);
+            compare(fixture.configStore.config.hotKey.keyLabel.length, 5000);
+        }
+
         function test_hotKeyCapFollowsTheSetting() {
             const view = popover();
             const cap = findChild(view, "hotKey");

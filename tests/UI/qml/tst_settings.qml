@@ -97,6 +97,17 @@ Item {
             compare(fixture.configStore.config.workdayEnd.hour, 19);
         }
 
+        function test_longKeyNameIsCutInTheRecorder() {
+            const view = settings("general");
+            const recorder = findChild(view, "recorder");
+            fixture.setHotKeyLabel("W".repeat(5000));
+            waitForRendering(view);
+            verify(findChild(recorder, "label").truncated);
+            verify(recorder.width <= recorder.maximumWidth);
+            verify(recorder.mapToItem(view, 0, 0).x + recorder.width <= view.width);
+            compare(fixture.configStore.config.hotKey.keyLabel.length, 5000);
+        }
+
         function test_hotKeyRowFollowsTheSwitch() {
             const view = settings("general");
             const row = findChild(view, "hotKeyRow");

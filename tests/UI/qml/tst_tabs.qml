@@ -317,6 +317,26 @@ Item {
             compare(other.opacity, 1);
         }
 
+        function test_readoutCoversNeitherTitleNorAxis_data() {
+            return [{ tag: "tallest bar", bar: "bar6" }, { tag: "leftmost bar", bar: "bar0" }];
+        }
+
+        function test_readoutCoversNeitherTitleNorAxis(data) {
+            fixture.addAwake(7200, 0);
+            fixture.addAwake(5400, 6);
+            const view = tab();
+            const chart = findChild(view, "chart");
+            const bar = findChild(chart, data.bar);
+            const readout = findChild(chart, "readout");
+            mouseMove(chart, bar.x + bar.width / 2, chart.height / 2);
+            tryVerify(() => readout.visible);
+            verify(readout.y >= 0, "readout at " + readout.y + " reaches into the title");
+            verify(readout.x >= chart.plotLeft, "readout at " + readout.x + " covers the axis labels");
+            verify(readout.x + readout.width <= chart.width);
+            mouseMove(scene, scene.width - 1, scene.height - 1);
+            tryVerify(() => !readout.visible);
+        }
+
         function test_barsScaleToTheLargestDay() {
             fixture.addAwake(7200, 0);
             fixture.addAwake(3600, 1);
@@ -336,7 +356,7 @@ Item {
             mouseClick(findChild(view, "resetHistory"));
             const dialog = findChild(view, "confirmReset");
             tryVerify(() => dialog.opened);
-            mouseClick(findChild(dialog.contentItem, "cancelDelete"));
+            mouseClick(findChild(dialog.contentItem, "cancel"));
             tryVerify(() => !dialog.visible);
             verify(!view.confirmReset);
             compare(findChild(view, "movesToday").text, "3");
@@ -353,7 +373,7 @@ Item {
             mouseClick(findChild(view, "resetHistory"));
             const dialog = findChild(view, "confirmReset");
             tryVerify(() => dialog.opened);
-            mouseClick(findChild(dialog.contentItem, "confirmDelete"));
+            mouseClick(findChild(dialog.contentItem, "confirm"));
             tryVerify(() => !dialog.visible);
             verify(!view.confirmReset);
             compare(findChild(view, "movesToday").text, "0");
