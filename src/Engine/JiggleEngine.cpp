@@ -1,6 +1,7 @@
 #include "Engine/JiggleEngine.h"
 
 #include "Engine/InputSynthesizer.h"
+#include "Engine/Rules.h"
 #include "Model/ConfigStore.h"
 #include "Model/StatsStore.h"
 #include "Model/Zone.h"
@@ -11,8 +12,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QSet>
-#include <QTimeZone>
 #include <QTimer>
 
 #include <qcoro/qcorotimer.h>
@@ -67,39 +66,8 @@ UserActivity &userActivityOf(PlatformServices &platform)
 constexpr int onInterval = 500;   // ms
 constexpr int offInterval = 2000; // ms
 constexpr double ownInputWindow = 0.3; // s after our own last event
-constexpr qint64 minimumIdleDelay = 15; // s
 
 JiggleEngine *sharedEngine = nullptr;
-
-// Gregorian weekday number (Sunday 1 ... Saturday 7) of a date.
-int weekdayNumber(const QDate &date)
-{
-    return date.dayOfWeek() % 7 + 1;
-}
-
-// The first instant at or after the wall-clock time on that day: a time that a clock change
-// skips becomes the moment the clock jumps, a repeated time its first occurrence.
-std::optional<QDateTime> nextExistingTime(const QDate &date, const QTime &time)
-{
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-    const QDateTime candidate(date, time);
-    if (!candidate.isValid() || candidate.date() != date || candidate.time() != time) {
-        // Skipped: the first existing time after the gap is the moment the clock jumps.
-        const auto jump = QTimeZone::systemTimeZone().nextTransition(date.startOfDay());
-        const QDateTime local = jump.atUtc.toLocalTime();
-        if (!jump.atUtc.isValid() || local.date() != date || local.time() < time)
-            return std::nullopt;
-        return local;
-    }
-    // Repeated: the same wall-clock time may also exist an offset change earlier.
-    for (qint64 back : {1800, 3600, 7200}) {
-        const QDateTime earlier = candidate.addSecs(-back);
-        if (earlier.date() == date && earlier.time() == time)
-            return earlier;
-    }
-    return candidate;
-}
 
 } // namespace
 
@@ -334,82 +302,10 @@ void JiggleEngine::trackUserActivity(std::chrono::milliseconds now)
     }
 }
 
-bool JiggleEngine::insideScheduleWindow(const Config &config, const QDateTime &now) const
-{
-    if (config.scheduleDays.isEmpty())
-        return false;
-    const QDateTime local = now.toLocalTime();
-    const auto today = Weekday::fromRawValue(weekdayNumber(local.date()));
-    if (!local.date().isValid() || !today)
-        return false;
-    const qint64 m = local.time().hour() * 60 + local.time().minute();
-    const qint64 s = config.scheduleStart.hour * 60 + config.scheduleStart.minute;
-    const qint64 e = config.scheduleEnd.hour * 60 + config.scheduleEnd.minute;
-    const bool todayChosen = config.scheduleDays.contains(*today);
-    if (s == e)
-        return todayChosen;
-    if (s < e)
-        return s <= m && m < e && todayChosen;
-    if (m >= s)
-        return todayChosen;
-    if (m < e)
-        return config.scheduleDays.contains(today->previous());
-    return false;
-}
-
 std::optional<JiggleEngine::PauseReason> JiggleEngine::pauseReason(const Config &config) const
 {
-    if (!m_isTrusted)
-        return PauseReason::noPermission;
-    if (config.pauseOnLock && m_screenLocked)
-        return PauseReason::screenLocked;
-    if (m_systemAsleep)
-        return PauseReason::systemAsleep;
-    if (config.appRuleEnabled && !appRuleSatisfied(config))
-        return PauseReason::appCondition;
-    return std::nullopt;
-}
-
-bool JiggleEngine::appRuleSatisfied(const Config &config) const
-{
-    QSet<QString> watched;
-    for (const WatchedApp &app : config.appRuleApps)
-        watched.insert(app.bundleID);
-    if (watched.isEmpty())
-        return true;
-    const RunningApplications *apps = m_platform.runningApplications.get();
-    const auto runningWatched = [&] {
-        QSet<QString> ids;
-        if (apps) {
-            for (const DesktopApplication &app : apps->running()) {
-                if (!app.id.isEmpty() && watched.contains(app.id))
-                    ids.insert(app.id);
-            }
-        }
-        return ids;
-    };
-    const auto frontID = [&]() -> std::optional<QString> {
-        if (!apps)
-            return std::nullopt;
-        const auto front = apps->frontmost();
-        if (!front || front->id.isEmpty())
-            return std::nullopt;
-        return front->id;
-    };
-    switch (config.appRuleCondition) {
-    case AppCondition::running:
-        return !runningWatched().isEmpty();
-    case AppCondition::frontmost: {
-        const auto front = frontID();
-        return front && watched.contains(*front);
-    }
-    case AppCondition::background: {
-        QSet<QString> ids = runningWatched();
-        ids.remove(frontID().value_or(QString()));
-        return !ids.isEmpty();
-    }
-    }
-    return false;
+    return rules::pauseReason(config, {m_isTrusted, m_screenLocked, m_systemAsleep,
+                                       m_platform.runningApplications.get()});
 }
 
 // MARK: tick
@@ -431,7 +327,7 @@ void JiggleEngine::tick()
     if (!config.scheduleEnabled) {
         m_wasInScheduleWindow = false;
     } else {
-        const bool inside = insideScheduleWindow(config, now);
+        const bool inside = rules::scheduleWindowOpen(config, now);
         if (inside != m_wasInScheduleWindow) {
             setEnabled(inside, StopReason::schedule);
             m_wasInScheduleWindow = inside;
@@ -459,8 +355,7 @@ void JiggleEngine::tick()
         setEnabled(false, StopReason::autoStop);
         return finish(Phase::off());
     }
-    if (config.batteryRuleEnabled && m_battery && m_battery->onBattery
-        && m_battery->level <= config.batteryThreshold) {
+    if (rules::batteryRuleApplies(config, m_battery)) {
         setEnabled(false, StopReason::batteryAt(m_battery->level));
         return finish(Phase::off());
     }
@@ -475,8 +370,7 @@ void JiggleEngine::tick()
         m_sleepGuard->hold(config.preventSleep);
 
     const double idle = double((steadyNow - m_lastUserActivity).count()) / 1000.0;
-    const double threshold = double(std::max(config.idleDelay, minimumIdleDelay));
-    if (idle < threshold) {
+    if (!rules::idleLongEnough(config, idle)) {
         m_nextMoveAt.reset();
         return finish(Phase::waiting());
     }
@@ -528,46 +422,19 @@ void JiggleEngine::setEnabled(bool enabled, StopReason reason)
 
 std::optional<QDateTime> JiggleEngine::autoStopDeadline() const
 {
-    const Config config = m_store.config();
-    if (!m_isEnabled || !config.autoStopEnabled || !m_enabledSince)
+    if (!m_isEnabled || !m_enabledSince)
         return std::nullopt;
-    if (config.autoStopMode == AutoStopMode::after) {
-        // In floating point: a huge stored duration must not wrap round into the past.
-        const double seconds =
-            (double(config.autoStopAfter.hour) * 60 + double(config.autoStopAfter.minute)) * 60;
-        if (seconds > 0)
-            return m_enabledSince->addMSecs(span(seconds).count());
-        return std::nullopt;
-    }
-    const QDateTime since = m_enabledSince->toLocalTime();
-    if (config.autoStopAt.hour < 0 || config.autoStopAt.hour > 23 || config.autoStopAt.minute < 0
-        || config.autoStopAt.minute > 59)
-        return std::nullopt;
-    // A stop time that a clock change skips stops when the clock jumps past it.
-    const QTime time(int(config.autoStopAt.hour), int(config.autoStopAt.minute));
-    if (const auto at = nextExistingTime(since.date(), time); at && *at > since)
-        return at;
-    return nextExistingTime(since.date().addDays(1), time);
+    return rules::autoStopDeadline(m_store.config(), *m_enabledSince);
 }
 
 std::optional<QDateTime> JiggleEngine::effectiveDeadline() const
 {
-    const auto autoStop = autoStopDeadline();
-    if (m_sessionDeadline && autoStop)
-        return std::min(*m_sessionDeadline, *autoStop);
-    return m_sessionDeadline ? m_sessionDeadline : autoStop;
+    return rules::effectiveDeadline(m_sessionDeadline, autoStopDeadline());
 }
 
 std::optional<QDateTime> JiggleEngine::workdayEndToday() const
 {
-    const TimeOfDay end = m_store.config().workdayEnd;
-    if (end.hour < 0 || end.hour > 23 || end.minute < 0 || end.minute > 59)
-        return std::nullopt;
-    const QDateTime now = m_clock.now().toLocalTime();
-    const auto date = nextExistingTime(now.date(), QTime(int(end.hour), int(end.minute)));
-    if (date && *date > now)
-        return date;
-    return std::nullopt;
+    return rules::workdayEndToday(m_store.config(), m_clock.now());
 }
 
 // MARK: commands

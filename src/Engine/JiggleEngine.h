@@ -175,8 +175,6 @@ private:
     void refreshEnvironment();
     void trackUserActivity(std::chrono::milliseconds now);
     std::optional<PauseReason> pauseReason(const Config &config) const;
-    bool appRuleSatisfied(const Config &config) const;
-    bool insideScheduleWindow(const Config &config, const QDateTime &now) const;
 
     void perform(const Config &config);
     void cancelActions();

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <optional>
 
 namespace morvane {
@@ -113,7 +114,7 @@ struct Config
 public:
     // Movement
     MovementMode mode = MovementMode::natural;
-    qint64 idleDelay = 60; // seconds; used as at least 15 everywhere
+    qint64 idleDelay = 60; // seconds; read through effectiveIdleDelay()
     qint64 interval = 60;  // seconds
     MovementRange range = MovementRange::medium;
     bool humanize = true;
@@ -156,6 +157,12 @@ public:
     HotKey hotKey;
 
     bool operator==(const Config &) const = default;
+
+    // Shorter waits would take the user's reading pauses for absence.
+    static constexpr qint64 minimumIdleDelay = 15; // seconds
+    static qint64 effectiveIdleDelay(qint64 seconds) { return std::max(seconds, minimumIdleDelay); }
+    // How long the user must be idle before the engine acts.
+    qint64 effectiveIdleDelay() const { return effectiveIdleDelay(idleDelay); }
 
     // Quick-start durations in minutes.
     static const QList<int> quickStartMinutes;

@@ -8,10 +8,6 @@
 
 namespace morvane {
 
-namespace {
-constexpr qint64 minimumIdleDelay = 15;
-}
-
 ConfigStore &ConfigStore::shared()
 {
     // Never destroyed: subscribers may still reach it while the process winds down.
@@ -70,8 +66,8 @@ std::optional<Config> ConfigStore::decodeStored(const QByteArray &data)
         merged.insert(it.key(), it.value());
 
     std::optional<Config> config = Config::fromJson(merged);
-    if (config && config->idleDelay < minimumIdleDelay)
-        config->idleDelay = minimumIdleDelay;
+    if (config)
+        config->idleDelay = config->effectiveIdleDelay();
     return config;
 }
 

@@ -23,11 +23,33 @@ std::optional<TimeOfDay> TimeOfDay::fromJson(const QJsonValue &value)
     return t;
 }
 
+std::optional<QTime> TimeOfDay::clockTime() const
+{
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+        return std::nullopt;
+    return QTime(int(hour), int(minute));
+}
+
+TimeOfDay TimeOfDay::of(const QTime &time)
+{
+    return TimeOfDay{time.hour(), time.minute()};
+}
+
 std::optional<Weekday> Weekday::fromRawValue(qint64 raw)
 {
     if (raw < sunday || raw > saturday)
         return std::nullopt;
     return Weekday(Value(raw));
+}
+
+Weekday Weekday::fromQt(Qt::DayOfWeek day)
+{
+    return Weekday(Value(int(day) % 7 + 1));
+}
+
+Qt::DayOfWeek Weekday::qtDay() const
+{
+    return m_value == sunday ? Qt::Sunday : Qt::DayOfWeek(m_value - 1);
 }
 
 Weekday Weekday::previous() const
@@ -68,8 +90,24 @@ QList<Weekday> Weekday::ordered(int firstWeekday)
 
 QList<Weekday> Weekday::ordered(const QLocale &calendar)
 {
-    // Qt counts Monday 1 ... Sunday 7; the calendar's numbering starts on Sunday.
-    return ordered(int(calendar.firstDayOfWeek()) % 7 + 1);
+    return ordered(fromQt(calendar.firstDayOfWeek()).rawValue());
+}
+
+DailyWindowOpening dailyWindowOpening(const TimeOfDay &start, const TimeOfDay &end,
+                                      qint64 minuteOfDay)
+{
+    const qint64 s = start.minutesOfDay();
+    const qint64 e = end.minutesOfDay();
+    if (s == e)
+        return DailyWindowOpening::sameDay;
+    if (s < e)
+        return s <= minuteOfDay && minuteOfDay < e ? DailyWindowOpening::sameDay
+                                                   : DailyWindowOpening::none;
+    if (minuteOfDay >= s)
+        return DailyWindowOpening::sameDay;
+    if (minuteOfDay < e)
+        return DailyWindowOpening::dayBefore;
+    return DailyWindowOpening::none;
 }
 
 QJsonArray weekdaysToJson(const WeekdaySet &days)

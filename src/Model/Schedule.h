@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHashFunctions>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -7,6 +8,7 @@
 #include <QLocale>
 #include <QMetaType>
 #include <QSet>
+#include <QTime>
 
 #include <array>
 #include <compare>
@@ -29,6 +31,10 @@ public:
     qint64 minutesOfDay() const { return hour * 60 + minute; }
     // Read as a duration.
     qint64 seconds() const { return minutesOfDay() * 60; }
+    // Read as a clock time; none when the hour or minute lies outside a day.
+    std::optional<QTime> clockTime() const;
+    // The hour and minute of a clock time.
+    static TimeOfDay of(const QTime &time);
 
     bool operator==(const TimeOfDay &) const = default;
     // Ordered by the minute of the day; equality stays memberwise.
@@ -57,6 +63,10 @@ public:
 
     // 1 gives Sunday ... 7 Saturday; any other number gives nothing.
     static std::optional<Weekday> fromRawValue(qint64 raw);
+    // Qt counts Monday 1 ... Sunday 7.
+    static Weekday fromQt(Qt::DayOfWeek day);
+    static Weekday of(const QDate &date) { return fromQt(Qt::DayOfWeek(date.dayOfWeek())); }
+    Qt::DayOfWeek qtDay() const;
     constexpr int rawValue() const { return m_value; }
     constexpr int id() const { return m_value; }
     constexpr Value value() const { return m_value; }
@@ -81,6 +91,12 @@ private:
 };
 
 using WeekdaySet = QSet<Weekday>;
+
+// Which opening of a daily window [start, end) a minute of the day belongs to. Equal ends
+// keep the window open all day; an end before the start runs the window past midnight.
+enum class DailyWindowOpening { none, sameDay, dayBefore };
+DailyWindowOpening dailyWindowOpening(const TimeOfDay &start, const TimeOfDay &end,
+                                      qint64 minuteOfDay);
 
 inline size_t qHash(Weekday d, size_t seed = 0)
 {

@@ -65,7 +65,7 @@ QString HeroCardTexts::detail(const Inputs &in, const QDateTime &now)
             return *in.stopNote;
         return tr("Dein Mac darf schlafen.");
     case JiggleEngine::PhaseKind::waiting: {
-        const double delay = double(std::max<qint64>(in.idleDelay, 15));
+        const double delay = double(Config::effectiveIdleDelay(in.idleDelay));
         const double idle = in.lastUserActivity.isValid()
                                 ? double(in.lastUserActivity.msecsTo(now)) / 1000.0
                                 : 0.0;

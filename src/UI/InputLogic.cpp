@@ -1,5 +1,6 @@
 #include "UI/InputLogic.h"
 
+#include "Model/Schedule.h"
 #include "Platform/Clock.h"
 #include "UI/ViewEngine.h"
 
@@ -88,25 +89,18 @@ TypedSegment TypedSegment::typed(int entered, int digit, int upper)
 
 QList<int> DayPills::ordered(const QLocale &locale)
 {
-    // Qt counts Monday 1 … Sunday 7; the calendar's numbering starts on Sunday.
-    const int first = int(locale.firstDayOfWeek()) % 7 + 1;
     QList<int> days;
-    for (int i = 0; i < 7; ++i)
-        days.append((first - 1 + i) % 7 + 1);
+    for (const Weekday day : Weekday::ordered(locale))
+        days.append(day.rawValue());
     return days;
 }
 
-namespace {
-// Qt counts Monday 1 … Sunday 7.
-int qtWeekday(int weekday)
-{
-    return weekday == 1 ? 7 : weekday - 1;
-}
-} // namespace
-
 QString DayPills::symbol(const QLocale &locale, int weekday)
 {
-    QString name = locale.standaloneDayName(qtWeekday(weekday), QLocale::ShortFormat);
+    const auto day = Weekday::fromRawValue(weekday);
+    if (!day)
+        return {};
+    QString name = locale.standaloneDayName(day->qtDay(), QLocale::ShortFormat);
     if (name.endsWith(u'.'))
         name.chop(1);
     return name;
@@ -154,7 +148,7 @@ QVariantList ComponentLogic::weekdayPills()
     for (int day : DayPills::ordered(locale))
         out.append(QVariantMap{{QStringLiteral("weekday"), day},
                                {QStringLiteral("symbol"), DayPills::symbol(locale, day)},
-                               {QStringLiteral("name"), locale.standaloneDayName(qtWeekday(day))}});
+                               {QStringLiteral("name"), locale.standaloneDayName(Weekday(Weekday::Value(day)).qtDay())}});
     return out;
 }
 

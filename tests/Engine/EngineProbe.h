@@ -13,11 +13,6 @@ public:
     explicit EngineProbe(JiggleEngine &engine) : m_engine(engine) {}
 
     void tick() { m_engine.tick(); }
-    bool insideScheduleWindow(const Config &config, const QDateTime &now) const
-    {
-        return m_engine.insideScheduleWindow(config, now);
-    }
-    bool appRuleSatisfied(const Config &config) const { return m_engine.appRuleSatisfied(config); }
     bool isPerforming() const { return m_engine.m_isPerforming; }
     bool enabledByFocus() const { return m_engine.m_enabledByFocus; }
     const QTimer *timer() const { return m_engine.m_timer.get(); }

@@ -137,49 +137,6 @@ private slots:
 
     // MARK: schedule
 
-    void scheduleWindow_data()
-    {
-        QTest::addColumn<QTime>("start");
-        QTest::addColumn<QTime>("end");
-        QTest::addColumn<QList<int>>("chosen"); // weekday numbers, Sunday 1
-        QTest::addColumn<QDateTime>("now");
-        QTest::addColumn<bool>("inside");
-
-        const QTime nine(9, 0), six(6, 0), ten(22, 0), eighteen(18, 0);
-        const QList<int> monday{Weekday::monday};
-        const QList<int> friday{Weekday::friday};
-        // 2026-03-06 is a Friday, 2026-03-07 a Saturday.
-        QTest::newRow("whole day, chosen, midnight") << nine << nine << monday << at(2026, 3, 2, 0, 0) << true;
-        QTest::newRow("whole day, chosen, last minute") << nine << nine << monday << at(2026, 3, 2, 23, 59) << true;
-        QTest::newRow("whole day, not chosen") << nine << nine << monday << at(2026, 3, 3, 12, 0) << false;
-        QTest::newRow("day window, at start") << nine << eighteen << monday << at(2026, 3, 2, 9, 0) << true;
-        QTest::newRow("day window, before start") << nine << eighteen << monday << at(2026, 3, 2, 8, 59) << false;
-        QTest::newRow("day window, at end") << nine << eighteen << monday << at(2026, 3, 2, 18, 0) << false;
-        QTest::newRow("day window, other day") << nine << eighteen << monday << at(2026, 3, 3, 10, 0) << false;
-        QTest::newRow("overnight, friday evening") << ten << six << friday << at(2026, 3, 6, 22, 0) << true;
-        QTest::newRow("overnight, friday before start") << ten << six << friday << at(2026, 3, 6, 21, 59) << false;
-        QTest::newRow("overnight, saturday morning") << ten << six << friday << at(2026, 3, 7, 5, 59) << true;
-        QTest::newRow("overnight, saturday at end") << ten << six << friday << at(2026, 3, 7, 6, 0) << false;
-        QTest::newRow("overnight, friday early morning") << ten << six << friday << at(2026, 3, 6, 5, 0) << false;
-        QTest::newRow("overnight, saturday evening") << ten << six << friday << at(2026, 3, 7, 23, 0) << false;
-        QTest::newRow("no days") << nine << nine << QList<int>() << at(2026, 3, 2, 12, 0) << false;
-    }
-    void scheduleWindow()
-    {
-        QFETCH(QTime, start);
-        QFETCH(QTime, end);
-        QFETCH(QList<int>, chosen);
-        QFETCH(QDateTime, now);
-        QFETCH(bool, inside);
-        Config c;
-        c.scheduleStart = TimeOfDay{start.hour(), start.minute()};
-        c.scheduleEnd = TimeOfDay{end.hour(), end.minute()};
-        c.scheduleDays.clear();
-        for (int n : chosen)
-            c.scheduleDays.insert(*Weekday::fromRawValue(n));
-        QCOMPARE(rig->probe->insideScheduleWindow(c, now), inside);
-    }
-
     void launchInsideOpenWindowSwitchesOnAtFirstTick()
     {
         rig->configure([](Config &c) {
@@ -273,44 +230,17 @@ private slots:
         QCOMPARE(rig->engine->lastStopNote(), QStringLiteral("Timer abgelaufen."));
     }
 
-    void autoStopDeadline_data()
+    void autoStopSwitchesOffAtItsDeadline()
     {
-        QTest::addColumn<AutoStopMode>("mode");
-        QTest::addColumn<QTime>("setting");
-        QTest::addColumn<QDateTime>("switchOn");
-        QTest::addColumn<QDateTime>("deadline"); // invalid: none
-
-        QTest::newRow("at, later today") << AutoStopMode::at << QTime(18, 0) << at(2026, 3, 2, 9, 0) << at(2026, 3, 2, 18, 0);
-        QTest::newRow("at, switched on at the stop time") << AutoStopMode::at << QTime(18, 0) << at(2026, 3, 2, 18, 0) << at(2026, 3, 3, 18, 0);
-        QTest::newRow("at, switched on after it") << AutoStopMode::at << QTime(8, 0) << at(2026, 3, 2, 9, 0) << at(2026, 3, 3, 8, 0);
-        QTest::newRow("at, across the spring change") << AutoStopMode::at << QTime(9, 0) << at(2026, 3, 28, 10, 0) << at(2026, 3, 29, 9, 0);
-        // 02:00 to 03:00 does not exist on 2026-03-29 in Berlin.
-        const QDateTime clockJump = QDateTime::fromString("2026-03-29T03:00:00+02:00", Qt::ISODate);
-        QTest::newRow("at, in the spring gap, switched on before it") << AutoStopMode::at << QTime(2, 30) << at(2026, 3, 29, 1, 0) << clockJump;
-        QTest::newRow("at, in the spring gap, switched on the day before") << AutoStopMode::at << QTime(2, 30) << at(2026, 3, 28, 10, 0) << clockJump;
-        QTest::newRow("at, in the spring gap, switched on after it") << AutoStopMode::at << QTime(2, 30) << at(2026, 3, 29, 10, 0) << at(2026, 3, 30, 2, 30);
-        QTest::newRow("at, repeated in autumn: the first") << AutoStopMode::at << QTime(2, 30) << at(2026, 10, 25, 1, 0)
-                                                           << QDateTime::fromString("2026-10-25T02:30:00+02:00", Qt::ISODate);
-        QTest::newRow("after 2:30") << AutoStopMode::after << QTime(2, 30) << at(2026, 3, 2, 9, 0) << at(2026, 3, 2, 11, 30);
-        QTest::newRow("after 0:00 is none") << AutoStopMode::after << QTime(0, 0) << at(2026, 3, 2, 9, 0) << QDateTime();
-    }
-    void autoStopDeadline()
-    {
-        QFETCH(AutoStopMode, mode);
-        QFETCH(QTime, setting);
-        QFETCH(QDateTime, switchOn);
-        QFETCH(QDateTime, deadline);
         rig->configure([&](Config &c) {
             c.autoStopEnabled = true;
-            c.autoStopMode = mode;
-            c.autoStopAt = c.autoStopAfter = TimeOfDay{setting.hour(), setting.minute()};
+            c.autoStopMode = AutoStopMode::at;
+            c.autoStopAt = TimeOfDay{18, 0};
         });
-        rig->clock.set(switchOn);
+        const QDateTime deadline = at(2026, 3, 2, 18, 0);
         QVERIFY(!rig->engine->autoStopDeadline()); // off: none
         rig->engine->start(std::nullopt);
-        QCOMPARE(rig->engine->autoStopDeadline().value_or(QDateTime()), deadline);
-        if (!deadline.isValid())
-            return;
+        QCOMPARE(rig->engine->autoStopDeadline(), deadline);
         rig->clock.set(deadline.addMSecs(-1));
         rig->probe->tick();
         QVERIFY(rig->engine->isEnabled());
@@ -318,6 +248,14 @@ private slots:
         rig->probe->tick();
         QVERIFY(!rig->engine->isEnabled());
         QCOMPARE(rig->engine->lastStopNote(), QStringLiteral("Auto-Stopp erreicht."));
+    }
+
+    void workdayEndFollowsTheClockAndTheSetting()
+    {
+        rig->configure([](Config &c) { c.workdayEnd = TimeOfDay{17, 30}; });
+        QCOMPARE(rig->engine->workdayEndToday(), at(2026, 3, 2, 17, 30));
+        rig->clock.set(at(2026, 3, 2, 17, 30));
+        QVERIFY(!rig->engine->workdayEndToday());
     }
 
     void effectiveDeadlineIsTheEarlier()
@@ -383,7 +321,7 @@ private slots:
 
     // MARK: pauses, waiting and active
 
-    void pauseOrder_data()
+    void pausesFollowTheSession_data()
     {
         QTest::addColumn<bool>("trusted");
         QTest::addColumn<bool>("locked");
@@ -392,14 +330,14 @@ private slots:
         QTest::addColumn<bool>("appMissing");
         QTest::addColumn<int>("expected"); // -1: no pause
 
-        QTest::newRow("all at once: permission first") << false << true << true << true << true << int(Reason::noPermission);
-        QTest::newRow("locked before asleep") << true << true << true << true << true << int(Reason::screenLocked);
-        QTest::newRow("lock ignored when not wanted") << true << true << false << true << true << int(Reason::systemAsleep);
-        QTest::newRow("asleep before app") << true << false << true << true << true << int(Reason::systemAsleep);
-        QTest::newRow("app rule last") << true << false << true << false << true << int(Reason::appCondition);
+        // The order of the rules is the rules' own test; these show that the engine hands them
+        // what the session and the desktop report.
+        QTest::newRow("locked") << true << true << true << false << false << int(Reason::screenLocked);
+        QTest::newRow("asleep") << true << false << true << true << false << int(Reason::systemAsleep);
+        QTest::newRow("watched app not running") << true << false << true << false << true << int(Reason::appCondition);
         QTest::newRow("none") << true << true << false << false << false << -1;
     }
-    void pauseOrder()
+    void pausesFollowTheSession()
     {
         QFETCH(bool, trusted);
         QFETCH(bool, locked);
@@ -791,74 +729,6 @@ private slots:
         }
         QCOMPARE(rig->engine->isEnabled(), enabled);
         QCOMPARE(rig->engine->lastStopNote().value_or(QString()), note);
-    }
-
-    void workdayEndToday_data()
-    {
-        QTest::addColumn<QDateTime>("now");
-        QTest::addColumn<QTime>("end");
-        QTest::addColumn<QDateTime>("expected"); // invalid: none
-
-        QTest::newRow("a second before") << at(2026, 3, 2, 17, 29, 59) << QTime(17, 30) << at(2026, 3, 2, 17, 30);
-        QTest::newRow("at the time") << at(2026, 3, 2, 17, 30) << QTime(17, 30) << QDateTime();
-        QTest::newRow("skipped by the spring change") << at(2026, 3, 29, 1, 0) << QTime(2, 30)
-                                                      << QDateTime::fromString("2026-03-29T03:00:00+02:00", Qt::ISODate);
-        QTest::newRow("repeated in autumn: the first") << at(2026, 10, 25, 1, 0) << QTime(2, 30)
-                                                       << QDateTime::fromString("2026-10-25T02:30:00+02:00", Qt::ISODate);
-    }
-    void workdayEndToday()
-    {
-        QFETCH(QDateTime, now);
-        QFETCH(QTime, end);
-        QFETCH(QDateTime, expected);
-        rig->clock.set(now);
-        rig->configure([&](Config &c) { c.workdayEnd = TimeOfDay{end.hour(), end.minute()}; });
-        const auto result = rig->engine->workdayEndToday();
-        QCOMPARE(result.has_value(), expected.isValid());
-        if (result)
-            QCOMPARE(result->toMSecsSinceEpoch(), expected.toMSecsSinceEpoch());
-    }
-
-    // MARK: app rule
-
-    void appRule_data()
-    {
-        QTest::addColumn<AppCondition>("condition");
-        QTest::addColumn<QStringList>("watched");
-        QTest::addColumn<QStringList>("running");
-        QTest::addColumn<QString>("front");
-        QTest::addColumn<bool>("met");
-
-        const QStringList editor{QStringLiteral("editor")};
-        const QStringList both{QStringLiteral("editor"), QStringLiteral("player")};
-        QTest::newRow("nothing watched: running") << AppCondition::running << QStringList() << QStringList() << "" << true;
-        QTest::newRow("nothing watched: frontmost") << AppCondition::frontmost << QStringList() << QStringList() << "" << true;
-        QTest::newRow("nothing watched: background") << AppCondition::background << QStringList() << QStringList() << "" << true;
-        QTest::newRow("running: yes") << AppCondition::running << editor << both << "player" << true;
-        QTest::newRow("running: no") << AppCondition::running << editor << QStringList{"player"} << "player" << false;
-        QTest::newRow("frontmost: yes") << AppCondition::frontmost << editor << both << "editor" << true;
-        QTest::newRow("frontmost: behind") << AppCondition::frontmost << editor << both << "player" << false;
-        QTest::newRow("frontmost: nothing in front") << AppCondition::frontmost << editor << both << "" << false;
-        QTest::newRow("background: only one, in front") << AppCondition::background << editor << both << "editor" << false;
-        QTest::newRow("background: behind") << AppCondition::background << editor << both << "player" << true;
-        QTest::newRow("background: nothing in front") << AppCondition::background << editor << editor << "" << true;
-        QTest::newRow("background: another in front") << AppCondition::background << both << both << "editor" << true;
-    }
-    void appRule()
-    {
-        QFETCH(AppCondition, condition);
-        QFETCH(QStringList, watched);
-        QFETCH(QStringList, running);
-        QFETCH(QString, front);
-        QFETCH(bool, met);
-        Config c;
-        c.appRuleCondition = condition;
-        for (const QString &id : watched)
-            c.appRuleApps.append(WatchedApp{id, id, {}});
-        for (const QString &id : running)
-            rig->apps->launch(id);
-        rig->apps->setFrontmost(front);
-        QCOMPARE(rig->probe->appRuleSatisfied(c), met);
     }
 
     // MARK: moves

@@ -5,6 +5,8 @@
 
 using namespace morvane;
 
+Q_DECLARE_METATYPE(morvane::DailyWindowOpening)
+
 namespace {
 QJsonValue parse(const char *text)
 {
@@ -84,6 +86,89 @@ private slots:
         QVERIFY(!Weekday::workdays().contains(Weekday::saturday));
         QVERIFY(!Weekday::workdays().contains(Weekday::sunday));
         QCOMPARE(Weekday::everyDay().size(), 7);
+    }
+
+    void clockTime_data()
+    {
+        QTest::addColumn<TimeOfDay>("time");
+        QTest::addColumn<QTime>("expected"); // invalid: none
+        QTest::newRow("midnight") << TimeOfDay{0, 0} << QTime(0, 0);
+        QTest::newRow("last minute") << TimeOfDay{23, 59} << QTime(23, 59);
+        QTest::newRow("hour 24") << TimeOfDay{24, 0} << QTime();
+        QTest::newRow("minute 60") << TimeOfDay{9, 60} << QTime();
+        QTest::newRow("negative hour") << TimeOfDay{-1, 0} << QTime();
+        QTest::newRow("negative minute") << TimeOfDay{9, -1} << QTime();
+    }
+
+    void clockTime()
+    {
+        QFETCH(TimeOfDay, time);
+        QFETCH(QTime, expected);
+        const auto clock = time.clockTime();
+        QCOMPARE(clock.has_value(), expected.isValid());
+        if (clock) {
+            QCOMPARE(*clock, expected);
+            QCOMPARE(TimeOfDay::of(*clock), time);
+        }
+    }
+
+    void dailyWindow_data()
+    {
+        QTest::addColumn<TimeOfDay>("start");
+        QTest::addColumn<TimeOfDay>("end");
+        QTest::addColumn<TimeOfDay>("now");
+        QTest::addColumn<DailyWindowOpening>("expected");
+        const TimeOfDay nine{9, 0}, eighteen{18, 0}, ten{22, 0}, six{6, 0};
+        const auto none = DailyWindowOpening::none, same = DailyWindowOpening::sameDay,
+                   before = DailyWindowOpening::dayBefore;
+        QTest::newRow("equal ends: all day") << nine << nine << TimeOfDay{3, 0} << same;
+        QTest::newRow("day: at start") << nine << eighteen << nine << same;
+        QTest::newRow("day: last minute") << nine << eighteen << TimeOfDay{17, 59} << same;
+        QTest::newRow("day: at end") << nine << eighteen << eighteen << none;
+        QTest::newRow("day: before start") << nine << eighteen << TimeOfDay{8, 59} << none;
+        QTest::newRow("overnight: at start") << ten << six << ten << same;
+        QTest::newRow("overnight: before midnight") << ten << six << TimeOfDay{23, 59} << same;
+        QTest::newRow("overnight: after midnight") << ten << six << TimeOfDay{0, 0} << before;
+        QTest::newRow("overnight: last minute") << ten << six << TimeOfDay{5, 59} << before;
+        QTest::newRow("overnight: at end") << ten << six << six << none;
+        QTest::newRow("overnight: the gap") << ten << six << TimeOfDay{12, 0} << none;
+    }
+
+    void dailyWindow()
+    {
+        QFETCH(TimeOfDay, start);
+        QFETCH(TimeOfDay, end);
+        QFETCH(TimeOfDay, now);
+        QFETCH(DailyWindowOpening, expected);
+        QCOMPARE(dailyWindowOpening(start, end, now.minutesOfDay()), expected);
+    }
+
+    void weekdayFromQt_data()
+    {
+        QTest::addColumn<int>("qtDay");
+        QTest::addColumn<Weekday::Value>("day");
+        QTest::newRow("monday") << int(Qt::Monday) << Weekday::monday;
+        QTest::newRow("saturday") << int(Qt::Saturday) << Weekday::saturday;
+        QTest::newRow("sunday") << int(Qt::Sunday) << Weekday::sunday;
+    }
+
+    void weekdayFromQt()
+    {
+        QFETCH(int, qtDay);
+        QFETCH(Weekday::Value, day);
+        QCOMPARE(Weekday::fromQt(Qt::DayOfWeek(qtDay)), Weekday(day));
+        QCOMPARE(int(Weekday(day).qtDay()), qtDay);
+    }
+
+    void weekdayOfDateRoundTrip()
+    {
+        // 2026-03-01 is a Sunday: a week of dates meets every day once, in order.
+        for (int i = 0; i < 7; ++i) {
+            const QDate date(2026, 3, 1 + i);
+            const Weekday day = Weekday::of(date);
+            QCOMPARE(day.rawValue(), 1 + i);
+            QCOMPARE(int(day.qtDay()), date.dayOfWeek());
+        }
     }
 
     void weekdaySetDecoding_data()
