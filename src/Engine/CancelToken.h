@@ -21,9 +21,10 @@ Q_SIGNALS:
 };
 } // namespace detail
 
-// Tells a running move that it has been overtaken. Copies share one state, so the owner
-// keeps one copy and hands others to the steps it starts; cancel() also wakes a step
-// from its sleep, so it notices at once.
+// One move's identity and its cancellation. Copies share one state, so the owner keeps one
+// copy and hands others to the steps it starts; a step compares its copy with the owner's to
+// learn whether it is still current. cancel() also wakes a step from its sleep, so it notices
+// at once.
 class CancelToken
 {
 public:
@@ -31,6 +32,8 @@ public:
 
     bool isCancelled() const { return m_state->cancelled; }
     void cancel() const;
+    // The same move: copies of one token.
+    bool operator==(const CancelToken &other) const { return m_state == other.m_state; }
 
 private:
     friend QCoro::Task<> cancellableSleep(std::chrono::milliseconds, CancelToken, Qt::TimerType);

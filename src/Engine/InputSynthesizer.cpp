@@ -83,14 +83,13 @@ InputSynthesizer::InputSynthesizer(EventSink &eventSink, DisplayLayout &layout, 
     , m_activity(activity)
     , m_random(random)
     , m_clock(clock)
-    , m_animationID(QUuid::createUuid())
 {
 }
 
 InputSynthesizer::~InputSynthesizer()
 {
     // Wakes a sleeping glide so it finds us gone and ends quietly.
-    m_animationCancel.cancel();
+    cancelAnimation();
 }
 
 void InputSynthesizer::post(const SyntheticEvent &event)
@@ -198,17 +197,19 @@ QPointF InputSynthesizer::onDisplays(QPointF point, const DisplayList &displays)
     return nearest.value_or(point);
 }
 
-void InputSynthesizer::naturalGlide(MovementRange range, bool humanize, std::optional<QRectF> zone,
-                                    std::function<void(bool)> completion)
+QCoro::Task<bool> InputSynthesizer::naturalGlide(MovementRange range, bool humanize,
+                                                 std::optional<QRectF> zone, CancelToken cancel)
 {
-    cancelAnimation();
-    const QUuid id = m_animationID;
-    const CancelToken cancel = m_animationCancel;
+    // A glide under a token cancelled beforehand posts nothing.
+    if (cancel.isCancelled())
+        co_return false;
+    QPointer<InputSynthesizer> self(this);
+    m_glide = cancel;
 
     const QPointF start = m_layout.pointerPosition();
     const QRectF bounds = zone ? *zone : displayBounds(m_layout, start);
     const QPointF target = randomTarget(start, range, bounds, m_random);
-    QList<Segment> segments = plan(start, target, humanize, zone, m_random);
+    const QList<Segment> segments = plan(start, target, humanize, zone, m_random);
 
     // A glide from outside the zone flies into it freely; one from inside stays in it.
     std::optional<QRectF> clamp;
@@ -217,17 +218,9 @@ void InputSynthesizer::naturalGlide(MovementRange range, bool humanize, std::opt
 
     const double amplitude = humanize ? m_random.real(0.5, 2.5) : 0.0;
     const double frequency = m_random.real(2, 5);
+    const DisplayList displays = m_layout.displays();
 
-    m_animating = true;
-    runGlide(this, id, cancel, start, std::move(segments), clamp, m_layout.displays(), amplitude, frequency,
-             std::move(completion));
-}
-
-QCoro::Task<> InputSynthesizer::runGlide(QPointer<InputSynthesizer> self, QUuid id, CancelToken cancel,
-                                         QPointF start, QList<Segment> segments, std::optional<QRectF> clamp,
-                                         DisplayList displays, double amplitude, double frequency,
-                                         std::function<void(bool)> completion)
-{
+    const auto current = [&] { return self && !cancel.isCancelled() && self->m_glide == cancel; };
     QList<QPointF> recent{start};
     bool completed = true;
 
@@ -236,7 +229,7 @@ QCoro::Task<> InputSynthesizer::runGlide(QPointer<InputSynthesizer> self, QUuid 
         elapsed.start();
         bool segmentDone = false;
         while (!segmentDone) {
-            if (cancel.isCancelled() || !self) {
+            if (!current()) {
                 completed = false;
                 break;
             }
@@ -273,21 +266,22 @@ QCoro::Task<> InputSynthesizer::runGlide(QPointer<InputSynthesizer> self, QUuid 
             break;
     }
 
-    if (!self || self->m_animationID != id)
-        co_return;
-    self->m_animating = false;
-    if (completed)
-        self->m_activity.declare(QString::fromLatin1(activityName));
-    if (completion)
-        completion(completed);
+    // A newer glide owns the pointer now: leave it and its state alone.
+    if (!self || self->m_glide != cancel)
+        co_return false;
+    self->m_glide.reset();
+    if (!completed || cancel.isCancelled())
+        co_return false;
+    self->m_activity.declare(QString::fromLatin1(activityName));
+    co_return true;
 }
 
 void InputSynthesizer::cancelAnimation()
 {
-    m_animationID = QUuid::createUuid();
-    m_animationCancel.cancel();
-    m_animationCancel = CancelToken();
-    m_animating = false;
+    if (m_glide) {
+        m_glide->cancel();
+        m_glide.reset();
+    }
 }
 
 void InputSynthesizer::silentNudge()

@@ -10,12 +10,10 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
-#include <QUuid>
 
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
 namespace morvane {
@@ -43,11 +41,12 @@ public:
                      RandomSource &random, Clock &clock, QObject *parent = nullptr);
     ~InputSynthesizer() override;
 
-    // Starts a glide and returns at once. The completion gets true when the glide finished,
-    // false when the user took the pointer over, and is never called for a glide that was
-    // cancelled or superseded.
-    void naturalGlide(MovementRange range, bool humanize, std::optional<QRectF> zone,
-                      std::function<void(bool completed)> completion);
+    // Glides the pointer to a random target under the token. True when the glide finished;
+    // false when the user took the pointer over, the token was cancelled or a newer glide
+    // took its place.
+    QCoro::Task<bool> naturalGlide(MovementRange range, bool humanize, std::optional<QRectF> zone,
+                                   CancelToken cancel = {});
+    // Cancels the running glide's token.
     void cancelAnimation();
     // Moves the pointer one pixel and back, then declares user activity.
     void silentNudge();
@@ -59,10 +58,9 @@ public:
     // One press and release of the key; a pressed key is always released.
     QCoro::Task<> press(KeyChoice key, CancelToken cancel = {});
 
-    bool isAnimating() const { return m_animating; }
+    bool isAnimating() const { return m_glide.has_value(); }
     // The clock's monotonic reading at the last posting attempt; none before the first one.
     std::optional<std::chrono::milliseconds> lastSyntheticEvent() const { return m_lastSyntheticEvent; }
-    QUuid animationID() const { return m_animationID; }
 
     // Bounds of the display under the point, else of the main display.
     static QRectF displayBounds(const DisplayLayout &layout, QPointF point);
@@ -79,10 +77,6 @@ public:
     static QPointF onDisplays(QPointF point, const DisplayList &displays);
 
 private:
-    static QCoro::Task<> runGlide(QPointer<InputSynthesizer> self, QUuid id, CancelToken cancel,
-                                  QPointF start, QList<Segment> segments, std::optional<QRectF> clamp,
-                                  DisplayList displays, double amplitude, double frequency,
-                                  std::function<void(bool)> completion);
     void post(const SyntheticEvent &event);
 
     EventSink &m_sink;
@@ -92,9 +86,7 @@ private:
     Clock &m_clock;
 
     std::optional<std::chrono::milliseconds> m_lastSyntheticEvent;
-    QUuid m_animationID;
-    CancelToken m_animationCancel;
-    bool m_animating = false;
+    std::optional<CancelToken> m_glide; // the running glide, known by its token
     bool m_scrollUp = false;
 };
 

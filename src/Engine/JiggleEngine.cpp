@@ -136,7 +136,6 @@ JiggleEngine::JiggleEngine(ConfigStore &store, StatsStore &stats, PlatformServic
                                                  userActivityOf(platform), random, clock);
     if (platform.displaySleepInhibitor)
         m_sleepGuard = std::make_unique<SleepGuard>(*platform.displaySleepInhibitor);
-    m_actionID = QUuid::createUuid();
     m_lastTick = clock.monotonic();
     observeSystem();
 }
@@ -377,7 +376,7 @@ void JiggleEngine::tick()
 
     finish(Phase::active());
     const auto due = m_nextMoveAt.value_or(steadyNow);
-    if (steadyNow >= due && !m_isPerforming) {
+    if (steadyNow >= due && !m_move) {
         perform(config);
         const double pause = nextInterval(double(config.interval), config.humanize, m_random);
         m_nextMoveAt = steadyNow + span(pause);
@@ -501,61 +500,52 @@ void JiggleEngine::focusChanged(bool active)
 
 void JiggleEngine::perform(const Config &config)
 {
-    const QUuid id = QUuid::createUuid();
-    m_actionID = id;
-    m_isPerforming = true;
+    const CancelToken move;
+    m_move = move;
+    runMove(QPointer<JiggleEngine>(this), move, config);
+}
 
+std::optional<QRectF> JiggleEngine::zoneRect(const Config &config) const
+{
+    if (!config.zoneEnabled || !config.zone)
+        return std::nullopt;
+    const auto display =
+        ZoneGeometry::screen(displayLayoutOf(m_platform).displays(), config.zone->displayID);
+    if (!display)
+        return std::nullopt;
+    return config.zone->rect(display->bounds);
+}
+
+// One move: the nudge or the glide, then clicks, scroll and key press, then counting it. Every
+// step first checks that the move is still current; a cancelled click or key still releases
+// its button.
+QCoro::Task<> JiggleEngine::runMove(QPointer<JiggleEngine> self, CancelToken move, Config config)
+{
+    const auto current = [&] { return self && !move.isCancelled() && self->m_move == move; };
+
+    bool completed = true;
     if (config.mode == MovementMode::silent) {
-        m_synth->silentNudge();
-        moveFinished(id, true, config);
-        return;
+        self->m_synth->silentNudge();
+        // The follow-up runs after the tick that started the move.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    } else {
+        completed = co_await self->m_synth->naturalGlide(config.range, config.humanize,
+                                                         self->zoneRect(config), move);
     }
-
-    std::optional<QRectF> zone;
-    if (config.zoneEnabled && config.zone) {
-        const auto display = ZoneGeometry::screen(displayLayoutOf(m_platform).displays(),
-                                                  config.zone->displayID);
-        if (display)
-            zone = config.zone->rect(display->bounds);
-    }
-    QPointer<JiggleEngine> self(this);
-    m_synth->naturalGlide(config.range, config.humanize, zone, [self, id, config](bool completed) {
-        if (self)
-            self->moveFinished(id, completed, config);
-    });
-}
-
-void JiggleEngine::moveFinished(QUuid id, bool completed, const Config &config)
-{
-    if (m_actionID != id)
-        return;
-    CancelToken token;
-    m_actionTask = token;
-    followUp(QPointer<JiggleEngine>(this), id, token, completed, config);
-}
-
-// The follow-up of one move: clicks, scroll and key press, then counting it. Every step first
-// checks that the move is still current; a cancelled click or key still releases its button.
-QCoro::Task<> JiggleEngine::followUp(QPointer<JiggleEngine> self, QUuid id, CancelToken token,
-                                     bool completed, Config config)
-{
-    // Run as a task of its own, after the code that finished the move.
-    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-    const auto stillCurrent = [&] { return self && !token.isCancelled() && self->m_actionID == id; };
-    if (!stillCurrent())
+    if (!current())
         co_return;
 
     if (completed) {
         bool counted = self->m_isEnabled;
         if (counted && config.clickCount > 0)
             co_await self->m_synth->click(config.clickButton,
-                                          std::min(config.clickCount, maxClicksPerMove), token);
-        counted = counted && stillCurrent() && self->m_isEnabled;
+                                          std::min(config.clickCount, maxClicksPerMove), move);
+        counted = counted && current() && self->m_isEnabled;
         if (counted) {
-            self->m_synth->scroll(config.scroll, token);
+            self->m_synth->scroll(config.scroll, move);
             if (config.keyPressEnabled)
-                co_await self->m_synth->press(config.keyPress, token);
-            counted = stillCurrent() && self->m_isEnabled;
+                co_await self->m_synth->press(config.keyPress, move);
+            counted = current() && self->m_isEnabled;
         }
         if (counted) {
             self->setSessionMoves(self->m_sessionMoves + 1);
@@ -567,21 +557,19 @@ QCoro::Task<> JiggleEngine::followUp(QPointer<JiggleEngine> self, QUuid id, Canc
         self->m_nextMoveAt.reset();
     }
 
-    if (self && self->m_actionID == id) {
-        self->m_isPerforming = false;
-        self->m_actionTask.reset();
-    }
+    if (self && self->m_move == move)
+        self->m_move.reset();
 }
 
 void JiggleEngine::cancelActions()
 {
-    m_actionID = QUuid::createUuid();
-    if (m_actionTask) {
-        m_actionTask->cancel();
-        m_actionTask.reset();
+    // Wakes the glide or follow-up from its wait; a held button or key is still released.
+    if (m_move) {
+        m_move->cancel();
+        m_move.reset();
     }
+    // The pointer is free again now, not only once the glide has woken.
     m_synth->cancelAnimation();
-    m_isPerforming = false;
 }
 
 std::chrono::milliseconds JiggleEngine::span(double seconds)

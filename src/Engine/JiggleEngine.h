@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QUuid>
+#include <QRectF>
 #include <QVariant>
 
 #include <qcoro/qcorotask.h>
@@ -178,9 +178,8 @@ private:
 
     void perform(const Config &config);
     void cancelActions();
-    void moveFinished(QUuid id, bool completed, const Config &config);
-    static QCoro::Task<> followUp(QPointer<JiggleEngine> self, QUuid id, CancelToken token,
-                                  bool completed, Config config);
+    static QCoro::Task<> runMove(QPointer<JiggleEngine> self, CancelToken move, Config config);
+    std::optional<QRectF> zoneRect(const Config &config) const;
 
     QDateTime wallTimeOf(std::chrono::milliseconds reading) const;
     void setPhase(Phase phase);
@@ -214,9 +213,8 @@ private:
     std::unique_ptr<SleepGuard> m_sleepGuard;
     std::unique_ptr<QTimer> m_timer;
     qint64 m_tickCount = 0;
-    bool m_isPerforming = false;
-    std::optional<CancelToken> m_actionTask; // the running follow-up actions, if any
-    QUuid m_actionID;
+    // The running move, glide and follow-up alike; none while no move runs.
+    std::optional<CancelToken> m_move;
     bool m_screenLocked = false;
     bool m_systemAsleep = false;
     bool m_wasInScheduleWindow = false;

@@ -13,7 +13,7 @@ public:
     explicit EngineProbe(JiggleEngine &engine) : m_engine(engine) {}
 
     void tick() { m_engine.tick(); }
-    bool isPerforming() const { return m_engine.m_isPerforming; }
+    bool isPerforming() const { return m_engine.m_move.has_value(); }
     bool enabledByFocus() const { return m_engine.m_enabledByFocus; }
     const QTimer *timer() const { return m_engine.m_timer.get(); }
     InputSynthesizer &synth() const { return *m_engine.m_synth; }

@@ -39,14 +39,11 @@ struct Desk
     }
 };
 
-// Records completions; `calls` stays empty for a glide that must report nothing.
+// Records how glides ended; `calls` stays empty while a glide runs.
 struct Completion
 {
     QList<bool> calls;
-    std::function<void(bool)> callback()
-    {
-        return [this](bool completed) { calls.append(completed); };
-    }
+    QCoro::Task<> track(QCoro::Task<bool> glide) { calls.append(co_await std::move(glide)); }
 };
 
 QList<Kind> kinds(const QList<SyntheticEvent> &events)
@@ -249,7 +246,7 @@ private Q_SLOTS:
         Desk desk;
         desk.layout.pointer = {720, 450};
         Completion done;
-        desk.synth.naturalGlide(MovementRange::small, false, std::nullopt, done.callback());
+        done.track(desk.synth.naturalGlide(MovementRange::small, false, std::nullopt));
         QVERIFY(desk.synth.isAnimating());
         QTRY_COMPARE_WITH_TIMEOUT(done.calls, QList<bool>{true}, 3000);
         QVERIFY(!desk.synth.isAnimating());
@@ -294,7 +291,7 @@ private Q_SLOTS:
             previous = e.point;
         };
         // Straight glides without wobble, so the push is the only sideways motion.
-        desk.synth.naturalGlide(MovementRange::medium, false, std::nullopt, done.callback());
+        done.track(desk.synth.naturalGlide(MovementRange::medium, false, std::nullopt));
         QTRY_COMPARE_WITH_TIMEOUT(done.calls, QList<bool>{completed}, 3000);
         QCOMPARE(desk.activity.declarations.size(), completed ? 1 : 0);
         if (!completed)
@@ -302,21 +299,44 @@ private Q_SLOTS:
         QVERIFY(!desk.synth.isAnimating());
     }
 
-    void cancelledGlideReportsNothing()
+    void cancelledGlideStopsAtOnce_data()
     {
+        QTest::addColumn<bool>("throughTheToken");
+        QTest::newRow("the caller's token") << true;
+        QTest::newRow("cancelAnimation") << false;
+    }
+    void cancelledGlideStopsAtOnce()
+    {
+        QFETCH(bool, throughTheToken);
         Desk desk;
         Completion done;
-        desk.synth.naturalGlide(MovementRange::medium, true, std::nullopt, done.callback());
-        const QUuid first = desk.synth.animationID();
+        CancelToken move;
+        done.track(desk.synth.naturalGlide(MovementRange::medium, true, std::nullopt, move));
         QTest::qWait(50);
-        desk.synth.cancelAnimation();
-        QVERIFY(desk.synth.animationID() != first);
-        QVERIFY(!desk.synth.isAnimating());
-        const qsizetype posted = desk.sink.events.size();
-        QTest::qWait(200);
-        QCOMPARE(desk.sink.events.size(), posted);
         QVERIFY(done.calls.isEmpty());
+        if (throughTheToken)
+            move.cancel();
+        else
+            desk.synth.cancelAnimation();
+        QVERIFY(move.isCancelled());
+        const qsizetype posted = desk.sink.events.size();
+        QTRY_COMPARE_WITH_TIMEOUT(done.calls, QList<bool>{false}, 1000);
+        QVERIFY(!desk.synth.isAnimating());
+        QTest::qWait(100);
+        QCOMPARE(desk.sink.events.size(), posted);
         QVERIFY(desk.activity.declarations.isEmpty());
+    }
+
+    void glideUnderACancelledTokenPostsNothing()
+    {
+        Desk desk;
+        CancelToken move;
+        move.cancel();
+        Completion done;
+        done.track(desk.synth.naturalGlide(MovementRange::medium, false, std::nullopt, move));
+        QCOMPARE(done.calls, QList<bool>{false});
+        QVERIFY(desk.sink.events.isEmpty());
+        QVERIFY(!desk.synth.isAnimating());
     }
 
     void newGlideSupersedesTheRunningOne()
@@ -324,12 +344,12 @@ private Q_SLOTS:
         Desk desk;
         Completion first;
         Completion second;
-        desk.synth.naturalGlide(MovementRange::small, false, std::nullopt, first.callback());
+        first.track(desk.synth.naturalGlide(MovementRange::small, false, std::nullopt));
         QTest::qWait(30);
-        desk.synth.naturalGlide(MovementRange::small, false, std::nullopt, second.callback());
+        second.track(desk.synth.naturalGlide(MovementRange::small, false, std::nullopt));
+        QTRY_COMPARE_WITH_TIMEOUT(first.calls, QList<bool>{false}, 1000);
+        // Ending, the older glide left the newer one's state alone.
         QTRY_COMPARE_WITH_TIMEOUT(second.calls, QList<bool>{true}, 3000);
-        QTest::qWait(50);
-        QVERIFY(first.calls.isEmpty());
         QCOMPARE(desk.activity.declarations.size(), 1);
     }
 
@@ -341,7 +361,7 @@ private Q_SLOTS:
             desk.random = MersenneRandom(seed);
             desk.layout.pointer = zone.center();
             Completion done;
-            desk.synth.naturalGlide(MovementRange::full, true, zone, done.callback());
+            done.track(desk.synth.naturalGlide(MovementRange::full, true, zone));
             QTRY_COMPARE_WITH_TIMEOUT(done.calls, QList<bool>{true}, 4000);
             for (QPointF p : desk.moves())
                 QVERIFY2(inside(p, zone), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
@@ -354,7 +374,7 @@ private Q_SLOTS:
         Desk desk;
         desk.layout.pointer = {100, 100};
         Completion done;
-        desk.synth.naturalGlide(MovementRange::small, false, zone, done.callback());
+        done.track(desk.synth.naturalGlide(MovementRange::small, false, zone));
         QTRY_COMPARE_WITH_TIMEOUT(done.calls, QList<bool>{true}, 4000);
         const QList<QPointF> moves = desk.moves();
         QVERIFY(!inside(moves.first(), zone));   // not clamped on the way
@@ -371,7 +391,7 @@ private Q_SLOTS:
         InputSynthesizer synth(desk.sink, desk.layout, desk.activity, random, desk.clock);
         desk.layout.pointer = {1400, 880};
         Completion done;
-        synth.naturalGlide(MovementRange::full, false, std::nullopt, done.callback());
+        done.track(synth.naturalGlide(MovementRange::full, false, std::nullopt));
         // Had it posted off the display, the pointer held at the edge would look like the user.
         QTRY_COMPARE_WITH_TIMEOUT(done.calls, QList<bool>{true}, 4000);
         const QList<QPointF> moves = desk.moves();
@@ -411,7 +431,7 @@ private Q_SLOTS:
         desk.layout.list.append(DisplayInfo{2, QStringLiteral("SECOND"), second});
         desk.layout.pointer = {1450, 300};   // outside the second display's inset area
         Completion done;
-        desk.synth.naturalGlide(MovementRange::full, false, std::nullopt, done.callback());
+        done.track(desk.synth.naturalGlide(MovementRange::full, false, std::nullopt));
         QTRY_COMPARE_WITH_TIMEOUT(done.calls, QList<bool>{true}, 4000);
         QVERIFY(inside(desk.moves().last(), second.adjusted(12, 12, -12, -12)));
 
@@ -429,13 +449,13 @@ private Q_SLOTS:
         FakeClock clock;
         Completion done;
         auto synth = std::make_unique<InputSynthesizer>(sink, layout, activity, random, clock);
-        synth->naturalGlide(MovementRange::medium, false, std::nullopt, done.callback());
+        done.track(synth->naturalGlide(MovementRange::medium, false, std::nullopt));
         QTest::qWait(40);
         synth.reset();
         const qsizetype posted = sink.events.size();
         QTest::qWait(100);
         QCOMPARE(sink.events.size(), posted);
-        QVERIFY(done.calls.isEmpty());
+        QCOMPARE(done.calls, QList<bool>{false});
         QVERIFY(activity.declarations.isEmpty());
     }
 };

@@ -77,10 +77,7 @@ private:
         e.point = p;
         xSink.post(e);
     }
-    std::function<void(bool)> record()
-    {
-        return [this](bool completed) { completions.append(completed); };
-    }
+    QCoro::Task<> record(QCoro::Task<bool> glide) { completions.append(co_await std::move(glide)); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -98,7 +95,7 @@ private Q_SLOTS:
 
     void glideMovesTheRealPointer()
     {
-        synth.naturalGlide(MovementRange::medium, true, std::nullopt, record());
+        record(synth.naturalGlide(MovementRange::medium, true, std::nullopt));
         QTRY_COMPARE_WITH_TIMEOUT(completions, QList<bool>{true}, 4000);
         QCOMPARE(activity.declarations, QStringList{QStringLiteral("Morvane")});
 
@@ -120,7 +117,7 @@ private Q_SLOTS:
             xcb_warp_pointer(user->get(), XCB_NONE, user->root(), 0, 0, 0, 0, 30, 30);
             std::free(xcb_get_input_focus_reply(user->get(), xcb_get_input_focus(user->get()), nullptr));
         });
-        synth.naturalGlide(MovementRange::medium, false, std::nullopt, record());
+        record(synth.naturalGlide(MovementRange::medium, false, std::nullopt));
         QTRY_COMPARE_WITH_TIMEOUT(completions, QList<bool>{false}, 4000);
         QVERIFY(activity.declarations.isEmpty());
         QVERIFY(!synth.isAnimating());
@@ -129,14 +126,14 @@ private Q_SLOTS:
         QCOMPARE(layout.pointerPosition(), QPointF(30, 30));
     }
 
-    void cancelledGlideReportsNothing()
+    void cancelledGlideLetsGo()
     {
         QTimer::singleShot(80, this, [this] { synth.cancelAnimation(); });
-        synth.naturalGlide(MovementRange::full, false, std::nullopt, record());
+        record(synth.naturalGlide(MovementRange::full, false, std::nullopt));
         QTest::qWait(120);
         const QPointF stopped = layout.pointerPosition();
         QTest::qWait(300);
-        QVERIFY(completions.isEmpty());
+        QCOMPARE(completions, QList<bool>{false});
         QVERIFY(activity.declarations.isEmpty());
         QCOMPARE(layout.pointerPosition(), stopped);
     }
@@ -149,7 +146,7 @@ private Q_SLOTS:
         scripted.values = {1240, 20, 0.25, 0.25};
         InputSynthesizer edgeSynth(sink, layout, activity, scripted, SystemClock::shared());
         warpTo({1240, 780});
-        edgeSynth.naturalGlide(MovementRange::full, false, std::nullopt, record());
+        record(edgeSynth.naturalGlide(MovementRange::full, false, std::nullopt));
         QTRY_COMPARE_WITH_TIMEOUT(completions, QList<bool>{true}, 4000);
         QCOMPARE(layout.pointerPosition(), QPointF(1240, 20));
         for (qsizetype i = 0; i < sink.posted.size(); ++i)

@@ -860,6 +860,31 @@ private slots:
         QCOMPARE(rig->sink->eventsOfKind(SyntheticEvent::Kind::MouseMoved).size(), 4);
     }
 
+    void stoppingDuringAGlideEndsItAndCountsNothing()
+    {
+        rig->configure([](Config &c) {
+            c.idleDelay = 15;
+            c.mode = MovementMode::natural;
+            c.clickCount = 1;
+        });
+        rig->engine->launch();
+        rig->engine->start(std::nullopt);
+        int moves = 0;
+        rig->sink->onPost = [&](const SyntheticEvent &e) {
+            if (e.kind == SyntheticEvent::Kind::MouseMoved && ++moves == 3)
+                QTimer::singleShot(0, rig->engine.get(), [&] { rig->engine->stop(); });
+        };
+        rig->tickAfter(15);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig->engine->isEnabled(), 3000);
+        QVERIFY(!rig->probe->isPerforming());
+        QVERIFY(!rig->probe->synth().isAnimating());
+        const qsizetype posted = rig->sink->events.size();
+        QTest::qWait(100); // the glide's next step would have come after 8 ms
+        QCOMPARE(rig->sink->events.size(), posted);
+        QVERIFY(rig->sink->eventsOfKind(SyntheticEvent::Kind::MouseDown).isEmpty());
+        QCOMPARE(rig->engine->sessionMoves(), 0);
+    }
+
     void userTakingOverAGlideRestartsTheIdleWait()
     {
         rig->configure([](Config &c) {
