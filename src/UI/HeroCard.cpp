@@ -16,11 +16,6 @@ namespace morvane {
 
 namespace {
 
-QString tr(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("HeroCard", text, comment);
-}
-
 QString twoDigitTime(const TimeOfDay &time)
 {
     return QString::asprintf("%02d:%02d", int(time.hour), int(time.minute));

@@ -2,6 +2,7 @@
 
 #include "Engine/JiggleEngine.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QDateTime>
 #include <QList>
@@ -22,6 +23,9 @@ class StatsStore;
 // The texts of the status card, from the engine's state at a given moment.
 struct HeroCardTexts
 {
+    Q_DECLARE_TR_FUNCTIONS(morvane::HeroCardTexts)
+public:
+
     struct Inputs
     {
         JiggleEngine::Phase phase;

@@ -13,11 +13,6 @@ namespace morvane {
 
 namespace {
 
-QString tr(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("MotionTab", text, comment);
-}
-
 // The name people know a display by: its model where the monitor reports one, else the
 // connector's name; empty when no screen lies at the display's place.
 QString screenName(const DisplayInfo &display, const DisplayList &displays)

@@ -2,6 +2,7 @@
 
 #include "Model/Config.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,6 +19,9 @@ class ZonePicker;
 // What the motion tab shows for a settings value: which rows respond, which lines appear.
 struct MotionTabRules
 {
+    Q_DECLARE_TR_FUNCTIONS(morvane::MotionTabRules)
+public:
+
     // The radius and zone rows only matter while the pointer visibly moves.
     static bool pointerRowsEnabled(const Config &config);
     static bool clickButtonEnabled(const Config &config);

@@ -29,11 +29,6 @@ namespace {
 
 RunningApplications *g_viewApplications = nullptr;
 
-QString tr(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("RulesTab", text, comment);
-}
-
 const QString iconProviderID = QStringLiteral("appicon");
 
 // "image://appicon/<id>/<path>", both parts percent-encoded.
@@ -308,11 +303,11 @@ void RulesTabModel::pickApp()
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     //: Dateiauswahl: nur Programmeinträge
-    dialog->setNameFilter(morvane::tr("Programme (*.desktop)"));
+    dialog->setNameFilter(QCoreApplication::translate("morvane", "Programme (*.desktop)"));
     // The system's folder first, as the place most applications are installed.
     dialog->setDirectory(folders.isEmpty() ? QDir::rootPath() : folders.constLast());
     dialog->setSidebarUrls(places);
-    dialog->setLabelText(QFileDialog::Accept, morvane::tr("Hinzufügen"));
+    dialog->setLabelText(QFileDialog::Accept, QCoreApplication::translate("morvane", "Hinzufügen"));
     QPointer<RulesTabModel> self(this);
     connect(dialog, &QFileDialog::filesSelected, dialog, [self](const QStringList &files) {
         if (self)

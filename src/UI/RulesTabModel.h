@@ -5,6 +5,7 @@
 #include "System/Power.h"
 #include "UI/ConfigViewModel.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <QQmlParserStatus>
@@ -25,6 +26,9 @@ void setViewApplications(RunningApplications *apps);
 // The app list and the texts of the rules tab.
 struct RulesLogic
 {
+    Q_DECLARE_TR_FUNCTIONS(morvane::RulesLogic)
+public:
+
     // Our own desktop-file id, never offered as a watched application.
     static inline const QString ownID = QStringLiteral("app.morvane.Morvane");
 

@@ -12,11 +12,6 @@ namespace morvane {
 
 namespace {
 
-QString tr(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("ScheduleTab", text, comment);
-}
-
 TimeOfDay timeFromMinutes(int minutes)
 {
     return TimeOfDay{minutes / 60, minutes % 60};

@@ -3,6 +3,7 @@
 #include "Model/Config.h"
 #include "UI/ConfigViewModel.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -17,6 +18,9 @@ namespace morvane {
 // The texts of the schedule tab.
 struct ScheduleTexts
 {
+    Q_DECLARE_TR_FUNCTIONS(morvane::ScheduleTexts)
+public:
+
     // "Ganztägig" for a window whose start equals its end, "Über Mitternacht" for one that
     // ends before it starts, else nothing.
     static QString windowHint(const TimeOfDay &start, const TimeOfDay &end);

@@ -147,8 +147,6 @@ private slots:
         QFETCH(QString, english);
         EnglishCatalogue catalogue;
         QVERIFY(catalogue.loaded);
-        // Its texts go through a helper with a context of its own, which the catalogue files elsewhere.
-        QEXPECT_FAIL("status card", "status card texts are filed under another context", Continue);
         QCOMPARE(text(), english);
     }
 
