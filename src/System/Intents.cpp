@@ -4,11 +4,15 @@
 #include "System/URLCommand.h"
 
 #include <QCoreApplication>
-#include <QDBusAbstractAdaptor>
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
-#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVariant>
+#include <QDBusVirtualObject>
 #include <QLoggingCategory>
+
+#include <algorithm>
 
 namespace morvane {
 
@@ -23,44 +27,124 @@ const QString invalidArgs = QStringLiteral("org.freedesktop.DBus.Error.InvalidAr
 
 } // namespace
 
-// The desktop's generic interface of an application.
-class ApplicationAdaptor final : public QDBusAbstractAdaptor
+// The object on the bus. It dispatches by itself, so that a call with the right name and the
+// wrong arguments learns which arguments the method takes.
+class IntentsEndpoint final : public QDBusVirtualObject
 {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
-
 public:
-    ApplicationAdaptor(Intents *intents)
-        : QDBusAbstractAdaptor(intents)
+    explicit IntentsEndpoint(Intents &intents)
+        : QDBusVirtualObject(&intents)
         , m_intents(intents)
     {
     }
 
-public slots:
-    void Activate(const QVariantMap &platform_data)
+    QString introspect(const QString &) const override
     {
-        Q_UNUSED(platform_data)
-        m_intents->activate();
+        return QStringLiteral(R"(<interface name="org.freedesktop.Application">
+  <method name="Activate"><arg name="platform_data" type="a{sv}" direction="in"/></method>
+  <method name="Open"><arg name="uris" type="as" direction="in"/><arg name="platform_data" type="a{sv}" direction="in"/></method>
+  <method name="ActivateAction"><arg name="action_name" type="s" direction="in"/><arg name="parameter" type="av" direction="in"/><arg name="platform_data" type="a{sv}" direction="in"/></method>
+</interface>
+<interface name="app.morvane.Intents">
+  <method name="Start"><arg name="minutes" type="i" direction="in"/><arg type="s" direction="out"/></method>
+  <method name="Stop"><arg type="s" direction="out"/></method>
+  <method name="Toggle"><arg type="b" direction="out"/></method>
+  <method name="Status"><arg type="b" direction="out"/></method>
+  <method name="SetFocusFilter"><arg name="activate" type="b" direction="in"/></method>
+</interface>
+)");
     }
 
-    void Open(const QStringList &uris, const QVariantMap &platform_data)
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
-        Q_UNUSED(platform_data)
-        m_intents->open(uris);
-    }
-
-    void ActivateAction(const QString &action_name, const QVariantList &parameter, const QVariantMap &platform_data)
-    {
-        Q_UNUSED(platform_data)
-        if (action_name == u"stop" && parameter.isEmpty()) {
-            m_intents->stop();
-        } else if (action_name == u"toggle" && parameter.isEmpty()) {
-            m_intents->toggle();
-        } else if (action_name == u"start" && parameter.size() <= 1) {
-            if (parameter.isEmpty()) {
-                m_intents->start(std::nullopt);
-                return;
+        if (message.type() != QDBusMessage::MethodCallMessage)
+            return false;
+        const Method *named = nullptr;
+        for (const Method &method : methods()) {
+            if (method.member != message.member()
+                || (!message.interface().isEmpty() && method.interface != message.interface()))
+                continue;
+            named = &method;
+            if (method.signature == message.signature()) {
+                const QDBusMessage reply = (this->*method.run)(message);
+                if (message.isReplyRequired())
+                    connection.send(reply);
+                return true;
             }
+        }
+        if (!named) {
+            // Introspection and the bus's own interfaces are Qt's to answer.
+            const bool ours = std::any_of(methods().cbegin(), methods().cend(), [&message](const Method &method) {
+                return method.interface == message.interface();
+            });
+            if (!ours)
+                return false;
+            connection.send(message.createErrorReply(
+                QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
+                QStringLiteral("%1 has no method %2").arg(message.interface(), message.member())));
+            return true;
+        }
+        connection.send(message.createErrorReply(
+            invalidArgs, QStringLiteral("%1.%2 takes arguments of signature '%3', not '%4'")
+                             .arg(named->interface, named->member, named->signature, message.signature())));
+        return true;
+    }
+
+private:
+    struct Method
+    {
+        QString interface;
+        QString member;
+        QString signature;
+        QDBusMessage (IntentsEndpoint::*run)(const QDBusMessage &);
+    };
+
+    static const QList<Method> &methods()
+    {
+        static const QString application = QStringLiteral("org.freedesktop.Application");
+        static const QString own = QStringLiteral("app.morvane.Intents");
+        static const QList<Method> list = {
+            {application, QStringLiteral("Activate"), QStringLiteral("a{sv}"), &IntentsEndpoint::activate},
+            {application, QStringLiteral("Open"), QStringLiteral("asa{sv}"), &IntentsEndpoint::open},
+            {application, QStringLiteral("ActivateAction"), QStringLiteral("sava{sv}"), &IntentsEndpoint::activateAction},
+            {own, QStringLiteral("Start"), QStringLiteral("i"), &IntentsEndpoint::start},
+            {own, QStringLiteral("Stop"), QString(), &IntentsEndpoint::stop},
+            {own, QStringLiteral("Toggle"), QString(), &IntentsEndpoint::toggle},
+            {own, QStringLiteral("Status"), QString(), &IntentsEndpoint::status},
+            {own, QStringLiteral("SetFocusFilter"), QStringLiteral("b"), &IntentsEndpoint::setFocusFilter},
+        };
+        return list;
+    }
+
+    QDBusMessage activate(const QDBusMessage &message)
+    {
+        m_intents.activate();
+        return message.createReply();
+    }
+
+    QDBusMessage open(const QDBusMessage &message)
+    {
+        const qsizetype refused = m_intents.open(message.arguments().value(0).toStringList());
+        if (refused == 0)
+            return message.createReply();
+        return message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"),
+                                        QStringLiteral("at most %1 URLs per call: the first %1 were handled, "
+                                                       "the other %2 refused")
+                                            .arg(Intents::maxURLsPerCall)
+                                            .arg(refused));
+    }
+
+    QDBusMessage activateAction(const QDBusMessage &message)
+    {
+        const QString action = message.arguments().value(0).toString();
+        const QVariantList parameter = qdbus_cast<QVariantList>(message.arguments().value(1));
+        if (action == u"stop" && parameter.isEmpty()) {
+            m_intents.stop();
+        } else if (action == u"toggle" && parameter.isEmpty()) {
+            m_intents.toggle();
+        } else if (action == u"start" && parameter.isEmpty()) {
+            m_intents.start(std::nullopt);
+        } else if (action == u"start" && parameter.size() == 1) {
             QVariant value = parameter.first();
             if (value.canConvert<QDBusVariant>())
                 value = value.value<QDBusVariant>().variant();
@@ -69,60 +153,43 @@ public slots:
             const bool integral = value.metaType() != QMetaType::fromType<QString>()
                                   && value.metaType() != QMetaType::fromType<double>()
                                   && value.metaType() != QMetaType::fromType<bool>();
-            if (!ok || !integral || !Intents::isValidMinutes(minutes)) {
-                m_intents->sendErrorReply(invalidArgs, QStringLiteral("start takes a whole number of minutes from 1 to 1440"));
-                return;
-            }
-            m_intents->start(int(minutes));
+            if (!ok || !integral || !Intents::isValidMinutes(minutes))
+                return message.createErrorReply(invalidArgs, QStringLiteral("start takes a whole number of minutes from 1 to 1440"));
+            m_intents.start(int(minutes));
         } else {
-            m_intents->sendErrorReply(invalidArgs, QStringLiteral("unknown action or parameter: %1").arg(action_name));
+            return message.createErrorReply(invalidArgs, QStringLiteral("unknown action or parameter: %1").arg(action));
         }
+        return message.createReply();
     }
 
-private:
-    Intents *m_intents;
-};
-
-// The program's own actions, for scripts and the desktop's automation tools.
-class IntentsAdaptor final : public QDBusAbstractAdaptor
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "app.morvane.Intents")
-
-public:
-    IntentsAdaptor(Intents *intents)
-        : QDBusAbstractAdaptor(intents)
-        , m_intents(intents)
-    {
-    }
-
-public slots:
     // 0 means no time limit.
-    QString Start(int minutes)
+    QDBusMessage start(const QDBusMessage &message)
     {
-        if (minutes != 0 && !Intents::isValidMinutes(minutes)) {
-            m_intents->sendErrorReply(invalidArgs, QStringLiteral("minutes must be 0 (no time limit) or from 1 to 1440"));
-            return {};
-        }
-        return m_intents->start(minutes == 0 ? std::nullopt : std::optional<int>(minutes));
+        const int minutes = message.arguments().value(0).toInt();
+        if (minutes != 0 && !Intents::isValidMinutes(minutes))
+            return message.createErrorReply(invalidArgs, QStringLiteral("minutes must be 0 (no time limit) or from 1 to 1440"));
+        return message.createReply(m_intents.start(minutes == 0 ? std::nullopt : std::optional<int>(minutes)));
     }
 
-    QString Stop() { return m_intents->stop(); }
-    bool Toggle() { return m_intents->toggle(); }
-    bool Status() { return m_intents->status(); }
-    void SetFocusFilter(bool activate) { m_intents->setFocusFilter(activate); }
+    QDBusMessage stop(const QDBusMessage &message) { return message.createReply(m_intents.stop()); }
+    QDBusMessage toggle(const QDBusMessage &message) { return message.createReply(m_intents.toggle()); }
+    QDBusMessage status(const QDBusMessage &message) { return message.createReply(m_intents.status()); }
 
-private:
-    Intents *m_intents;
+    QDBusMessage setFocusFilter(const QDBusMessage &message)
+    {
+        m_intents.setFocusFilter(message.arguments().value(0).toBool());
+        return message.createReply();
+    }
+
+    Intents &m_intents;
 };
 
 Intents::Intents(AppActions &actions, const Clock &clock, QObject *parent)
     : QObject(parent)
     , m_actions(actions)
     , m_clock(clock)
+    , m_endpoint(new IntentsEndpoint(*this))
 {
-    new ApplicationAdaptor(this);
-    new IntentsAdaptor(this);
 }
 
 bool Intents::registerOn(QDBusConnection connection)
@@ -131,17 +198,21 @@ bool Intents::registerOn(QDBusConnection connection)
         qCWarning(intentsLog, "No session bus: the D-Bus actions are unavailable");
         return false;
     }
-    if (!connection.registerObject(objectPath, this)) {
+    if (!connection.registerVirtualObject(objectPath, m_endpoint)) {
         qCWarning(intentsLog, "Cannot export %s", qUtf8Printable(objectPath));
         return false;
     }
+    // Queued behind another owner, the bus hands the name over as soon as that one lets go.
     const auto reply = connection.interface()->registerService(serviceName,
-                                                               QDBusConnectionInterface::DontQueueService,
+                                                               QDBusConnectionInterface::QueueService,
                                                                QDBusConnectionInterface::DontAllowReplacement);
-    if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
+    if (!reply.isValid() || reply.value() == QDBusConnectionInterface::ServiceNotRegistered) {
         qCWarning(intentsLog, "Cannot own the bus name %s", qUtf8Printable(serviceName));
         return false;
     }
+    if (reply.value() == QDBusConnectionInterface::ServiceQueued)
+        qCWarning(intentsLog, "Another client owns the bus name %s; it is taken over once that client lets it go",
+                  qUtf8Printable(serviceName));
     return true;
 }
 
@@ -184,14 +255,14 @@ void Intents::activate()
     m_actions.showPopover();
 }
 
-void Intents::open(const QStringList &urls)
+qsizetype Intents::open(const QStringList &urls)
 {
-    for (const QString &url : urls) {
+    for (const QString &url : urls.first(std::min<qsizetype>(urls.size(), maxURLsPerCall))) {
         if (const auto command = URLCommand::fromText(url))
             command->run(m_actions, m_clock);
     }
+    return std::max<qsizetype>(urls.size() - maxURLsPerCall, 0);
 }
 
 } // namespace morvane
 
-#include "Intents.moc"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDBusConnection>
-#include <QDBusContext>
 #include <QObject>
 #include <QString>
 
@@ -11,13 +10,15 @@ namespace morvane {
 
 class AppActions;
 class Clock;
+class IntentsEndpoint;
 
 // The actions other programs and the desktop call on the session bus, on the object
 // /app/morvane/Morvane of the name app.morvane.Morvane:
 //   org.freedesktop.Application  Activate, Open (morvane:// URLs), ActivateAction (start, stop, toggle)
 //   app.morvane.Intents          Start(i minutes) -> s, Stop() -> s, Toggle() -> b, Status() -> b,
 //                                SetFocusFilter(b activate)
-class Intents final : public QObject, public QDBusContext
+// A call with a known name and the wrong arguments is answered with the signature it needs.
+class Intents final : public QObject
 {
     Q_OBJECT
 
@@ -27,7 +28,8 @@ public:
 
     Intents(AppActions &actions, const Clock &clock, QObject *parent = nullptr);
 
-    // Exports the object, then takes the bus name; false (and logged) when either fails.
+    // Exports the object, then takes the bus name, or queues for it while another client owns
+    // it; false (and logged) when either fails.
     bool registerOn(QDBusConnection connection);
 
     // Minutes from 1 to 1440, or none for no time limit; returns the dialog text.
@@ -37,14 +39,18 @@ public:
     bool status() const;
     void setFocusFilter(bool activate);
     void activate();
-    // Runs each URL that parses as a command; others are ignored.
-    void open(const QStringList &urls);
+    // Runs each of the first maxURLsPerCall URLs that parses as a command; others are ignored.
+    // Returns how many URLs were refused for going over the limit.
+    qsizetype open(const QStringList &urls);
+    // A caller's burst must not hold up the interface.
+    static constexpr qsizetype maxURLsPerCall = 100;
 
     static bool isValidMinutes(qint64 minutes) { return minutes >= 1 && minutes <= 1440; }
 
 private:
     AppActions &m_actions;
     const Clock &m_clock;
+    IntentsEndpoint *m_endpoint; // a child
 };
 
 } // namespace morvane

@@ -7,6 +7,7 @@
 #include <QDBusPendingCall>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace morvane;
@@ -39,12 +40,6 @@ private slots:
         QVERIFY(QDBusConnection::sessionBus().isConnected());
         QVERIFY(intents.registerOn(QDBusConnection::sessionBus()));
         QVERIFY(caller.isConnected());
-        // A second owner of the name is refused.
-        QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("other"));
-        test::FakeAppActions otherActions;
-        Intents second(otherActions, clock);
-        QTest::ignoreMessage(QtWarningMsg, "Cannot own the bus name app.morvane.Morvane");
-        QVERIFY(!second.registerOn(other));
     }
 
     void init()
@@ -123,6 +118,68 @@ private slots:
         QCOMPARE(actions.calls, (QStringList{"showPopover", "start 1800", "toggle"}));
     }
 
+    void wrongArgumentsAreAnsweredWithTheSignature_data()
+    {
+        QTest::addColumn<QString>("interface");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariantList>("args");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Start with text") << "app.morvane.Intents" << "Start" << QVariantList{QStringLiteral("45")} << "'i'";
+        QTest::newRow("Start with nothing") << "app.morvane.Intents" << "Start" << QVariantList{} << "'i'";
+        QTest::newRow("Stop with a number") << "app.morvane.Intents" << "Stop" << QVariantList{3} << "''";
+        QTest::newRow("focus filter with a number") << "app.morvane.Intents" << "SetFocusFilter" << QVariantList{1} << "'b'";
+        QTest::newRow("Open with one text") << "org.freedesktop.Application" << "Open"
+                                            << QVariantList{QStringLiteral("morvane://start")} << "'asa{sv}'";
+        QTest::newRow("no interface named") << "" << "Toggle" << QVariantList{true} << "''";
+    }
+    void wrongArgumentsAreAnsweredWithTheSignature()
+    {
+        QFETCH(QString, interface);
+        QFETCH(QString, method);
+        QFETCH(QVariantList, args);
+        QFETCH(QString, expected);
+        const QDBusMessage reply = dbusCall(interface.toLatin1().constData(), method, args);
+        QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+        QVERIFY2(reply.errorMessage().contains(QStringLiteral("signature ") + expected), qPrintable(reply.errorMessage()));
+        QVERIFY(actions.calls.isEmpty());
+    }
+
+    void unknownMethodsAndIntrospection()
+    {
+        QCOMPARE(dbusCall("app.morvane.Intents", QStringLiteral("Reboot")).errorName(),
+                 QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"));
+        const QDBusMessage xml = dbusCall("org.freedesktop.DBus.Introspectable", QStringLiteral("Introspect"));
+        QCOMPARE(xml.type(), QDBusMessage::ReplyMessage);
+        const QString text = xml.arguments().value(0).toString();
+        QVERIFY(text.contains(QStringLiteral("<method name=\"SetFocusFilter\">")));
+        QVERIFY(text.contains(QStringLiteral("<interface name=\"org.freedesktop.Application\">")));
+    }
+
+    void openTakesABoundedNumberOfURLs_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("run");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("under the limit") << 3 << 3 << false;
+        QTest::newRow("at the limit") << int(Intents::maxURLsPerCall) << int(Intents::maxURLsPerCall) << false;
+        QTest::newRow("over the limit") << 5000 << int(Intents::maxURLsPerCall) << true;
+    }
+    void openTakesABoundedNumberOfURLs()
+    {
+        QFETCH(int, count);
+        QFETCH(int, run);
+        QFETCH(bool, refused);
+        const QStringList urls(count, QStringLiteral("morvane://toggle"));
+        const QDBusMessage reply = dbusCall("org.freedesktop.Application", QStringLiteral("Open"), {urls, QVariantMap()});
+        QCOMPARE(actions.calls.size(), run);
+        if (refused) {
+            QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"));
+            QVERIFY2(reply.errorMessage().contains(QString::number(count - run)), qPrintable(reply.errorMessage()));
+        } else {
+            QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        }
+    }
+
     void applicationActions_data()
     {
         QTest::addColumn<QString>("action");
@@ -151,6 +208,25 @@ private slots:
             QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
             QCOMPARE(actions.calls, QStringList{call});
         }
+    }
+
+    // Last: it gives the name away.
+    void aSecondOwnerTakesTheNameOnceItIsFree()
+    {
+        QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("other"));
+        test::FakeAppActions otherActions;
+        Intents second(otherActions, clock);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Another client owns the bus name")));
+        QVERIFY(second.registerOn(other));
+        const auto owner = [this] { return caller.interface()->serviceOwner(Intents::serviceName).value(); };
+        QCOMPARE(owner(), QDBusConnection::sessionBus().baseService());
+
+        QVERIFY(QDBusConnection::sessionBus().interface()->unregisterService(Intents::serviceName));
+        QTRY_COMPARE(owner(), other.baseService());
+        QCOMPARE(dbusCall("app.morvane.Intents", QStringLiteral("Toggle")).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(otherActions.calls, QStringList{QStringLiteral("toggle")});
+        QVERIFY(actions.calls.isEmpty());
+        QDBusConnection::disconnectFromBus(QStringLiteral("other"));
     }
 };
 
