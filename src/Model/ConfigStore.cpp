@@ -2,9 +2,11 @@
 
 #include "Model/UserDefaults.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSaveFile>
 
 namespace morvane {
 
@@ -54,6 +56,8 @@ Config ConfigStore::decode(const std::optional<QByteArray> &data)
 
 std::optional<Config> ConfigStore::decodeStored(const QByteArray &data)
 {
+    if (data.size() > maximumStoredSize)
+        return std::nullopt;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
@@ -75,10 +79,26 @@ void ConfigStore::save()
 {
     // Settings the user had but this version could not read are kept, not overwritten.
     if (m_unusable) {
-        m_defaults.setData(QLatin1StringView(unreadableKey), *m_unusable);
+        keepAside(*m_unusable);
         m_unusable.reset();
     }
     m_defaults.setData(QLatin1StringView(key), m_config.toJsonData());
+}
+
+QString ConfigStore::keptAsidePath(const UserDefaults &defaults)
+{
+    return QFileInfo(defaults.fileName()).absolutePath() + QStringLiteral("/config.v1.unreadable");
+}
+
+void ConfigStore::keepAside(const QByteArray &unusable)
+{
+    // An oversized value in the settings file would make every later write rewrite it.
+    if (unusable.size() > maximumStoredSize) {
+        QSaveFile file(keptAsidePath(m_defaults));
+        if (file.open(QIODevice::WriteOnly) && file.write(unusable) == unusable.size() && file.commit())
+            return;
+    }
+    m_defaults.setData(QLatin1StringView(unreadableKey), unusable);
 }
 
 } // namespace morvane

@@ -42,6 +42,10 @@ public:
     static constexpr const char *key = "config.v1";
     // Where a stored value that could not be used is kept before it is first overwritten.
     static constexpr const char *unreadableKey = "config.v1.unreadable";
+    // A stored value larger than this is not read (real settings take a few kilobytes); it is
+    // kept aside in a file of its own beside the settings file, at keptAsidePath.
+    static constexpr qsizetype maximumStoredSize = 256 * 1024;
+    static QString keptAsidePath(const UserDefaults &defaults);
 
 signals:
     // Emitted on every assignment, also when the value did not change.
@@ -51,6 +55,7 @@ private:
     // The decoded value, or nothing when the stored data cannot be used.
     static std::optional<Config> decodeStored(const QByteArray &data);
     void save();
+    void keepAside(const QByteArray &unusable);
 
     UserDefaults &m_defaults;
     Config m_config;

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QString>
 
+#include <QSet>
+
 #include <optional>
 
 namespace morvane {
@@ -27,6 +29,16 @@ public:
     // Stores the bytes as text and writes the file at once: the program may be ended at
     // logout before an event-loop turn would have written it.
     void setData(const QString &key, const QByteArray &utf8);
+
+    // Writes the file now. When it cannot be written the values stay in memory (and go out with
+    // the next write that succeeds); each cause of failure is logged once.
+    void sync();
+
+private:
+    // Why the file could not be written, as far as the file system tells.
+    QString writeFailureCause() const;
+
+    QSet<QString> m_reportedFailures;
 };
 
 } // namespace morvane

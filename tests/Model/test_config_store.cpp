@@ -1,8 +1,11 @@
 #include "Model/ConfigStore.h"
 #include "Model/UserDefaults.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -194,6 +197,59 @@ private slots:
         store.setConfig(c);
         QCOMPARE(storedOnDisk(ConfigStore::unreadableKey), kept ? stored : std::nullopt);
         QCOMPARE(ConfigStore::decode(storedOnDisk(ConfigStore::key)), c);
+    }
+
+    void oversizedValueKeptAsideOutsideTheSettingsFile()
+    {
+        // Usable JSON but for its size: a member of another name blown up past the limit.
+        const QByteArray huge = "{\"interval\":120,\"padding\":\"" + QByteArray(ConfigStore::maximumStoredSize, 'x') + "\"}";
+        ConfigStore store(defaultsHolding(huge));
+        QCOMPARE(store.config(), Config());
+
+        Config c = store.config();
+        c.interval = 300;
+        store.setConfig(c);
+        QCOMPARE(ConfigStore::decode(storedOnDisk(ConfigStore::key)), c);
+        QVERIFY(!storedOnDisk(ConfigStore::unreadableKey));
+        QFile keptAside(ConfigStore::keptAsidePath(*m_defaults));
+        QVERIFY(keptAside.open(QIODevice::ReadOnly));
+        QCOMPARE(keptAside.readAll(), huge);
+        // Later writes no longer carry it.
+        QVERIFY(QFileInfo(path()).size() < 16 * 1024);
+    }
+
+    void unwritableFileKeepsChangesInMemoryAndSaysSoOnce_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("a folder in the file's place") << "folder";
+        QTest::newRow("a file in the folder's place") << "file";
+    }
+    void unwritableFileKeepsChangesInMemoryAndSaysSoOnce()
+    {
+        QFETCH(QString, obstacle);
+        QTemporaryDir dir;
+        QString settingsPath = dir.filePath(QStringLiteral("Morvane.conf"));
+        if (obstacle == u"folder") {
+            QVERIFY(QDir().mkpath(settingsPath));
+        } else {
+            QFile blocker(dir.filePath(QStringLiteral("Morvane")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            settingsPath = dir.filePath(QStringLiteral("Morvane/Morvane.conf"));
+        }
+        UserDefaults defaults(settingsPath);
+        ConfigStore store(defaults);
+        Config c = store.config();
+        c.interval = 120;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot write the settings file .*Morvane.conf")));
+        store.setConfig(c);
+        QCOMPARE(store.config(), c);
+        QCOMPARE(ConfigStore::decode(defaults.data(QLatin1StringView(ConfigStore::key))), c);
+
+        // The same cause again says nothing more.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Cannot write")));
+        c.interval = 240;
+        store.setConfig(c);
+        QCOMPARE(ConfigStore::decode(defaults.data(QLatin1StringView(ConfigStore::key))), c);
     }
 
     void subscriberGetsCurrentValueThenEveryAssignment()
