@@ -16,8 +16,10 @@ packages=(
   libxkbcommon-dev libxkbcommon-x11-dev
   bootstrap-icons
   clang libclang-rt-14-dev
-  xvfb xauth dbus dbus-bin x11-utils trayer
+  xvfb xauth dbus dbus-bin x11-utils trayer libglib2.0-bin
+  qt6-translations-l10n
   fonts-dejavu-core fonts-cantarell fonts-comfortaa fonts-roboto-unhinted fonts-quicksand
+  fonts-noto-cjk
 )
 
 missing=()

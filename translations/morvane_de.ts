@@ -48,10 +48,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -77,6 +73,10 @@
     </message>
     <message>
         <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Computers.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -113,7 +113,7 @@
 <context>
     <name>AppHeaderSection</name>
     <message>
-        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
+        <source>Hält deinen Computer wach – mit einem Hauch Bewegung.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -145,31 +145,43 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kurzbefehle &amp; Automatisierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kurzbefehle &amp; Siri</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fokus-Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>URL-Befehle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
+        <source>Befehl in die Zwischenablage kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Befehle &amp; Automatisierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D-Bus-Schnittstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einschalten, Ausschalten, Umschalten und Status über den Sitzungsbus – zum Beispiel für 30 Minuten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop-Aktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„Starten“, „Ausschalten“ und „Umschalten“ stehen im Kontextmenü von Morvane in deinem Anwendungsmenü oder Dock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter für Arbeitsphasen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SetFocusFilter mit true zu Beginn einer Arbeitsphase und mit false an ihrem Ende aufrufen: Morvane läuft so lange mit, wenn es nicht schon lief.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für Skripte, Anwendungsstarter oder das Terminal (xdg-open &quot;…&quot;).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -215,10 +227,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Beim Start sofort einschalten</source>
         <translation type="unfinished"></translation>
     </message>
@@ -239,10 +247,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Globales Tastenkürzel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -259,31 +263,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bedienungshilfen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freigegeben – alles bereit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freigeben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Erneut prüfen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -308,6 +288,34 @@
     </message>
     <message>
         <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Computer anmeldest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens Ctrl, Super oder Alt verwenden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvane bewegt den Zeiger über die XTest-Erweiterung des X-Servers. Unter Wayland gibt es sie nur in einer X11-Sitzung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingaben über XTest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorhanden – alles bereit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht vorhanden – Bewegungen sind blockiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüft erneut, ob der X-Server die XTest-Erweiterung anbietet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -344,58 +352,45 @@
 <context>
     <name>InstallLocation</name>
     <message>
-        <source>Morvane in den Ordner „Programme“ ziehen</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ordner „Programme“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvane in den Ordner „Applications“ verschieben</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner „Applications“ öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
-        <source>Morvane hält deinen Mac wach.</source>
-        <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
-        <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>KeyChoice</name>
     <message>
-        <source>⇧ Umschalt</source>
-        <extracomment>Taste: Shift</extracomment>
+        <source>Morvane hält deinen Computer wach.</source>
+        <extracomment>Answer of the start action without a time limit</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>⌃ Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Morvane hält deinen Computer %n Minuten lang wach.</source>
+        <extracomment>Answer of the start action with a duration in minutes</extracomment>
+        <translation>
+            <numerusform>Morvane hält deinen Computer %n Minute lang wach.</numerusform>
+            <numerusform>Morvane hält deinen Computer %n Minuten lang wach.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -569,17 +564,17 @@
     </message>
     <message>
         <source>Taste</source>
-        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
-        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bildschirmleser sichtbar)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
         <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Shift, Ctrl und Alt lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Computern unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -663,23 +658,23 @@
 <context>
     <name>PermissionBanner</name>
     <message>
-        <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
+        <source>Synthetische Maus- und Tastatureingaben laufen über die XTest-Erweiterung des X-Servers.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bedienungshilfen freigeben</source>
+        <source>XTest-Erweiterung fehlt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
+        <source>Ohne XTest kann Morvane den Zeiger nicht bewegen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
+        <source>Unter Wayland: in einer X11-Sitzung anmelden, dann erneut prüfen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Freigeben</source>
+        <source>Erneut prüfen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -745,10 +740,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Laufende Apps</source>
         <translation type="unfinished"></translation>
     </message>
@@ -777,10 +768,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Akku-Schutz</source>
         <translation type="unfinished"></translation>
     </message>
@@ -790,6 +777,14 @@
     </message>
     <message>
         <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -858,7 +853,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Computer nicht versehentlich die ganze Nacht wach bleibt.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -932,11 +927,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
+        <source>Sprache, Updates, Version und Website</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sprache, Updates, Version und Website</source>
+        <source>D-Bus, Desktop-Aktionen und URL-Befehle</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -971,10 +966,6 @@
     <name>StatsTab</name>
     <message>
         <source>Heute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1041,10 +1032,14 @@
     <message numerus="yes">
         <source>%n Tage</source>
         <comment>Anzahl aufeinanderfolgender Tage</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Computer heute wach gehalten (ohne Pausen).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1195,18 +1190,6 @@
     </message>
 </context>
 <context>
-    <name>morvane</name>
-    <message>
-        <source>Programme (*.desktop)</source>
-        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hinzufügen</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
@@ -1228,22 +1211,13 @@
 <context>
     <name>morvane::HeroCardTexts</name>
     <message>
-        <source>Aus</source>
-        <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wach</source>
-        <extracomment>Status: hält den Mac aktiv wach</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dein Mac darf schlafen.</source>
+        <extracomment>Status: hält den Computer aktiv wach</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1299,6 +1273,16 @@
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Aus</source>
+        <comment>Status</comment>
+        <extracomment>Titel der Statuskarte: Morvane ist ausgeschaltet (nicht der Schalterwert „Aus“)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dein Computer darf schlafen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
@@ -1315,15 +1299,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fokus beendet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Gestoppt: Akku bei %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freigabe fehlt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1336,19 +1312,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Der Bildschirm ist gesperrt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Der Mac schläft gerade.</source>
+        <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
+        <source>Arbeitsphase beendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XTest fehlt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der X-Server bietet die XTest-Erweiterung nicht an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Computer schläft gerade.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1382,11 +1366,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Netzteil</source>
-        <comment>Mac hängt am Stromnetz</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Akku jetzt: %1 · %2</source>
         <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
         <translation type="unfinished"></translation>
@@ -1394,6 +1373,23 @@
     <message>
         <source>unter %1</source>
         <extracomment>Schwelle des Akku-Schutzes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Computer hängt am Stromnetz</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesTabModel</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

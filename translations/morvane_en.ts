@@ -48,10 +48,6 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
-        <translation>Morvane&apos;s language – independent of your Mac&apos;s language.</translation>
-    </message>
-    <message>
         <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
         <translation>The new language takes effect after Morvane restarts.</translation>
     </message>
@@ -78,6 +74,10 @@
     <message>
         <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
         <translation>Email us with questions or problems.</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Computers.</source>
+        <translation>Morvane&apos;s language – independent of your computer&apos;s language.</translation>
     </message>
 </context>
 <context>
@@ -113,8 +113,8 @@
 <context>
     <name>AppHeaderSection</name>
     <message>
-        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
-        <translation>Keeps your Mac awake – with a touch of motion.</translation>
+        <source>Hält deinen Computer wach – mit einem Hauch Bewegung.</source>
+        <translation>Keeps your computer awake – with a touch of motion.</translation>
     </message>
 </context>
 <context>
@@ -145,32 +145,44 @@
         <translation>Copy URL to clipboard</translation>
     </message>
     <message>
-        <source>Kurzbefehle &amp; Automatisierung</source>
-        <translation>Shortcuts &amp; Automation</translation>
-    </message>
-    <message>
-        <source>Kurzbefehle &amp; Siri</source>
-        <translation>Shortcuts &amp; Siri</translation>
-    </message>
-    <message>
-        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
-        <translation>“Start Morvane”, “Switch Morvane off” – or your own workflows in the Shortcuts app.</translation>
-    </message>
-    <message>
-        <source>Fokus-Filter</source>
-        <translation>Focus Filter</translation>
-    </message>
-    <message>
-        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
-        <translation>In a Focus such as “Work”, add Morvane under “Focus filters”.</translation>
-    </message>
-    <message>
         <source>URL-Befehle</source>
         <translation>URL Commands</translation>
     </message>
     <message>
-        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
-        <translation>For Raycast, Alfred, scripts or the Terminal (open &quot;…&quot;).</translation>
+        <source>Befehl in die Zwischenablage kopieren</source>
+        <translation>Copy command to clipboard</translation>
+    </message>
+    <message>
+        <source>Befehle &amp; Automatisierung</source>
+        <translation>Commands &amp; Automation</translation>
+    </message>
+    <message>
+        <source>D-Bus-Schnittstelle</source>
+        <translation>D-Bus Interface</translation>
+    </message>
+    <message>
+        <source>Einschalten, Ausschalten, Umschalten und Status über den Sitzungsbus – zum Beispiel für 30 Minuten:</source>
+        <translation>Switch on, switch off, toggle and status over the session bus – for example, for 30 minutes:</translation>
+    </message>
+    <message>
+        <source>Desktop-Aktionen</source>
+        <translation>Desktop Actions</translation>
+    </message>
+    <message>
+        <source>„Starten“, „Ausschalten“ und „Umschalten“ stehen im Kontextmenü von Morvane in deinem Anwendungsmenü oder Dock.</source>
+        <translation>“Start”, “Switch off” and “Toggle” are in Morvane’s context menu in your application menu or dock.</translation>
+    </message>
+    <message>
+        <source>Filter für Arbeitsphasen</source>
+        <translation>Filter for Work Sessions</translation>
+    </message>
+    <message>
+        <source>SetFocusFilter mit true zu Beginn einer Arbeitsphase und mit false an ihrem Ende aufrufen: Morvane läuft so lange mit, wenn es nicht schon lief.</source>
+        <translation>Call SetFocusFilter with true when a work session begins and with false when it ends: Morvane runs for that long unless it was already running.</translation>
+    </message>
+    <message>
+        <source>Für Skripte, Anwendungsstarter oder das Terminal (xdg-open &quot;…&quot;).</source>
+        <translation>For scripts, launchers or the terminal (xdg-open &quot;…&quot;).</translation>
     </message>
 </context>
 <context>
@@ -215,10 +227,6 @@
         <translation>Launch at login</translation>
     </message>
     <message>
-        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
-        <translation>Morvane starts automatically when you log in to your Mac.</translation>
-    </message>
-    <message>
         <source>Beim Start sofort einschalten</source>
         <translation>Switch on at launch</translation>
     </message>
@@ -239,10 +247,6 @@
         <translation>Keyboard Shortcut</translation>
     </message>
     <message>
-        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
-        <translation>Switches Morvane on and off from any app. Use at least ⌘, ⌃ or ⌥.</translation>
-    </message>
-    <message>
         <source>Globales Tastenkürzel</source>
         <translation>Global shortcut</translation>
     </message>
@@ -259,32 +263,8 @@
         <translation>Permissions</translation>
     </message>
     <message>
-        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
-        <translation>If Morvane is switched on in the list but isn&apos;t recognised here, the entry belongs to an older version: remove it with “–”, then allow it again.</translation>
-    </message>
-    <message>
-        <source>Bedienungshilfen</source>
-        <translation>Accessibility</translation>
-    </message>
-    <message>
-        <source>Freigegeben – alles bereit.</source>
-        <translation>Allowed – all set.</translation>
-    </message>
-    <message>
-        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
-        <translation>Not allowed – moves are blocked.</translation>
-    </message>
-    <message>
-        <source>Freigeben</source>
-        <translation>Allow</translation>
-    </message>
-    <message>
         <source>Erneut prüfen</source>
         <translation>Check Again</translation>
-    </message>
-    <message>
-        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
-        <translation>Asks macOS again whether Accessibility access is granted.</translation>
     </message>
     <message>
         <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
@@ -309,6 +289,34 @@
     <message>
         <source>Zurücksetzen</source>
         <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Computer anmeldest.</source>
+        <translation>Morvane starts automatically when you log in to your computer.</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens Ctrl, Super oder Alt verwenden.</source>
+        <translation>Switches Morvane on and off from any app. Use at least Ctrl, Super or Alt.</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt den Zeiger über die XTest-Erweiterung des X-Servers. Unter Wayland gibt es sie nur in einer X11-Sitzung.</source>
+        <translation>Morvane moves the pointer through the X server&apos;s XTest extension. On Wayland, it is only available in an X11 session.</translation>
+    </message>
+    <message>
+        <source>Eingaben über XTest</source>
+        <translation>Input through XTest</translation>
+    </message>
+    <message>
+        <source>Vorhanden – alles bereit.</source>
+        <translation>Available – all set.</translation>
+    </message>
+    <message>
+        <source>Nicht vorhanden – Bewegungen sind blockiert.</source>
+        <translation>Not available – moves are blocked.</translation>
+    </message>
+    <message>
+        <source>Prüft erneut, ob der X-Server die XTest-Erweiterung anbietet.</source>
+        <translation>Checks again whether the X server offers the XTest extension.</translation>
     </message>
 </context>
 <context>
@@ -344,58 +352,45 @@
 <context>
     <name>InstallLocation</name>
     <message>
-        <source>Morvane in den Ordner „Programme“ ziehen</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Move Morvane to the Applications folder</translation>
-    </message>
-    <message>
-        <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Morvane is running from the disk image or from “Downloads”. Please move it to the Applications folder and start it from there – otherwise the Accessibility permission is lost when it is moved.</translation>
-    </message>
-    <message>
-        <source>Ordner „Programme“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Open Applications Folder and Quit</translation>
-    </message>
-    <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
         <translation>Start Here Anyway</translation>
+    </message>
+    <message>
+        <source>Morvane in den Ordner „Applications“ verschieben</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Move Morvane to the “Applications” folder</translation>
+    </message>
+    <message>
+        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Morvane is running from “Downloads” or from a removable drive. Please move it to the “Applications” folder in your home folder and start it from there – otherwise your login won’t find it once it disappears from here.</translation>
+    </message>
+    <message>
+        <source>Ordner „Applications“ öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <translation>Open “Applications” Folder and Quit</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
-        <source>Morvane hält deinen Mac wach.</source>
-        <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation>Morvane is keeping your Mac awake.</translation>
-    </message>
-    <message>
-        <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
-        <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation>Morvane is keeping your Mac awake for %1 minutes.</translation>
-    </message>
-    <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
         <translation>Morvane is off.</translation>
     </message>
-</context>
-<context>
-    <name>KeyChoice</name>
     <message>
-        <source>⇧ Umschalt</source>
-        <extracomment>Taste: Shift</extracomment>
-        <translation>⇧ Shift</translation>
+        <source>Morvane hält deinen Computer wach.</source>
+        <extracomment>Answer of the start action without a time limit</extracomment>
+        <translation>Morvane is keeping your computer awake.</translation>
     </message>
-    <message>
-        <source>⌃ Control</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Option</translation>
+    <message numerus="yes">
+        <source>Morvane hält deinen Computer %n Minuten lang wach.</source>
+        <extracomment>Answer of the start action with a duration in minutes</extracomment>
+        <translation>
+            <numerusform>Morvane is keeping your computer awake for %n minute.</numerusform>
+            <numerusform>Morvane is keeping your computer awake for %n minutes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -447,7 +442,7 @@
     </message>
     <message>
         <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>The menu bar icon gently sways while Morvane is actively keeping your Mac awake.</translation>
+        <translation>The menu bar icon gently sways while Morvane is actively keeping your computer awake.</translation>
     </message>
 </context>
 <context>
@@ -569,18 +564,18 @@
     </message>
     <message>
         <source>Taste</source>
-        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bildschirmleser sichtbar)</extracomment>
         <translation>Key</translation>
-    </message>
-    <message>
-        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
-        <extracomment>Tooltip der Tastenauswahl</extracomment>
-        <translation>Which key to press. Shift, Control and Option do nothing on their own; F16, F18 and F19 are unassigned on most Macs.</translation>
     </message>
     <message>
         <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
         <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
         <translation>Clicks land exactly where the pointer is.</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Shift, Ctrl und Alt lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Computern unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>Which key to press. Shift, Ctrl and Alt do nothing on their own; F16, F18 and F19 are unassigned on most computers.</translation>
     </message>
 </context>
 <context>
@@ -663,24 +658,24 @@
 <context>
     <name>PermissionBanner</name>
     <message>
-        <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation>macOS allows synthetic mouse and keyboard input only for apps permitted under Privacy &amp; Security › Accessibility.</translation>
+        <source>Synthetische Maus- und Tastatureingaben laufen über die XTest-Erweiterung des X-Servers.</source>
+        <translation>Synthetic mouse and keyboard input goes through the X server&apos;s XTest extension.</translation>
     </message>
     <message>
-        <source>Bedienungshilfen freigeben</source>
-        <translation>Allow Accessibility</translation>
+        <source>XTest-Erweiterung fehlt</source>
+        <translation>XTest extension missing</translation>
     </message>
     <message>
-        <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation>Without permission, Morvane can&apos;t move the pointer.</translation>
+        <source>Ohne XTest kann Morvane den Zeiger nicht bewegen.</source>
+        <translation>Without XTest, Morvane can&apos;t move the pointer.</translation>
     </message>
     <message>
-        <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation>Already switched on? Then the entry belongs to an older version: remove it with “–” and allow it again.</translation>
+        <source>Unter Wayland: in einer X11-Sitzung anmelden, dann erneut prüfen.</source>
+        <translation>On Wayland: log in to an X11 session, then check again.</translation>
     </message>
     <message>
-        <source>Freigeben</source>
-        <translation>Allow</translation>
+        <source>Erneut prüfen</source>
+        <translation>Check Again</translation>
     </message>
 </context>
 <context>
@@ -745,10 +740,6 @@
         <translation>Add App</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
-        <translation>Choose an app that&apos;s open now, or add any app from the Applications folder.</translation>
-    </message>
-    <message>
         <source>Laufende Apps</source>
         <translation>Running Apps</translation>
     </message>
@@ -777,10 +768,6 @@
         <translation>Pause when screen is locked</translation>
     </message>
     <message>
-        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
-        <translation>No moves while the Mac is locked.</translation>
-    </message>
-    <message>
         <source>Akku-Schutz</source>
         <translation>Battery protection</translation>
     </message>
@@ -791,6 +778,14 @@
     <message>
         <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
         <translation>If the battery drops to this level on battery power, Morvane switches off.</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
+        <translation>Choose an app that&apos;s open now, or add any app from the applications folder.</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
+        <translation>No moves while the screen is locked.</translation>
     </message>
 </context>
 <context>
@@ -858,8 +853,8 @@
         <translation>Ends a running session on its own.</translation>
     </message>
     <message>
-        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
-        <translation>Limits every session, however it was started – so your Mac doesn&apos;t accidentally stay awake all night.</translation>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Computer nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>Limits every session, however it was started – so your computer doesn&apos;t accidentally stay awake all night.</translation>
     </message>
 </context>
 <context>
@@ -932,12 +927,12 @@
         <translation>Menu bar icon, time remaining and animation</translation>
     </message>
     <message>
-        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
-        <translation>Shortcuts, Siri, Focus filter and URL commands</translation>
-    </message>
-    <message>
         <source>Sprache, Updates, Version und Website</source>
         <translation>Language, updates, version and website</translation>
+    </message>
+    <message>
+        <source>D-Bus, Desktop-Aktionen und URL-Befehle</source>
+        <translation>D-Bus, desktop actions and URL commands</translation>
     </message>
 </context>
 <context>
@@ -972,10 +967,6 @@
     <message>
         <source>Heute</source>
         <translation>Today</translation>
-    </message>
-    <message>
-        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
-        <translation>How long Morvane has kept your Mac awake today (not counting pauses).</translation>
     </message>
     <message>
         <source>7 Tage</source>
@@ -1045,6 +1036,10 @@
             <numerusform>%n day</numerusform>
             <numerusform>%n days</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Computer heute wach gehalten (ohne Pausen).</source>
+        <translation>How long Morvane has kept your computer awake today (not counting pauses).</translation>
     </message>
 </context>
 <context>
@@ -1195,18 +1190,6 @@
     </message>
 </context>
 <context>
-    <name>morvane</name>
-    <message>
-        <source>Programme (*.desktop)</source>
-        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
-        <translation>Applications (*.desktop)</translation>
-    </message>
-    <message>
-        <source>Hinzufügen</source>
-        <translation>Add</translation>
-    </message>
-</context>
-<context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
@@ -1228,23 +1211,14 @@
 <context>
     <name>morvane::HeroCardTexts</name>
     <message>
-        <source>Aus</source>
-        <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation>Off</translation>
-    </message>
-    <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
         <translation>Ready</translation>
     </message>
     <message>
         <source>Wach</source>
-        <extracomment>Status: hält den Mac aktiv wach</extracomment>
+        <extracomment>Status: hält den Computer aktiv wach</extracomment>
         <translation>Awake</translation>
-    </message>
-    <message>
-        <source>Dein Mac darf schlafen.</source>
-        <translation>Your Mac may sleep.</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
@@ -1299,6 +1273,16 @@
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
         <translation>Switch Morvane on until the end of your workday at %1. You set the time in Settings.</translation>
     </message>
+    <message>
+        <source>Aus</source>
+        <comment>Status</comment>
+        <extracomment>Titel der Statuskarte: Morvane ist ausgeschaltet (nicht der Schalterwert „Aus“)</extracomment>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Dein Computer darf schlafen.</source>
+        <translation>Your computer may sleep.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
@@ -1315,16 +1299,8 @@
         <translation>Timer expired.</translation>
     </message>
     <message>
-        <source>Fokus beendet.</source>
-        <translation>Focus ended.</translation>
-    </message>
-    <message>
         <source>Gestoppt: Akku bei %1.</source>
         <translation>Stopped: battery at %1.</translation>
-    </message>
-    <message>
-        <source>Freigabe fehlt</source>
-        <translation>Permission missing</translation>
     </message>
     <message>
         <source>Pausiert</source>
@@ -1336,20 +1312,28 @@
         <translation>Waiting for app</translation>
     </message>
     <message>
-        <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation>Allow Morvane to use Accessibility.</translation>
-    </message>
-    <message>
         <source>Der Bildschirm ist gesperrt.</source>
         <translation>The screen is locked.</translation>
     </message>
     <message>
-        <source>Der Mac schläft gerade.</source>
-        <translation>The Mac is asleep.</translation>
-    </message>
-    <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>The app condition isn&apos;t met right now.</translation>
+    </message>
+    <message>
+        <source>Arbeitsphase beendet.</source>
+        <translation>Work session ended.</translation>
+    </message>
+    <message>
+        <source>XTest fehlt</source>
+        <translation>XTest missing</translation>
+    </message>
+    <message>
+        <source>Der X-Server bietet die XTest-Erweiterung nicht an.</source>
+        <translation>The X server doesn&apos;t offer the XTest extension.</translation>
+    </message>
+    <message>
+        <source>Der Computer schläft gerade.</source>
+        <translation>The computer is asleep.</translation>
     </message>
 </context>
 <context>
@@ -1382,11 +1366,6 @@
         <translation>charging</translation>
     </message>
     <message>
-        <source>Netzteil</source>
-        <comment>Mac hängt am Stromnetz</comment>
-        <translation>Power adapter</translation>
-    </message>
-    <message>
         <source>Akku jetzt: %1 · %2</source>
         <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
         <translation>Battery now: %1 · %2</translation>
@@ -1395,6 +1374,23 @@
         <source>unter %1</source>
         <extracomment>Schwelle des Akku-Schutzes</extracomment>
         <translation>below %1</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Computer hängt am Stromnetz</comment>
+        <translation>Power adapter</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesTabModel</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>Applications (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
     </message>
 </context>
 <context>

@@ -48,10 +48,6 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
-        <translation>Idioma de Morvane, independiente del idioma de tu Mac.</translation>
-    </message>
-    <message>
         <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
         <translation>El nuevo idioma se aplica tras reiniciar Morvane.</translation>
     </message>
@@ -78,6 +74,10 @@
     <message>
         <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
         <translation>Escríbenos un correo si tienes preguntas o problemas.</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Computers.</source>
+        <translation>Idioma de Morvane, independiente del idioma de tu ordenador.</translation>
     </message>
 </context>
 <context>
@@ -113,8 +113,8 @@
 <context>
     <name>AppHeaderSection</name>
     <message>
-        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
-        <translation>Mantiene tu Mac despierto con un toque de movimiento.</translation>
+        <source>Hält deinen Computer wach – mit einem Hauch Bewegung.</source>
+        <translation>Mantiene tu ordenador despierto con un toque de movimiento.</translation>
     </message>
 </context>
 <context>
@@ -145,32 +145,44 @@
         <translation>Copiar URL al portapapeles</translation>
     </message>
     <message>
-        <source>Kurzbefehle &amp; Automatisierung</source>
-        <translation>Atajos y automatización</translation>
-    </message>
-    <message>
-        <source>Kurzbefehle &amp; Siri</source>
-        <translation>Atajos y Siri</translation>
-    </message>
-    <message>
-        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
-        <translation>«Inicia Morvane», «Desactiva Morvane»… o tus propios flujos en la app Atajos.</translation>
-    </message>
-    <message>
-        <source>Fokus-Filter</source>
-        <translation>Filtro de concentración</translation>
-    </message>
-    <message>
-        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
-        <translation>En un modo de concentración como «Trabajo», añade Morvane en «Filtros de concentración».</translation>
-    </message>
-    <message>
         <source>URL-Befehle</source>
         <translation>Comandos URL</translation>
     </message>
     <message>
-        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
-        <translation>Para Raycast, Alfred, scripts o el Terminal (open &quot;…&quot;).</translation>
+        <source>Befehl in die Zwischenablage kopieren</source>
+        <translation>Copiar el comando al portapapeles</translation>
+    </message>
+    <message>
+        <source>Befehle &amp; Automatisierung</source>
+        <translation>Comandos y automatización</translation>
+    </message>
+    <message>
+        <source>D-Bus-Schnittstelle</source>
+        <translation>Interfaz D-Bus</translation>
+    </message>
+    <message>
+        <source>Einschalten, Ausschalten, Umschalten und Status über den Sitzungsbus – zum Beispiel für 30 Minuten:</source>
+        <translation>Activar, desactivar, alternar y consultar el estado por el bus de sesión; por ejemplo, durante 30 minutos:</translation>
+    </message>
+    <message>
+        <source>Desktop-Aktionen</source>
+        <translation>Acciones de escritorio</translation>
+    </message>
+    <message>
+        <source>„Starten“, „Ausschalten“ und „Umschalten“ stehen im Kontextmenü von Morvane in deinem Anwendungsmenü oder Dock.</source>
+        <translation>«Iniciar», «Desactivar» y «Alternar» están en el menú contextual de Morvane en tu menú de aplicaciones o dock.</translation>
+    </message>
+    <message>
+        <source>Filter für Arbeitsphasen</source>
+        <translation>Filtro para fases de trabajo</translation>
+    </message>
+    <message>
+        <source>SetFocusFilter mit true zu Beginn einer Arbeitsphase und mit false an ihrem Ende aufrufen: Morvane läuft so lange mit, wenn es nicht schon lief.</source>
+        <translation>Llama a SetFocusFilter con true al empezar una fase de trabajo y con false al terminarla: Morvane funciona mientras tanto, si no estaba ya activo.</translation>
+    </message>
+    <message>
+        <source>Für Skripte, Anwendungsstarter oder das Terminal (xdg-open &quot;…&quot;).</source>
+        <translation>Para scripts, lanzadores de aplicaciones o el terminal (xdg-open &quot;…&quot;).</translation>
     </message>
 </context>
 <context>
@@ -215,10 +227,6 @@
         <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
-        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
-        <translation>Morvane se abre automáticamente al iniciar sesión en tu Mac.</translation>
-    </message>
-    <message>
         <source>Beim Start sofort einschalten</source>
         <translation>Activar al abrir</translation>
     </message>
@@ -239,10 +247,6 @@
         <translation>Atajo de teclado</translation>
     </message>
     <message>
-        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
-        <translation>Activa y desactiva Morvane desde cualquier app. Usa al menos ⌘, ⌃ u ⌥.</translation>
-    </message>
-    <message>
         <source>Globales Tastenkürzel</source>
         <translation>Atajo global</translation>
     </message>
@@ -259,32 +263,8 @@
         <translation>Permisos</translation>
     </message>
     <message>
-        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
-        <translation>Si Morvane está activado en la lista pero aquí no se reconoce, la entrada es de una versión anterior: elimínala con «–» y vuelve a dar permiso.</translation>
-    </message>
-    <message>
-        <source>Bedienungshilfen</source>
-        <translation>Accesibilidad</translation>
-    </message>
-    <message>
-        <source>Freigegeben – alles bereit.</source>
-        <translation>Permitido: todo listo.</translation>
-    </message>
-    <message>
-        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
-        <translation>Sin permiso: los movimientos están bloqueados.</translation>
-    </message>
-    <message>
-        <source>Freigeben</source>
-        <translation>Permitir</translation>
-    </message>
-    <message>
         <source>Erneut prüfen</source>
         <translation>Volver a comprobar</translation>
-    </message>
-    <message>
-        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
-        <translation>Vuelve a preguntar a macOS si existe el permiso de accesibilidad.</translation>
     </message>
     <message>
         <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
@@ -309,6 +289,34 @@
     <message>
         <source>Zurücksetzen</source>
         <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Computer anmeldest.</source>
+        <translation>Morvane se abre automáticamente al iniciar sesión en tu ordenador.</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens Ctrl, Super oder Alt verwenden.</source>
+        <translation>Activa y desactiva Morvane desde cualquier app. Usa al menos Ctrl, Super o Alt.</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt den Zeiger über die XTest-Erweiterung des X-Servers. Unter Wayland gibt es sie nur in einer X11-Sitzung.</source>
+        <translation>Morvane mueve el puntero mediante la extensión XTest del servidor X. En Wayland solo está disponible en una sesión X11.</translation>
+    </message>
+    <message>
+        <source>Eingaben über XTest</source>
+        <translation>Entrada mediante XTest</translation>
+    </message>
+    <message>
+        <source>Vorhanden – alles bereit.</source>
+        <translation>Disponible: todo listo.</translation>
+    </message>
+    <message>
+        <source>Nicht vorhanden – Bewegungen sind blockiert.</source>
+        <translation>No disponible: los movimientos están bloqueados.</translation>
+    </message>
+    <message>
+        <source>Prüft erneut, ob der X-Server die XTest-Erweiterung anbietet.</source>
+        <translation>Vuelve a comprobar si el servidor X ofrece la extensión XTest.</translation>
     </message>
 </context>
 <context>
@@ -344,58 +352,45 @@
 <context>
     <name>InstallLocation</name>
     <message>
-        <source>Morvane in den Ordner „Programme“ ziehen</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Mueve Morvane a la carpeta Aplicaciones</translation>
-    </message>
-    <message>
-        <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Morvane se está ejecutando desde la imagen de disco o desde «Descargas». Muévelo a la carpeta Aplicaciones y ábrelo desde allí; de lo contrario, el permiso de accesibilidad se perderá al moverlo.</translation>
-    </message>
-    <message>
-        <source>Ordner „Programme“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Abrir la carpeta Aplicaciones y salir</translation>
-    </message>
-    <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
         <translation>Abrir aquí de todos modos</translation>
+    </message>
+    <message>
+        <source>Morvane in den Ordner „Applications“ verschieben</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Mover Morvane a la carpeta «Applications»</translation>
+    </message>
+    <message>
+        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Morvane se está ejecutando desde «Descargas» o desde una unidad extraíble. Muévelo a la carpeta «Applications» de tu carpeta personal y ábrelo desde allí; si no, el inicio de sesión ya no lo encontrará en cuanto desaparezca de aquí.</translation>
+    </message>
+    <message>
+        <source>Ordner „Applications“ öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <translation>Abrir la carpeta «Applications» y salir</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
-        <source>Morvane hält deinen Mac wach.</source>
-        <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation>Morvane mantiene tu Mac despierto.</translation>
-    </message>
-    <message>
-        <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
-        <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation>Morvane mantiene tu Mac despierto durante %1 minutos.</translation>
-    </message>
-    <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
         <translation>Morvane está desactivado.</translation>
     </message>
-</context>
-<context>
-    <name>KeyChoice</name>
     <message>
-        <source>⇧ Umschalt</source>
-        <extracomment>Taste: Shift</extracomment>
-        <translation>⇧ Mayús</translation>
+        <source>Morvane hält deinen Computer wach.</source>
+        <extracomment>Answer of the start action without a time limit</extracomment>
+        <translation>Morvane mantiene tu ordenador despierto.</translation>
     </message>
-    <message>
-        <source>⌃ Control</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Opción</translation>
+    <message numerus="yes">
+        <source>Morvane hält deinen Computer %n Minuten lang wach.</source>
+        <extracomment>Answer of the start action with a duration in minutes</extracomment>
+        <translation>
+            <numerusform>Morvane mantiene tu ordenador despierto durante %n minuto.</numerusform>
+            <numerusform>Morvane mantiene tu ordenador despierto durante %n minutos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -447,7 +442,7 @@
     </message>
     <message>
         <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>El icono de la barra de menús se balancea suavemente mientras Morvane mantiene el Mac despierto.</translation>
+        <translation>El icono de la barra de menús se balancea suavemente mientras Morvane mantiene el ordenador despierto.</translation>
     </message>
 </context>
 <context>
@@ -569,18 +564,18 @@
     </message>
     <message>
         <source>Taste</source>
-        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bildschirmleser sichtbar)</extracomment>
         <translation>Tecla</translation>
-    </message>
-    <message>
-        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
-        <extracomment>Tooltip der Tastenauswahl</extracomment>
-        <translation>Tecla que se pulsa. Mayúsculas, Control y Opción no hacen nada por sí solas; F16, F18 y F19 no tienen función en la mayoría de los Mac.</translation>
     </message>
     <message>
         <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
         <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
         <translation>Los clics caen justo donde está el puntero.</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Shift, Ctrl und Alt lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Computern unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>Tecla que se pulsa. Shift, Ctrl y Alt no hacen nada por sí solas; F16, F18 y F19 no tienen función en la mayoría de los ordenadores.</translation>
     </message>
 </context>
 <context>
@@ -663,24 +658,24 @@
 <context>
     <name>PermissionBanner</name>
     <message>
-        <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation>macOS solo permite entradas sintéticas de ratón y teclado a las apps autorizadas en Privacidad y seguridad › Accesibilidad.</translation>
+        <source>Synthetische Maus- und Tastatureingaben laufen über die XTest-Erweiterung des X-Servers.</source>
+        <translation>La entrada sintética de ratón y teclado pasa por la extensión XTest del servidor X.</translation>
     </message>
     <message>
-        <source>Bedienungshilfen freigeben</source>
-        <translation>Permitir accesibilidad</translation>
+        <source>XTest-Erweiterung fehlt</source>
+        <translation>Falta la extensión XTest</translation>
     </message>
     <message>
-        <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation>Sin permiso, Morvane no puede mover el puntero.</translation>
+        <source>Ohne XTest kann Morvane den Zeiger nicht bewegen.</source>
+        <translation>Sin XTest, Morvane no puede mover el puntero.</translation>
     </message>
     <message>
-        <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation>¿Ya está activado? Entonces la entrada pertenece a una versión anterior: elimínala con «–» y vuelve a dar permiso.</translation>
+        <source>Unter Wayland: in einer X11-Sitzung anmelden, dann erneut prüfen.</source>
+        <translation>En Wayland: inicia una sesión X11 y vuelve a comprobar.</translation>
     </message>
     <message>
-        <source>Freigeben</source>
-        <translation>Permitir</translation>
+        <source>Erneut prüfen</source>
+        <translation>Volver a comprobar</translation>
     </message>
 </context>
 <context>
@@ -745,10 +740,6 @@
         <translation>Añadir app</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
-        <translation>Elige una app abierta o añade cualquier app de la carpeta Aplicaciones.</translation>
-    </message>
-    <message>
         <source>Laufende Apps</source>
         <translation>Apps abiertas</translation>
     </message>
@@ -777,10 +768,6 @@
         <translation>Pausar con la pantalla bloqueada</translation>
     </message>
     <message>
-        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
-        <translation>Sin movimientos mientras el Mac esté bloqueado.</translation>
-    </message>
-    <message>
         <source>Akku-Schutz</source>
         <translation>Protección de batería</translation>
     </message>
@@ -791,6 +778,14 @@
     <message>
         <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
         <translation>Si la batería baja a este nivel funcionando con batería, Morvane se desactiva.</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
+        <translation>Elige una app abierta ahora o añade cualquier app de la carpeta de aplicaciones.</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
+        <translation>Sin movimientos mientras la pantalla esté bloqueada.</translation>
     </message>
 </context>
 <context>
@@ -858,8 +853,8 @@
         <translation>Termina sola una sesión en curso.</translation>
     </message>
     <message>
-        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
-        <translation>Limita cada sesión, la hayas iniciado como la hayas iniciado, para que el Mac no se quede despierto toda la noche por descuido.</translation>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Computer nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>Limita cada sesión, la hayas iniciado como la hayas iniciado, para que el ordenador no se quede despierto toda la noche por descuido.</translation>
     </message>
 </context>
 <context>
@@ -932,12 +927,12 @@
         <translation>Icono, tiempo restante y animación en la barra de menús</translation>
     </message>
     <message>
-        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
-        <translation>Atajos, Siri, filtro de concentración y comandos URL</translation>
-    </message>
-    <message>
         <source>Sprache, Updates, Version und Website</source>
         <translation>Idioma, actualizaciones, versión y sitio web</translation>
+    </message>
+    <message>
+        <source>D-Bus, Desktop-Aktionen und URL-Befehle</source>
+        <translation>D-Bus, acciones de escritorio y comandos URL</translation>
     </message>
 </context>
 <context>
@@ -972,10 +967,6 @@
     <message>
         <source>Heute</source>
         <translation>Hoy</translation>
-    </message>
-    <message>
-        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
-        <translation>Tiempo que Morvane ha mantenido tu Mac despierto hoy (sin pausas).</translation>
     </message>
     <message>
         <source>7 Tage</source>
@@ -1045,6 +1036,10 @@
             <numerusform>%n día</numerusform>
             <numerusform>%n días</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Computer heute wach gehalten (ohne Pausen).</source>
+        <translation>Tiempo que Morvane ha mantenido tu ordenador despierto hoy (sin pausas).</translation>
     </message>
 </context>
 <context>
@@ -1195,18 +1190,6 @@
     </message>
 </context>
 <context>
-    <name>morvane</name>
-    <message>
-        <source>Programme (*.desktop)</source>
-        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
-        <translation>Aplicaciones (*.desktop)</translation>
-    </message>
-    <message>
-        <source>Hinzufügen</source>
-        <translation>Añadir</translation>
-    </message>
-</context>
-<context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
@@ -1228,23 +1211,14 @@
 <context>
     <name>morvane::HeroCardTexts</name>
     <message>
-        <source>Aus</source>
-        <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
         <translation>Listo</translation>
     </message>
     <message>
         <source>Wach</source>
-        <extracomment>Status: hält den Mac aktiv wach</extracomment>
+        <extracomment>Status: hält den Computer aktiv wach</extracomment>
         <translation>Despierto</translation>
-    </message>
-    <message>
-        <source>Dein Mac darf schlafen.</source>
-        <translation>Tu Mac puede entrar en reposo.</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
@@ -1299,6 +1273,16 @@
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
         <translation>Activar Morvane hasta el fin de la jornada a las %1. La hora se configura en Ajustes.</translation>
     </message>
+    <message>
+        <source>Aus</source>
+        <comment>Status</comment>
+        <extracomment>Titel der Statuskarte: Morvane ist ausgeschaltet (nicht der Schalterwert „Aus“)</extracomment>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Dein Computer darf schlafen.</source>
+        <translation>Tu ordenador puede entrar en reposo.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
@@ -1315,16 +1299,8 @@
         <translation>Temporizador finalizado.</translation>
     </message>
     <message>
-        <source>Fokus beendet.</source>
-        <translation>Concentración finalizada.</translation>
-    </message>
-    <message>
         <source>Gestoppt: Akku bei %1.</source>
         <translation>Detenido: batería al %1.</translation>
-    </message>
-    <message>
-        <source>Freigabe fehlt</source>
-        <translation>Falta el permiso</translation>
     </message>
     <message>
         <source>Pausiert</source>
@@ -1336,20 +1312,28 @@
         <translation>Esperando a una app</translation>
     </message>
     <message>
-        <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation>Permite que Morvane use la accesibilidad.</translation>
-    </message>
-    <message>
         <source>Der Bildschirm ist gesperrt.</source>
         <translation>La pantalla está bloqueada.</translation>
     </message>
     <message>
-        <source>Der Mac schläft gerade.</source>
-        <translation>El Mac está en reposo.</translation>
-    </message>
-    <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>La condición de app no se cumple ahora mismo.</translation>
+    </message>
+    <message>
+        <source>Arbeitsphase beendet.</source>
+        <translation>Fase de trabajo finalizada.</translation>
+    </message>
+    <message>
+        <source>XTest fehlt</source>
+        <translation>Falta XTest</translation>
+    </message>
+    <message>
+        <source>Der X-Server bietet die XTest-Erweiterung nicht an.</source>
+        <translation>El servidor X no ofrece la extensión XTest.</translation>
+    </message>
+    <message>
+        <source>Der Computer schläft gerade.</source>
+        <translation>El ordenador está en reposo.</translation>
     </message>
 </context>
 <context>
@@ -1382,11 +1366,6 @@
         <translation>cargando</translation>
     </message>
     <message>
-        <source>Netzteil</source>
-        <comment>Mac hängt am Stromnetz</comment>
-        <translation>Corriente</translation>
-    </message>
-    <message>
         <source>Akku jetzt: %1 · %2</source>
         <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
         <translation>Batería ahora: %1 · %2</translation>
@@ -1395,6 +1374,23 @@
         <source>unter %1</source>
         <extracomment>Schwelle des Akku-Schutzes</extracomment>
         <translation>por debajo del %1</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Computer hängt am Stromnetz</comment>
+        <translation>Corriente</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesTabModel</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>Aplicaciones (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>

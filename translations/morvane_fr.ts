@@ -48,10 +48,6 @@
         <translation>Langue</translation>
     </message>
     <message>
-        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
-        <translation>Langue de Morvane – indépendante de celle de votre Mac.</translation>
-    </message>
-    <message>
         <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
         <translation>La nouvelle langue s’applique après le redémarrage de Morvane.</translation>
     </message>
@@ -78,6 +74,10 @@
     <message>
         <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
         <translation>Écrivez-nous un e-mail en cas de question ou de problème.</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Computers.</source>
+        <translation>Langue de Morvane – indépendante de la langue de votre ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -113,8 +113,8 @@
 <context>
     <name>AppHeaderSection</name>
     <message>
-        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
-        <translation>Garde votre Mac éveillé – avec une touche de mouvement.</translation>
+        <source>Hält deinen Computer wach – mit einem Hauch Bewegung.</source>
+        <translation>Garde votre ordinateur éveillé – avec une touche de mouvement.</translation>
     </message>
 </context>
 <context>
@@ -145,32 +145,44 @@
         <translation>Copier l’URL dans le presse-papiers</translation>
     </message>
     <message>
-        <source>Kurzbefehle &amp; Automatisierung</source>
-        <translation>Raccourcis et automatisation</translation>
-    </message>
-    <message>
-        <source>Kurzbefehle &amp; Siri</source>
-        <translation>Raccourcis et Siri</translation>
-    </message>
-    <message>
-        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
-        <translation>«&#xa0;Démarre Morvane&#xa0;», «&#xa0;Désactive Morvane&#xa0;» – ou vos propres raccourcis dans l’app Raccourcis.</translation>
-    </message>
-    <message>
-        <source>Fokus-Filter</source>
-        <translation>Filtre de concentration</translation>
-    </message>
-    <message>
-        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
-        <translation>Dans un mode de concentration comme «&#xa0;Travail&#xa0;», ajoutez Morvane sous «&#xa0;Filtres de concentration&#xa0;».</translation>
-    </message>
-    <message>
         <source>URL-Befehle</source>
         <translation>Commandes URL</translation>
     </message>
     <message>
-        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
-        <translation>Pour Raycast, Alfred, des scripts ou le Terminal (open &quot;…&quot;).</translation>
+        <source>Befehl in die Zwischenablage kopieren</source>
+        <translation>Copier la commande dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Befehle &amp; Automatisierung</source>
+        <translation>Commandes et automatisation</translation>
+    </message>
+    <message>
+        <source>D-Bus-Schnittstelle</source>
+        <translation>Interface D-Bus</translation>
+    </message>
+    <message>
+        <source>Einschalten, Ausschalten, Umschalten und Status über den Sitzungsbus – zum Beispiel für 30 Minuten:</source>
+        <translation>Activer, désactiver, basculer et consulter l’état via le bus de session – par exemple pour 30 minutes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Desktop-Aktionen</source>
+        <translation>Actions du bureau</translation>
+    </message>
+    <message>
+        <source>„Starten“, „Ausschalten“ und „Umschalten“ stehen im Kontextmenü von Morvane in deinem Anwendungsmenü oder Dock.</source>
+        <translation>«&#xa0;Démarrer&#xa0;», «&#xa0;Désactiver&#xa0;» et «&#xa0;Basculer&#xa0;» se trouvent dans le menu contextuel de Morvane, dans votre menu d’applications ou votre dock.</translation>
+    </message>
+    <message>
+        <source>Filter für Arbeitsphasen</source>
+        <translation>Filtre pour les phases de travail</translation>
+    </message>
+    <message>
+        <source>SetFocusFilter mit true zu Beginn einer Arbeitsphase und mit false an ihrem Ende aufrufen: Morvane läuft so lange mit, wenn es nicht schon lief.</source>
+        <translation>Appelez SetFocusFilter avec true au début d’une phase de travail et avec false à la fin&#xa0;: Morvane reste actif pendant ce temps, s’il ne l’était pas déjà.</translation>
+    </message>
+    <message>
+        <source>Für Skripte, Anwendungsstarter oder das Terminal (xdg-open &quot;…&quot;).</source>
+        <translation>Pour des scripts, des lanceurs d’applications ou le terminal (xdg-open &quot;…&quot;).</translation>
     </message>
 </context>
 <context>
@@ -215,10 +227,6 @@
         <translation>Ouvrir à l’ouverture de session</translation>
     </message>
     <message>
-        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
-        <translation>Morvane s’ouvre automatiquement lorsque vous ouvrez une session sur votre Mac.</translation>
-    </message>
-    <message>
         <source>Beim Start sofort einschalten</source>
         <translation>Activer dès le lancement</translation>
     </message>
@@ -239,10 +247,6 @@
         <translation>Raccourci clavier</translation>
     </message>
     <message>
-        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
-        <translation>Active et désactive Morvane depuis n’importe quelle app. Utilisez au moins ⌘, ⌃ ou ⌥.</translation>
-    </message>
-    <message>
         <source>Globales Tastenkürzel</source>
         <translation>Raccourci global</translation>
     </message>
@@ -259,32 +263,8 @@
         <translation>Autorisations</translation>
     </message>
     <message>
-        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
-        <translation>Si Morvane est activé dans la liste mais n’est pas reconnu ici, l’entrée appartient à une version plus ancienne&#xa0;: supprimez-la avec «&#xa0;–&#xa0;», puis autorisez à nouveau.</translation>
-    </message>
-    <message>
-        <source>Bedienungshilfen</source>
-        <translation>Accessibilité</translation>
-    </message>
-    <message>
-        <source>Freigegeben – alles bereit.</source>
-        <translation>Autorisé – tout est prêt.</translation>
-    </message>
-    <message>
-        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
-        <translation>Non autorisé – les mouvements sont bloqués.</translation>
-    </message>
-    <message>
-        <source>Freigeben</source>
-        <translation>Autoriser</translation>
-    </message>
-    <message>
         <source>Erneut prüfen</source>
         <translation>Vérifier à nouveau</translation>
-    </message>
-    <message>
-        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
-        <translation>Redemande à macOS si l’autorisation d’accessibilité est accordée.</translation>
     </message>
     <message>
         <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
@@ -309,6 +289,34 @@
     <message>
         <source>Zurücksetzen</source>
         <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Computer anmeldest.</source>
+        <translation>Morvane s’ouvre automatiquement lorsque vous ouvrez une session sur votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens Ctrl, Super oder Alt verwenden.</source>
+        <translation>Active et désactive Morvane depuis n’importe quelle app. Utilisez au moins Ctrl, Super ou Alt.</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt den Zeiger über die XTest-Erweiterung des X-Servers. Unter Wayland gibt es sie nur in einer X11-Sitzung.</source>
+        <translation>Morvane déplace le pointeur via l’extension XTest du serveur X. Sous Wayland, elle n’est disponible que dans une session X11.</translation>
+    </message>
+    <message>
+        <source>Eingaben über XTest</source>
+        <translation>Saisie via XTest</translation>
+    </message>
+    <message>
+        <source>Vorhanden – alles bereit.</source>
+        <translation>Disponible – tout est prêt.</translation>
+    </message>
+    <message>
+        <source>Nicht vorhanden – Bewegungen sind blockiert.</source>
+        <translation>Indisponible – les mouvements sont bloqués.</translation>
+    </message>
+    <message>
+        <source>Prüft erneut, ob der X-Server die XTest-Erweiterung anbietet.</source>
+        <translation>Vérifie à nouveau si le serveur X propose l’extension XTest.</translation>
     </message>
 </context>
 <context>
@@ -344,58 +352,45 @@
 <context>
     <name>InstallLocation</name>
     <message>
-        <source>Morvane in den Ordner „Programme“ ziehen</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Déplacer Morvane dans le dossier Applications</translation>
-    </message>
-    <message>
-        <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Morvane s’exécute depuis l’image disque ou depuis «&#xa0;Téléchargements&#xa0;». Déplacez-le dans le dossier Applications et lancez-le depuis là – sinon l’autorisation d’accessibilité sera perdue lors du déplacement.</translation>
-    </message>
-    <message>
-        <source>Ordner „Programme“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Ouvrir le dossier Applications et quitter</translation>
-    </message>
-    <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
         <translation>Lancer ici quand même</translation>
+    </message>
+    <message>
+        <source>Morvane in den Ordner „Applications“ verschieben</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Déplacer Morvane dans le dossier «&#xa0;Applications&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Morvane s’exécute depuis «&#xa0;Téléchargements&#xa0;» ou depuis un support amovible. Déplacez-le dans le dossier «&#xa0;Applications&#xa0;» de votre dossier personnel et lancez-le depuis là – sinon l’ouverture de session ne le trouvera plus dès qu’il disparaîtra d’ici.</translation>
+    </message>
+    <message>
+        <source>Ordner „Applications“ öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <translation>Ouvrir le dossier «&#xa0;Applications&#xa0;» et quitter</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
-        <source>Morvane hält deinen Mac wach.</source>
-        <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation>Morvane garde votre Mac éveillé.</translation>
-    </message>
-    <message>
-        <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
-        <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation>Morvane garde votre Mac éveillé pendant %1 minutes.</translation>
-    </message>
-    <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
         <translation>Morvane est désactivé.</translation>
     </message>
-</context>
-<context>
-    <name>KeyChoice</name>
     <message>
-        <source>⇧ Umschalt</source>
-        <extracomment>Taste: Shift</extracomment>
-        <translation>⇧ Maj</translation>
+        <source>Morvane hält deinen Computer wach.</source>
+        <extracomment>Answer of the start action without a time limit</extracomment>
+        <translation>Morvane garde votre ordinateur éveillé.</translation>
     </message>
-    <message>
-        <source>⌃ Control</source>
-        <translation>⌃ Contrôle</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Option</translation>
+    <message numerus="yes">
+        <source>Morvane hält deinen Computer %n Minuten lang wach.</source>
+        <extracomment>Answer of the start action with a duration in minutes</extracomment>
+        <translation>
+            <numerusform>Morvane garde votre ordinateur éveillé pendant %n minute.</numerusform>
+            <numerusform>Morvane garde votre ordinateur éveillé pendant %n minutes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -447,7 +442,7 @@
     </message>
     <message>
         <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>L’icône de la barre des menus oscille doucement tant que Morvane garde activement le Mac éveillé.</translation>
+        <translation>L’icône de la barre des menus oscille doucement tant que Morvane garde activement l’ordinateur éveillé.</translation>
     </message>
 </context>
 <context>
@@ -569,18 +564,18 @@
     </message>
     <message>
         <source>Taste</source>
-        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bildschirmleser sichtbar)</extracomment>
         <translation>Touche</translation>
-    </message>
-    <message>
-        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
-        <extracomment>Tooltip der Tastenauswahl</extracomment>
-        <translation>Touche utilisée. Maj, Contrôle et Option seules ne déclenchent rien&#x202f;; F16, F18 et F19 ne sont pas attribuées sur la plupart des Mac.</translation>
     </message>
     <message>
         <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
         <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
         <translation>Les clics atterrissent exactement là où se trouve le pointeur.</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Shift, Ctrl und Alt lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Computern unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>Touche utilisée. Shift, Ctrl et Alt seules ne déclenchent rien&#x202f;; F16, F18 et F19 ne sont pas attribuées sur la plupart des ordinateurs.</translation>
     </message>
 </context>
 <context>
@@ -663,24 +658,24 @@
 <context>
     <name>PermissionBanner</name>
     <message>
-        <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation>macOS n’autorise les saisies synthétiques de souris et de clavier qu’aux apps autorisées sous Confidentialité et sécurité › Accessibilité.</translation>
+        <source>Synthetische Maus- und Tastatureingaben laufen über die XTest-Erweiterung des X-Servers.</source>
+        <translation>Les saisies synthétiques de souris et de clavier passent par l’extension XTest du serveur X.</translation>
     </message>
     <message>
-        <source>Bedienungshilfen freigeben</source>
-        <translation>Autoriser l’accessibilité</translation>
+        <source>XTest-Erweiterung fehlt</source>
+        <translation>Extension XTest absente</translation>
     </message>
     <message>
-        <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation>Sans autorisation, Morvane ne peut pas déplacer le pointeur.</translation>
+        <source>Ohne XTest kann Morvane den Zeiger nicht bewegen.</source>
+        <translation>Sans XTest, Morvane ne peut pas déplacer le pointeur.</translation>
     </message>
     <message>
-        <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation>Déjà activé&#x202f;? L’entrée appartient alors à une version plus ancienne&#xa0;: supprimez-la avec «&#xa0;–&#xa0;» et autorisez à nouveau.</translation>
+        <source>Unter Wayland: in einer X11-Sitzung anmelden, dann erneut prüfen.</source>
+        <translation>Sous Wayland&#xa0;: ouvrez une session X11, puis vérifiez à nouveau.</translation>
     </message>
     <message>
-        <source>Freigeben</source>
-        <translation>Autoriser</translation>
+        <source>Erneut prüfen</source>
+        <translation>Vérifier à nouveau</translation>
     </message>
 </context>
 <context>
@@ -745,10 +740,6 @@
         <translation>Ajouter une app</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
-        <translation>Choisissez une app ouverte ou ajoutez n’importe quelle app du dossier Applications.</translation>
-    </message>
-    <message>
         <source>Laufende Apps</source>
         <translation>Apps ouvertes</translation>
     </message>
@@ -777,10 +768,6 @@
         <translation>Pause au verrouillage de l’écran</translation>
     </message>
     <message>
-        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
-        <translation>Aucun mouvement tant que le Mac est verrouillé.</translation>
-    </message>
-    <message>
         <source>Akku-Schutz</source>
         <translation>Protection de la batterie</translation>
     </message>
@@ -791,6 +778,14 @@
     <message>
         <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
         <translation>Si la batterie descend à ce niveau sur batterie, Morvane se désactive.</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
+        <translation>Choisissez une app ouverte ou ajoutez n’importe quelle app du dossier des applications.</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
+        <translation>Aucun mouvement tant que l’écran est verrouillé.</translation>
     </message>
 </context>
 <context>
@@ -858,8 +853,8 @@
         <translation>Termine d’elle-même une session en cours.</translation>
     </message>
     <message>
-        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
-        <translation>Limite chaque session, quelle que soit la façon dont elle a démarré – pour que le Mac ne reste pas éveillé toute la nuit par mégarde.</translation>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Computer nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>Limite chaque session, quelle que soit la façon dont elle a démarré – pour que l’ordinateur ne reste pas éveillé toute la nuit par mégarde.</translation>
     </message>
 </context>
 <context>
@@ -932,12 +927,12 @@
         <translation>Icône, temps restant et animation dans la barre des menus</translation>
     </message>
     <message>
-        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
-        <translation>Raccourcis, Siri, filtre de concentration et commandes URL</translation>
-    </message>
-    <message>
         <source>Sprache, Updates, Version und Website</source>
         <translation>Langue, mises à jour, version et site web</translation>
+    </message>
+    <message>
+        <source>D-Bus, Desktop-Aktionen und URL-Befehle</source>
+        <translation>D-Bus, actions du bureau et commandes URL</translation>
     </message>
 </context>
 <context>
@@ -972,10 +967,6 @@
     <message>
         <source>Heute</source>
         <translation>Aujourd’hui</translation>
-    </message>
-    <message>
-        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
-        <translation>Durée pendant laquelle Morvane a gardé votre Mac éveillé aujourd’hui (hors pauses).</translation>
     </message>
     <message>
         <source>7 Tage</source>
@@ -1045,6 +1036,10 @@
             <numerusform>%n jour</numerusform>
             <numerusform>%n jours</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Computer heute wach gehalten (ohne Pausen).</source>
+        <translation>Durée pendant laquelle Morvane a gardé votre ordinateur éveillé aujourd’hui (hors pauses).</translation>
     </message>
 </context>
 <context>
@@ -1195,18 +1190,6 @@
     </message>
 </context>
 <context>
-    <name>morvane</name>
-    <message>
-        <source>Programme (*.desktop)</source>
-        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
-        <translation>Applications (*.desktop)</translation>
-    </message>
-    <message>
-        <source>Hinzufügen</source>
-        <translation>Ajouter</translation>
-    </message>
-</context>
-<context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
@@ -1228,23 +1211,14 @@
 <context>
     <name>morvane::HeroCardTexts</name>
     <message>
-        <source>Aus</source>
-        <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
         <translation>Prêt</translation>
     </message>
     <message>
         <source>Wach</source>
-        <extracomment>Status: hält den Mac aktiv wach</extracomment>
+        <extracomment>Status: hält den Computer aktiv wach</extracomment>
         <translation>Éveillé</translation>
-    </message>
-    <message>
-        <source>Dein Mac darf schlafen.</source>
-        <translation>Votre Mac peut se mettre en veille.</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
@@ -1299,6 +1273,16 @@
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
         <translation>Activer Morvane jusqu’à la fin de journée à %1. Vous réglez l’heure dans les réglages.</translation>
     </message>
+    <message>
+        <source>Aus</source>
+        <comment>Status</comment>
+        <extracomment>Titel der Statuskarte: Morvane ist ausgeschaltet (nicht der Schalterwert „Aus“)</extracomment>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Dein Computer darf schlafen.</source>
+        <translation>Votre ordinateur peut se mettre en veille.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
@@ -1315,16 +1299,8 @@
         <translation>Minuteur écoulé.</translation>
     </message>
     <message>
-        <source>Fokus beendet.</source>
-        <translation>Concentration terminée.</translation>
-    </message>
-    <message>
         <source>Gestoppt: Akku bei %1.</source>
         <translation>Arrêté&#xa0;: batterie à %1.</translation>
-    </message>
-    <message>
-        <source>Freigabe fehlt</source>
-        <translation>Autorisation manquante</translation>
     </message>
     <message>
         <source>Pausiert</source>
@@ -1336,20 +1312,28 @@
         <translation>En attente d’une app</translation>
     </message>
     <message>
-        <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation>Autorisez Morvane à utiliser l’accessibilité.</translation>
-    </message>
-    <message>
         <source>Der Bildschirm ist gesperrt.</source>
         <translation>L’écran est verrouillé.</translation>
     </message>
     <message>
-        <source>Der Mac schläft gerade.</source>
-        <translation>Le Mac est en veille.</translation>
-    </message>
-    <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>La condition d’app n’est pas remplie pour le moment.</translation>
+    </message>
+    <message>
+        <source>Arbeitsphase beendet.</source>
+        <translation>Phase de travail terminée.</translation>
+    </message>
+    <message>
+        <source>XTest fehlt</source>
+        <translation>XTest absent</translation>
+    </message>
+    <message>
+        <source>Der X-Server bietet die XTest-Erweiterung nicht an.</source>
+        <translation>Le serveur X ne propose pas l’extension XTest.</translation>
+    </message>
+    <message>
+        <source>Der Computer schläft gerade.</source>
+        <translation>L’ordinateur est en veille.</translation>
     </message>
 </context>
 <context>
@@ -1382,11 +1366,6 @@
         <translation>en charge</translation>
     </message>
     <message>
-        <source>Netzteil</source>
-        <comment>Mac hängt am Stromnetz</comment>
-        <translation>Secteur</translation>
-    </message>
-    <message>
         <source>Akku jetzt: %1 · %2</source>
         <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
         <translation>Batterie&#xa0;: %1 · %2</translation>
@@ -1395,6 +1374,23 @@
         <source>unter %1</source>
         <extracomment>Schwelle des Akku-Schutzes</extracomment>
         <translation>sous %1</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Computer hängt am Stromnetz</comment>
+        <translation>Secteur</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesTabModel</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>Applications (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>

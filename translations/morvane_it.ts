@@ -48,10 +48,6 @@
         <translation>Lingua</translation>
     </message>
     <message>
-        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
-        <translation>Lingua di Morvane, indipendente da quella del tuo Mac.</translation>
-    </message>
-    <message>
         <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
         <translation>La nuova lingua si applica dopo il riavvio di Morvane.</translation>
     </message>
@@ -78,6 +74,10 @@
     <message>
         <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
         <translation>Scrivici un’e-mail per domande o problemi.</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Computers.</source>
+        <translation>Lingua di Morvane – indipendente dalla lingua del tuo computer.</translation>
     </message>
 </context>
 <context>
@@ -113,8 +113,8 @@
 <context>
     <name>AppHeaderSection</name>
     <message>
-        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
-        <translation>Tiene sveglio il tuo Mac con un tocco di movimento.</translation>
+        <source>Hält deinen Computer wach – mit einem Hauch Bewegung.</source>
+        <translation>Tiene sveglio il tuo computer con un tocco di movimento.</translation>
     </message>
 </context>
 <context>
@@ -145,32 +145,44 @@
         <translation>Copia l’URL negli appunti</translation>
     </message>
     <message>
-        <source>Kurzbefehle &amp; Automatisierung</source>
-        <translation>Comandi rapidi e automazione</translation>
-    </message>
-    <message>
-        <source>Kurzbefehle &amp; Siri</source>
-        <translation>Comandi rapidi e Siri</translation>
-    </message>
-    <message>
-        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
-        <translation>«Avvia Morvane», «Disattiva Morvane», oppure flussi personalizzati nell’app Comandi Rapidi.</translation>
-    </message>
-    <message>
-        <source>Fokus-Filter</source>
-        <translation>Filtro Full immersion</translation>
-    </message>
-    <message>
-        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
-        <translation>In una modalità Full immersion come «Lavoro», aggiungi Morvane in «Filtri Full immersion».</translation>
-    </message>
-    <message>
         <source>URL-Befehle</source>
         <translation>Comandi URL</translation>
     </message>
     <message>
-        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
-        <translation>Per Raycast, Alfred, script o il Terminale (open &quot;…&quot;).</translation>
+        <source>Befehl in die Zwischenablage kopieren</source>
+        <translation>Copia il comando negli appunti</translation>
+    </message>
+    <message>
+        <source>Befehle &amp; Automatisierung</source>
+        <translation>Comandi e automazione</translation>
+    </message>
+    <message>
+        <source>D-Bus-Schnittstelle</source>
+        <translation>Interfaccia D-Bus</translation>
+    </message>
+    <message>
+        <source>Einschalten, Ausschalten, Umschalten und Status über den Sitzungsbus – zum Beispiel für 30 Minuten:</source>
+        <translation>Attiva, disattiva, alterna e stato tramite il bus di sessione – ad esempio per 30 minuti:</translation>
+    </message>
+    <message>
+        <source>Desktop-Aktionen</source>
+        <translation>Azioni del desktop</translation>
+    </message>
+    <message>
+        <source>„Starten“, „Ausschalten“ und „Umschalten“ stehen im Kontextmenü von Morvane in deinem Anwendungsmenü oder Dock.</source>
+        <translation>«Avvia», «Disattiva» e «Alterna» si trovano nel menu contestuale di Morvane nel menu delle applicazioni o nel dock.</translation>
+    </message>
+    <message>
+        <source>Filter für Arbeitsphasen</source>
+        <translation>Filtro per le fasi di lavoro</translation>
+    </message>
+    <message>
+        <source>SetFocusFilter mit true zu Beginn einer Arbeitsphase und mit false an ihrem Ende aufrufen: Morvane läuft so lange mit, wenn es nicht schon lief.</source>
+        <translation>Chiama SetFocusFilter con true all’inizio di una fase di lavoro e con false alla fine: Morvane resta attivo per tutto il tempo, se non lo era già.</translation>
+    </message>
+    <message>
+        <source>Für Skripte, Anwendungsstarter oder das Terminal (xdg-open &quot;…&quot;).</source>
+        <translation>Per script, launcher di applicazioni o il terminale (xdg-open &quot;…&quot;).</translation>
     </message>
 </context>
 <context>
@@ -215,10 +227,6 @@
         <translation>Apri al login</translation>
     </message>
     <message>
-        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
-        <translation>Morvane si avvia automaticamente quando accedi al tuo Mac.</translation>
-    </message>
-    <message>
         <source>Beim Start sofort einschalten</source>
         <translation>Attiva all’avvio</translation>
     </message>
@@ -239,10 +247,6 @@
         <translation>Abbreviazione da tastiera</translation>
     </message>
     <message>
-        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
-        <translation>Attiva e disattiva Morvane da qualsiasi app. Usa almeno ⌘, ⌃ o ⌥.</translation>
-    </message>
-    <message>
         <source>Globales Tastenkürzel</source>
         <translation>Abbreviazione globale</translation>
     </message>
@@ -259,32 +263,8 @@
         <translation>Autorizzazioni</translation>
     </message>
     <message>
-        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
-        <translation>Se Morvane è attivo nell’elenco ma qui non viene riconosciuto, la voce appartiene a una versione precedente: rimuovila con «–», poi autorizza di nuovo.</translation>
-    </message>
-    <message>
-        <source>Bedienungshilfen</source>
-        <translation>Accessibilità</translation>
-    </message>
-    <message>
-        <source>Freigegeben – alles bereit.</source>
-        <translation>Autorizzato: tutto pronto.</translation>
-    </message>
-    <message>
-        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
-        <translation>Non autorizzato: i movimenti sono bloccati.</translation>
-    </message>
-    <message>
-        <source>Freigeben</source>
-        <translation>Autorizza</translation>
-    </message>
-    <message>
         <source>Erneut prüfen</source>
         <translation>Controlla di nuovo</translation>
-    </message>
-    <message>
-        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
-        <translation>Chiede di nuovo a macOS se l’autorizzazione per l’accessibilità è attiva.</translation>
     </message>
     <message>
         <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
@@ -309,6 +289,34 @@
     <message>
         <source>Zurücksetzen</source>
         <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Computer anmeldest.</source>
+        <translation>Morvane si avvia automaticamente quando accedi al tuo computer.</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens Ctrl, Super oder Alt verwenden.</source>
+        <translation>Attiva e disattiva Morvane da qualsiasi app. Usa almeno Ctrl, Super o Alt.</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt den Zeiger über die XTest-Erweiterung des X-Servers. Unter Wayland gibt es sie nur in einer X11-Sitzung.</source>
+        <translation>Morvane muove il puntatore tramite l’estensione XTest del server X. Con Wayland è disponibile solo in una sessione X11.</translation>
+    </message>
+    <message>
+        <source>Eingaben über XTest</source>
+        <translation>Input tramite XTest</translation>
+    </message>
+    <message>
+        <source>Vorhanden – alles bereit.</source>
+        <translation>Disponibile – tutto pronto.</translation>
+    </message>
+    <message>
+        <source>Nicht vorhanden – Bewegungen sind blockiert.</source>
+        <translation>Non disponibile – i movimenti sono bloccati.</translation>
+    </message>
+    <message>
+        <source>Prüft erneut, ob der X-Server die XTest-Erweiterung anbietet.</source>
+        <translation>Controlla di nuovo se il server X offre l’estensione XTest.</translation>
     </message>
 </context>
 <context>
@@ -344,58 +352,45 @@
 <context>
     <name>InstallLocation</name>
     <message>
-        <source>Morvane in den Ordner „Programme“ ziehen</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Sposta Morvane nella cartella Applicazioni</translation>
-    </message>
-    <message>
-        <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Morvane è in esecuzione dall’immagine disco o da «Download». Spostalo nella cartella Applicazioni e avvialo da lì, altrimenti l’autorizzazione per l’accessibilità andrà persa con lo spostamento.</translation>
-    </message>
-    <message>
-        <source>Ordner „Programme“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Apri la cartella Applicazioni ed esci</translation>
-    </message>
-    <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
         <translation>Avvia qui comunque</translation>
+    </message>
+    <message>
+        <source>Morvane in den Ordner „Applications“ verschieben</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Sposta Morvane nella cartella «Applications»</translation>
+    </message>
+    <message>
+        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Morvane è in esecuzione da «Scaricati» o da un’unità rimovibile. Spostalo nella cartella «Applications» della tua cartella Home e avvialo da lì, altrimenti all’accesso non verrà più trovato non appena sparisce da qui.</translation>
+    </message>
+    <message>
+        <source>Ordner „Applications“ öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <translation>Apri la cartella «Applications» ed esci</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
-        <source>Morvane hält deinen Mac wach.</source>
-        <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation>Morvane tiene sveglio il tuo Mac.</translation>
-    </message>
-    <message>
-        <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
-        <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation>Morvane tiene sveglio il tuo Mac per %1 minuti.</translation>
-    </message>
-    <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
         <translation>Morvane è disattivato.</translation>
     </message>
-</context>
-<context>
-    <name>KeyChoice</name>
     <message>
-        <source>⇧ Umschalt</source>
-        <extracomment>Taste: Shift</extracomment>
-        <translation>⇧ Maiuscole</translation>
+        <source>Morvane hält deinen Computer wach.</source>
+        <extracomment>Answer of the start action without a time limit</extracomment>
+        <translation>Morvane tiene sveglio il tuo computer.</translation>
     </message>
-    <message>
-        <source>⌃ Control</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Opzione</translation>
+    <message numerus="yes">
+        <source>Morvane hält deinen Computer %n Minuten lang wach.</source>
+        <extracomment>Answer of the start action with a duration in minutes</extracomment>
+        <translation>
+            <numerusform>Morvane tiene sveglio il tuo computer per %n minuto.</numerusform>
+            <numerusform>Morvane tiene sveglio il tuo computer per %n minuti.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -447,7 +442,7 @@
     </message>
     <message>
         <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>L’icona nella barra dei menu oscilla dolcemente mentre Morvane tiene attivamente sveglio il Mac.</translation>
+        <translation>L’icona nella barra dei menu oscilla dolcemente mentre Morvane tiene attivamente sveglio il computer.</translation>
     </message>
 </context>
 <context>
@@ -569,18 +564,18 @@
     </message>
     <message>
         <source>Taste</source>
-        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bildschirmleser sichtbar)</extracomment>
         <translation>Tasto</translation>
-    </message>
-    <message>
-        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
-        <extracomment>Tooltip der Tastenauswahl</extracomment>
-        <translation>Il tasto da premere. Maiuscole, Control e Opzione da soli non attivano nulla; F16, F18 e F19 non sono assegnati sulla maggior parte dei Mac.</translation>
     </message>
     <message>
         <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
         <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
         <translation>I clic finiscono esattamente dove si trova il puntatore.</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Shift, Ctrl und Alt lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Computern unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>Il tasto da premere. Shift, Ctrl e Alt da soli non attivano nulla; F16, F18 e F19 non sono assegnati sulla maggior parte dei computer.</translation>
     </message>
 </context>
 <context>
@@ -663,24 +658,24 @@
 <context>
     <name>PermissionBanner</name>
     <message>
-        <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation>macOS consente input sintetici di mouse e tastiera solo alle app autorizzate in Privacy e sicurezza › Accessibilità.</translation>
+        <source>Synthetische Maus- und Tastatureingaben laufen über die XTest-Erweiterung des X-Servers.</source>
+        <translation>L’input sintetico di mouse e tastiera passa dall’estensione XTest del server X.</translation>
     </message>
     <message>
-        <source>Bedienungshilfen freigeben</source>
-        <translation>Autorizza accessibilità</translation>
+        <source>XTest-Erweiterung fehlt</source>
+        <translation>Estensione XTest assente</translation>
     </message>
     <message>
-        <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation>Senza autorizzazione, Morvane non può muovere il puntatore.</translation>
+        <source>Ohne XTest kann Morvane den Zeiger nicht bewegen.</source>
+        <translation>Senza XTest, Morvane non può muovere il puntatore.</translation>
     </message>
     <message>
-        <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation>Già attivato? Allora la voce appartiene a una versione precedente: rimuovila con «–» e autorizza di nuovo.</translation>
+        <source>Unter Wayland: in einer X11-Sitzung anmelden, dann erneut prüfen.</source>
+        <translation>Con Wayland: accedi a una sessione X11, poi controlla di nuovo.</translation>
     </message>
     <message>
-        <source>Freigeben</source>
-        <translation>Autorizza</translation>
+        <source>Erneut prüfen</source>
+        <translation>Controlla di nuovo</translation>
     </message>
 </context>
 <context>
@@ -745,10 +740,6 @@
         <translation>Aggiungi app</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
-        <translation>Scegli un’app aperta o aggiungi qualsiasi app dalla cartella Applicazioni.</translation>
-    </message>
-    <message>
         <source>Laufende Apps</source>
         <translation>App aperte</translation>
     </message>
@@ -777,10 +768,6 @@
         <translation>Pausa con schermo bloccato</translation>
     </message>
     <message>
-        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
-        <translation>Nessun movimento finché il Mac è bloccato.</translation>
-    </message>
-    <message>
         <source>Akku-Schutz</source>
         <translation>Protezione batteria</translation>
     </message>
@@ -791,6 +778,14 @@
     <message>
         <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
         <translation>Se a batteria la carica scende a questo valore, Morvane si disattiva.</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
+        <translation>Scegli un’app aperta ora o aggiungi un’app qualsiasi dalla cartella delle applicazioni.</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
+        <translation>Nessun movimento finché lo schermo è bloccato.</translation>
     </message>
 </context>
 <context>
@@ -858,8 +853,8 @@
         <translation>Termina da sé una sessione in corso.</translation>
     </message>
     <message>
-        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
-        <translation>Limita ogni sessione, comunque sia stata avviata, perché il Mac non resti sveglio tutta la notte per errore.</translation>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Computer nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>Limita ogni sessione, comunque sia stata avviata, perché il computer non resti sveglio tutta la notte per errore.</translation>
     </message>
 </context>
 <context>
@@ -932,12 +927,12 @@
         <translation>Icona, tempo rimanente e animazione nella barra dei menu</translation>
     </message>
     <message>
-        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
-        <translation>Comandi rapidi, Siri, filtro Full immersion e comandi URL</translation>
-    </message>
-    <message>
         <source>Sprache, Updates, Version und Website</source>
         <translation>Lingua, aggiornamenti, versione e sito web</translation>
+    </message>
+    <message>
+        <source>D-Bus, Desktop-Aktionen und URL-Befehle</source>
+        <translation>D-Bus, azioni del desktop e comandi URL</translation>
     </message>
 </context>
 <context>
@@ -972,10 +967,6 @@
     <message>
         <source>Heute</source>
         <translation>Oggi</translation>
-    </message>
-    <message>
-        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
-        <translation>Per quanto tempo Morvane ha tenuto sveglio il tuo Mac oggi (pause escluse).</translation>
     </message>
     <message>
         <source>7 Tage</source>
@@ -1045,6 +1036,10 @@
             <numerusform>%n giorno</numerusform>
             <numerusform>%n giorni</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Computer heute wach gehalten (ohne Pausen).</source>
+        <translation>Per quanto tempo oggi Morvane ha tenuto sveglio il tuo computer (pause escluse).</translation>
     </message>
 </context>
 <context>
@@ -1195,18 +1190,6 @@
     </message>
 </context>
 <context>
-    <name>morvane</name>
-    <message>
-        <source>Programme (*.desktop)</source>
-        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
-        <translation>Applicazioni (*.desktop)</translation>
-    </message>
-    <message>
-        <source>Hinzufügen</source>
-        <translation>Aggiungi</translation>
-    </message>
-</context>
-<context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
@@ -1228,23 +1211,14 @@
 <context>
     <name>morvane::HeroCardTexts</name>
     <message>
-        <source>Aus</source>
-        <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
         <translation>Pronto</translation>
     </message>
     <message>
         <source>Wach</source>
-        <extracomment>Status: hält den Mac aktiv wach</extracomment>
+        <extracomment>Status: hält den Computer aktiv wach</extracomment>
         <translation>Sveglio</translation>
-    </message>
-    <message>
-        <source>Dein Mac darf schlafen.</source>
-        <translation>Il tuo Mac può andare in stop.</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
@@ -1299,6 +1273,16 @@
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
         <translation>Attiva Morvane fino a fine giornata alle %1. L’orario si imposta nelle Impostazioni.</translation>
     </message>
+    <message>
+        <source>Aus</source>
+        <comment>Status</comment>
+        <extracomment>Titel der Statuskarte: Morvane ist ausgeschaltet (nicht der Schalterwert „Aus“)</extracomment>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>Dein Computer darf schlafen.</source>
+        <translation>Il tuo computer può andare in stop.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
@@ -1315,16 +1299,8 @@
         <translation>Timer scaduto.</translation>
     </message>
     <message>
-        <source>Fokus beendet.</source>
-        <translation>Full immersion terminata.</translation>
-    </message>
-    <message>
         <source>Gestoppt: Akku bei %1.</source>
         <translation>Interrotto: batteria al %1.</translation>
-    </message>
-    <message>
-        <source>Freigabe fehlt</source>
-        <translation>Autorizzazione mancante</translation>
     </message>
     <message>
         <source>Pausiert</source>
@@ -1336,20 +1312,28 @@
         <translation>In attesa di un’app</translation>
     </message>
     <message>
-        <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation>Consenti a Morvane l’accesso all’accessibilità.</translation>
-    </message>
-    <message>
         <source>Der Bildschirm ist gesperrt.</source>
         <translation>Lo schermo è bloccato.</translation>
     </message>
     <message>
-        <source>Der Mac schläft gerade.</source>
-        <translation>Il Mac è in stop.</translation>
-    </message>
-    <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>La condizione sull’app al momento non è soddisfatta.</translation>
+    </message>
+    <message>
+        <source>Arbeitsphase beendet.</source>
+        <translation>Fase di lavoro terminata.</translation>
+    </message>
+    <message>
+        <source>XTest fehlt</source>
+        <translation>XTest assente</translation>
+    </message>
+    <message>
+        <source>Der X-Server bietet die XTest-Erweiterung nicht an.</source>
+        <translation>Il server X non offre l’estensione XTest.</translation>
+    </message>
+    <message>
+        <source>Der Computer schläft gerade.</source>
+        <translation>Il computer è in stop.</translation>
     </message>
 </context>
 <context>
@@ -1382,11 +1366,6 @@
         <translation>in carica</translation>
     </message>
     <message>
-        <source>Netzteil</source>
-        <comment>Mac hängt am Stromnetz</comment>
-        <translation>Alimentatore</translation>
-    </message>
-    <message>
         <source>Akku jetzt: %1 · %2</source>
         <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
         <translation>Batteria ora: %1 · %2</translation>
@@ -1395,6 +1374,23 @@
         <source>unter %1</source>
         <extracomment>Schwelle des Akku-Schutzes</extracomment>
         <translation>sotto il %1</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Computer hängt am Stromnetz</comment>
+        <translation>Alimentatore</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesTabModel</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>Applicazioni (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Aggiungi</translation>
     </message>
 </context>
 <context>

@@ -48,10 +48,6 @@
         <translation>言語</translation>
     </message>
     <message>
-        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
-        <translation>Morvaneの言語です。Macの言語とは別に設定できます。</translation>
-    </message>
-    <message>
         <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
         <translation>新しい言語はMorvaneの再起動後に適用されます。</translation>
     </message>
@@ -78,6 +74,10 @@
     <message>
         <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
         <translation>ご質問や問題があればメールでお知らせください。</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Computers.</source>
+        <translation>Morvaneの言語（コンピュータの言語とは別に設定できます）。</translation>
     </message>
 </context>
 <context>
@@ -113,8 +113,8 @@
 <context>
     <name>AppHeaderSection</name>
     <message>
-        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
-        <translation>ささやかな動きでMacをスリープさせずに保ちます。</translation>
+        <source>Hält deinen Computer wach – mit einem Hauch Bewegung.</source>
+        <translation>ささやかな動きでコンピュータをスリープさせずに保ちます。</translation>
     </message>
 </context>
 <context>
@@ -145,32 +145,44 @@
         <translation>URLをクリップボードにコピー</translation>
     </message>
     <message>
-        <source>Kurzbefehle &amp; Automatisierung</source>
-        <translation>ショートカットと自動化</translation>
-    </message>
-    <message>
-        <source>Kurzbefehle &amp; Siri</source>
-        <translation>ショートカットとSiri</translation>
-    </message>
-    <message>
-        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
-        <translation>「Morvaneを開始」「Morvaneをオフにして」など。ショートカットAppで独自のワークフローも作れます。</translation>
-    </message>
-    <message>
-        <source>Fokus-Filter</source>
-        <translation>集中モードフィルタ</translation>
-    </message>
-    <message>
-        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
-        <translation>「仕事」などの集中モードで、「集中モードフィルタ」にMorvaneを追加します。</translation>
-    </message>
-    <message>
         <source>URL-Befehle</source>
         <translation>URLコマンド</translation>
     </message>
     <message>
-        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
-        <translation>Raycast、Alfred、スクリプト、ターミナル（open &quot;…&quot;）で使えます。</translation>
+        <source>Befehl in die Zwischenablage kopieren</source>
+        <translation>コマンドをクリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Befehle &amp; Automatisierung</source>
+        <translation>コマンドと自動化</translation>
+    </message>
+    <message>
+        <source>D-Bus-Schnittstelle</source>
+        <translation>D-Busインターフェイス</translation>
+    </message>
+    <message>
+        <source>Einschalten, Ausschalten, Umschalten und Status über den Sitzungsbus – zum Beispiel für 30 Minuten:</source>
+        <translation>セッションバス経由でオン・オフ・切り替え・状態確認ができます。例えば30分間オンにするには:</translation>
+    </message>
+    <message>
+        <source>Desktop-Aktionen</source>
+        <translation>デスクトップアクション</translation>
+    </message>
+    <message>
+        <source>„Starten“, „Ausschalten“ und „Umschalten“ stehen im Kontextmenü von Morvane in deinem Anwendungsmenü oder Dock.</source>
+        <translation>「開始」「オフ」「切り替え」は、アプリケーションメニューやドックにあるMorvaneのコンテキストメニューにあります。</translation>
+    </message>
+    <message>
+        <source>Filter für Arbeitsphasen</source>
+        <translation>作業フェーズ用フィルター</translation>
+    </message>
+    <message>
+        <source>SetFocusFilter mit true zu Beginn einer Arbeitsphase und mit false an ihrem Ende aufrufen: Morvane läuft so lange mit, wenn es nicht schon lief.</source>
+        <translation>作業フェーズの開始時に true、終了時に false で SetFocusFilter を呼び出すと、その間 Morvane が動作します（すでに動作中の場合を除く）。</translation>
+    </message>
+    <message>
+        <source>Für Skripte, Anwendungsstarter oder das Terminal (xdg-open &quot;…&quot;).</source>
+        <translation>スクリプト、ランチャー、端末（xdg-open &quot;…&quot;）で使えます。</translation>
     </message>
 </context>
 <context>
@@ -215,10 +227,6 @@
         <translation>ログイン時に起動</translation>
     </message>
     <message>
-        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
-        <translation>Macにログインすると、Morvaneが自動的に起動します。</translation>
-    </message>
-    <message>
         <source>Beim Start sofort einschalten</source>
         <translation>起動時にすぐオンにする</translation>
     </message>
@@ -239,10 +247,6 @@
         <translation>キーボードショートカット</translation>
     </message>
     <message>
-        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
-        <translation>どのAppからでもMorvaneのオン/オフを切り替えます。⌘、⌃、⌥のいずれかを含めてください。</translation>
-    </message>
-    <message>
         <source>Globales Tastenkürzel</source>
         <translation>グローバルショートカット</translation>
     </message>
@@ -259,32 +263,8 @@
         <translation>アクセス権</translation>
     </message>
     <message>
-        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
-        <translation>リストでMorvaneがオンなのにここで認識されない場合、その項目は古いバージョンのものです。「–」で削除してから再度許可してください。</translation>
-    </message>
-    <message>
-        <source>Bedienungshilfen</source>
-        <translation>アクセシビリティ</translation>
-    </message>
-    <message>
-        <source>Freigegeben – alles bereit.</source>
-        <translation>許可済み。準備完了です。</translation>
-    </message>
-    <message>
-        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
-        <translation>許可されていません。動きはブロックされています。</translation>
-    </message>
-    <message>
-        <source>Freigeben</source>
-        <translation>許可</translation>
-    </message>
-    <message>
         <source>Erneut prüfen</source>
         <translation>再確認</translation>
-    </message>
-    <message>
-        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
-        <translation>アクセシビリティの許可があるかmacOSに再確認します。</translation>
     </message>
     <message>
         <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
@@ -309,6 +289,34 @@
     <message>
         <source>Zurücksetzen</source>
         <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Computer anmeldest.</source>
+        <translation>コンピュータにログインすると、Morvaneが自動的に起動します。</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens Ctrl, Super oder Alt verwenden.</source>
+        <translation>どのアプリからでもMorvaneのオン/オフを切り替えます。Ctrl、Super、Altのいずれかを含めてください。</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt den Zeiger über die XTest-Erweiterung des X-Servers. Unter Wayland gibt es sie nur in einer X11-Sitzung.</source>
+        <translation>MorvaneはXサーバーのXTest拡張機能でポインタを動かします。Waylandでは、X11セッションでのみ利用できます。</translation>
+    </message>
+    <message>
+        <source>Eingaben über XTest</source>
+        <translation>XTestによる入力</translation>
+    </message>
+    <message>
+        <source>Vorhanden – alles bereit.</source>
+        <translation>利用可能 – 準備完了です。</translation>
+    </message>
+    <message>
+        <source>Nicht vorhanden – Bewegungen sind blockiert.</source>
+        <translation>利用不可 – 動きはブロックされています。</translation>
+    </message>
+    <message>
+        <source>Prüft erneut, ob der X-Server die XTest-Erweiterung anbietet.</source>
+        <translation>XサーバーがXTest拡張機能を提供しているか再確認します。</translation>
     </message>
 </context>
 <context>
@@ -344,58 +352,44 @@
 <context>
     <name>InstallLocation</name>
     <message>
-        <source>Morvane in den Ordner „Programme“ ziehen</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Morvaneを「アプリケーション」フォルダに移動してください</translation>
-    </message>
-    <message>
-        <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Morvaneはディスクイメージまたは「ダウンロード」から実行されています。「アプリケーション」フォルダに移動してそこから起動してください。移動するとアクセシビリティの許可が失われます。</translation>
-    </message>
-    <message>
-        <source>Ordner „Programme“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>「アプリケーション」フォルダを開いて終了</translation>
-    </message>
-    <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
         <translation>このまま起動</translation>
+    </message>
+    <message>
+        <source>Morvane in den Ordner „Applications“ verschieben</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Morvaneを「Applications」フォルダに移動</translation>
+    </message>
+    <message>
+        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Morvaneは「ダウンロード」またはリムーバブルドライブから実行されています。ホームフォルダ内の「Applications」フォルダに移動してから起動してください。そうしないと、ここから消えたときにログイン時に見つからなくなります。</translation>
+    </message>
+    <message>
+        <source>Ordner „Applications“ öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <translation>「Applications」フォルダを開いて終了</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
-        <source>Morvane hält deinen Mac wach.</source>
-        <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation>MorvaneがMacをスリープさせずに保ちます。</translation>
-    </message>
-    <message>
-        <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
-        <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation>Morvaneが%1分間Macをスリープさせずに保ちます。</translation>
-    </message>
-    <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
         <translation>Morvaneはオフです。</translation>
     </message>
-</context>
-<context>
-    <name>KeyChoice</name>
     <message>
-        <source>⇧ Umschalt</source>
-        <extracomment>Taste: Shift</extracomment>
-        <translation>⇧ Shift</translation>
+        <source>Morvane hält deinen Computer wach.</source>
+        <extracomment>Answer of the start action without a time limit</extracomment>
+        <translation>Morvaneがコンピュータをスリープさせずに保ちます。</translation>
     </message>
-    <message>
-        <source>⌃ Control</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Option</translation>
+    <message numerus="yes">
+        <source>Morvane hält deinen Computer %n Minuten lang wach.</source>
+        <extracomment>Answer of the start action with a duration in minutes</extracomment>
+        <translation>
+            <numerusform>Morvaneが%n分間コンピュータをスリープさせずに保ちます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -447,7 +441,7 @@
     </message>
     <message>
         <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>MorvaneがMacを起こし続けている間、メニューバーのアイコンがゆっくり揺れます。</translation>
+        <translation>Morvaneがコンピュータを起こし続けている間、メニューバーのアイコンがゆっくり揺れます。</translation>
     </message>
 </context>
 <context>
@@ -569,18 +563,18 @@
     </message>
     <message>
         <source>Taste</source>
-        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bildschirmleser sichtbar)</extracomment>
         <translation>キー</translation>
-    </message>
-    <message>
-        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
-        <extracomment>Tooltip der Tastenauswahl</extracomment>
-        <translation>押すキーです。Shift、Control、Optionは単独では何も起こしません。F16、F18、F19はほとんどのMacで割り当てられていません。</translation>
     </message>
     <message>
         <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
         <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
         <translation>クリックはポインタのある位置で行われます。</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Shift, Ctrl und Alt lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Computern unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>押すキーです。Shift、Ctrl、Altは単独では何も起こしません。F16、F18、F19はほとんどのコンピュータで割り当てられていません。</translation>
     </message>
 </context>
 <context>
@@ -663,24 +657,24 @@
 <context>
     <name>PermissionBanner</name>
     <message>
-        <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation>macOSでは、「プライバシーとセキュリティ › アクセシビリティ」で許可されたAppだけが合成マウス・キーボード入力を行えます。</translation>
+        <source>Synthetische Maus- und Tastatureingaben laufen über die XTest-Erweiterung des X-Servers.</source>
+        <translation>合成マウス・キーボード入力は、XサーバーのXTest拡張機能を通じて行われます。</translation>
     </message>
     <message>
-        <source>Bedienungshilfen freigeben</source>
-        <translation>アクセシビリティを許可</translation>
+        <source>XTest-Erweiterung fehlt</source>
+        <translation>XTest拡張機能がありません</translation>
     </message>
     <message>
-        <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation>許可がないとMorvaneはポインタを動かせません。</translation>
+        <source>Ohne XTest kann Morvane den Zeiger nicht bewegen.</source>
+        <translation>XTestがないと、Morvaneはポインタを動かせません。</translation>
     </message>
     <message>
-        <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation>すでにオンですか？ その項目は古いバージョンのものです。「–」で削除してから再度許可してください。</translation>
+        <source>Unter Wayland: in einer X11-Sitzung anmelden, dann erneut prüfen.</source>
+        <translation>Waylandの場合: X11セッションでログインしてから再確認してください。</translation>
     </message>
     <message>
-        <source>Freigeben</source>
-        <translation>許可</translation>
+        <source>Erneut prüfen</source>
+        <translation>再確認</translation>
     </message>
 </context>
 <context>
@@ -745,10 +739,6 @@
         <translation>Appを追加</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
-        <translation>開いているAppを選ぶか、「アプリケーション」フォルダから任意のAppを追加します。</translation>
-    </message>
-    <message>
         <source>Laufende Apps</source>
         <translation>起動中のApp</translation>
     </message>
@@ -777,10 +767,6 @@
         <translation>画面ロック中は一時停止</translation>
     </message>
     <message>
-        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
-        <translation>Macがロックされている間は動かしません。</translation>
-    </message>
-    <message>
         <source>Akku-Schutz</source>
         <translation>バッテリー保護</translation>
     </message>
@@ -791,6 +777,14 @@
     <message>
         <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
         <translation>バッテリー駆動中に残量がこの値まで下がると、Morvaneはオフになります。</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
+        <translation>今開いているアプリを選ぶか、アプリケーションフォルダから任意のアプリを追加します。</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
+        <translation>画面がロックされている間は動かしません。</translation>
     </message>
 </context>
 <context>
@@ -858,8 +852,8 @@
         <translation>実行中のセッションを自動的に終了します。</translation>
     </message>
     <message>
-        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
-        <translation>開始方法にかかわらず各セッションを制限し、Macがうっかり一晩中起きたままにならないようにします。</translation>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Computer nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>開始方法にかかわらず各セッションを制限し、コンピュータがうっかり一晩中起きたままにならないようにします。</translation>
     </message>
 </context>
 <context>
@@ -932,12 +926,12 @@
         <translation>メニューバーのアイコン、残り時間、アニメーション</translation>
     </message>
     <message>
-        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
-        <translation>ショートカット、Siri、集中モードフィルタ、URLコマンド</translation>
-    </message>
-    <message>
         <source>Sprache, Updates, Version und Website</source>
         <translation>言語、アップデート、バージョン、Webサイト</translation>
+    </message>
+    <message>
+        <source>D-Bus, Desktop-Aktionen und URL-Befehle</source>
+        <translation>D-Bus、デスクトップアクション、URLコマンド</translation>
     </message>
 </context>
 <context>
@@ -972,10 +966,6 @@
     <message>
         <source>Heute</source>
         <translation>今日</translation>
-    </message>
-    <message>
-        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
-        <translation>今日MorvaneがMacを起こしていた時間です（一時停止を除く）。</translation>
     </message>
     <message>
         <source>7 Tage</source>
@@ -1044,6 +1034,10 @@
         <translation>
             <numerusform>%n日</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Computer heute wach gehalten (ohne Pausen).</source>
+        <translation>今日Morvaneがコンピュータを起こしていた時間です（一時停止を除く）。</translation>
     </message>
 </context>
 <context>
@@ -1194,18 +1188,6 @@
     </message>
 </context>
 <context>
-    <name>morvane</name>
-    <message>
-        <source>Programme (*.desktop)</source>
-        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
-        <translation>アプリケーション (*.desktop)</translation>
-    </message>
-    <message>
-        <source>Hinzufügen</source>
-        <translation>追加</translation>
-    </message>
-</context>
-<context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
@@ -1227,23 +1209,14 @@
 <context>
     <name>morvane::HeroCardTexts</name>
     <message>
-        <source>Aus</source>
-        <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation>オフ</translation>
-    </message>
-    <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
         <translation>待機中</translation>
     </message>
     <message>
         <source>Wach</source>
-        <extracomment>Status: hält den Mac aktiv wach</extracomment>
+        <extracomment>Status: hält den Computer aktiv wach</extracomment>
         <translation>稼働中</translation>
-    </message>
-    <message>
-        <source>Dein Mac darf schlafen.</source>
-        <translation>Macはスリープできます。</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
@@ -1298,6 +1271,16 @@
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
         <translation>終業時刻の%1までMorvaneをオンにします。時刻は設定で指定できます。</translation>
     </message>
+    <message>
+        <source>Aus</source>
+        <comment>Status</comment>
+        <extracomment>Titel der Statuskarte: Morvane ist ausgeschaltet (nicht der Schalterwert „Aus“)</extracomment>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Dein Computer darf schlafen.</source>
+        <translation>コンピュータはスリープできます。</translation>
+    </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
@@ -1314,16 +1297,8 @@
         <translation>タイマーが終了しました。</translation>
     </message>
     <message>
-        <source>Fokus beendet.</source>
-        <translation>集中モードが終了しました。</translation>
-    </message>
-    <message>
         <source>Gestoppt: Akku bei %1.</source>
         <translation>停止：バッテリー残量 %1。</translation>
-    </message>
-    <message>
-        <source>Freigabe fehlt</source>
-        <translation>許可が必要</translation>
     </message>
     <message>
         <source>Pausiert</source>
@@ -1335,20 +1310,28 @@
         <translation>App待ち</translation>
     </message>
     <message>
-        <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation>Morvaneにアクセシビリティへのアクセスを許可してください。</translation>
-    </message>
-    <message>
         <source>Der Bildschirm ist gesperrt.</source>
         <translation>画面がロックされています。</translation>
     </message>
     <message>
-        <source>Der Mac schläft gerade.</source>
-        <translation>Macはスリープ中です。</translation>
-    </message>
-    <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>現在Appの条件を満たしていません。</translation>
+    </message>
+    <message>
+        <source>Arbeitsphase beendet.</source>
+        <translation>作業フェーズが終了しました。</translation>
+    </message>
+    <message>
+        <source>XTest fehlt</source>
+        <translation>XTestがありません</translation>
+    </message>
+    <message>
+        <source>Der X-Server bietet die XTest-Erweiterung nicht an.</source>
+        <translation>XサーバーがXTest拡張機能を提供していません。</translation>
+    </message>
+    <message>
+        <source>Der Computer schläft gerade.</source>
+        <translation>コンピュータはスリープ中です。</translation>
     </message>
 </context>
 <context>
@@ -1381,11 +1364,6 @@
         <translation>充電中</translation>
     </message>
     <message>
-        <source>Netzteil</source>
-        <comment>Mac hängt am Stromnetz</comment>
-        <translation>電源アダプタ</translation>
-    </message>
-    <message>
         <source>Akku jetzt: %1 · %2</source>
         <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
         <translation>現在のバッテリー：%1 · %2</translation>
@@ -1394,6 +1372,23 @@
         <source>unter %1</source>
         <extracomment>Schwelle des Akku-Schutzes</extracomment>
         <translation>%1未満</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Computer hängt am Stromnetz</comment>
+        <translation>電源アダプタ</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesTabModel</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>アプリケーション (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>追加</translation>
     </message>
 </context>
 <context>

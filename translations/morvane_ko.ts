@@ -48,10 +48,6 @@
         <translation>언어</translation>
     </message>
     <message>
-        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
-        <translation>Mac의 언어와 별개로 설정하는 Morvane의 언어입니다.</translation>
-    </message>
-    <message>
         <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
         <translation>새 언어는 Morvane을 다시 시작한 후에 적용됩니다.</translation>
     </message>
@@ -78,6 +74,10 @@
     <message>
         <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
         <translation>질문이나 문제가 있으면 이메일을 보내주세요.</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Computers.</source>
+        <translation>Morvane의 언어 – 컴퓨터의 언어와 별개입니다.</translation>
     </message>
 </context>
 <context>
@@ -113,8 +113,8 @@
 <context>
     <name>AppHeaderSection</name>
     <message>
-        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
-        <translation>살짝 움직여 Mac을 깨어 있게 합니다.</translation>
+        <source>Hält deinen Computer wach – mit einem Hauch Bewegung.</source>
+        <translation>살짝 움직여 컴퓨터를 깨어 있게 합니다.</translation>
     </message>
 </context>
 <context>
@@ -145,32 +145,44 @@
         <translation>URL을 클립보드에 복사</translation>
     </message>
     <message>
-        <source>Kurzbefehle &amp; Automatisierung</source>
-        <translation>단축어 및 자동화</translation>
-    </message>
-    <message>
-        <source>Kurzbefehle &amp; Siri</source>
-        <translation>단축어 및 Siri</translation>
-    </message>
-    <message>
-        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
-        <translation>‘Morvane 시작’, ‘Morvane 끄기’ 또는 단축어 앱에서 만든 나만의 흐름.</translation>
-    </message>
-    <message>
-        <source>Fokus-Filter</source>
-        <translation>집중 모드 필터</translation>
-    </message>
-    <message>
-        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
-        <translation>‘업무’ 같은 집중 모드의 ‘집중 모드 필터’에서 Morvane을 추가하세요.</translation>
-    </message>
-    <message>
         <source>URL-Befehle</source>
         <translation>URL 명령</translation>
     </message>
     <message>
-        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
-        <translation>Raycast, Alfred, 스크립트 또는 터미널(open &quot;…&quot;)에서 사용합니다.</translation>
+        <source>Befehl in die Zwischenablage kopieren</source>
+        <translation>명령을 클립보드에 복사</translation>
+    </message>
+    <message>
+        <source>Befehle &amp; Automatisierung</source>
+        <translation>명령 및 자동화</translation>
+    </message>
+    <message>
+        <source>D-Bus-Schnittstelle</source>
+        <translation>D-Bus 인터페이스</translation>
+    </message>
+    <message>
+        <source>Einschalten, Ausschalten, Umschalten und Status über den Sitzungsbus – zum Beispiel für 30 Minuten:</source>
+        <translation>세션 버스로 켜기, 끄기, 전환, 상태 확인을 할 수 있습니다. 예를 들어 30분 동안 켜려면:</translation>
+    </message>
+    <message>
+        <source>Desktop-Aktionen</source>
+        <translation>데스크톱 동작</translation>
+    </message>
+    <message>
+        <source>„Starten“, „Ausschalten“ und „Umschalten“ stehen im Kontextmenü von Morvane in deinem Anwendungsmenü oder Dock.</source>
+        <translation>&apos;시작&apos;, &apos;끄기&apos;, &apos;전환&apos;은 애플리케이션 메뉴나 독에 있는 Morvane의 컨텍스트 메뉴에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Filter für Arbeitsphasen</source>
+        <translation>작업 단계 필터</translation>
+    </message>
+    <message>
+        <source>SetFocusFilter mit true zu Beginn einer Arbeitsphase und mit false an ihrem Ende aufrufen: Morvane läuft so lange mit, wenn es nicht schon lief.</source>
+        <translation>작업 단계가 시작될 때 true로, 끝날 때 false로 SetFocusFilter를 호출하세요. 이미 실행 중이 아니었다면 그동안 Morvane이 실행됩니다.</translation>
+    </message>
+    <message>
+        <source>Für Skripte, Anwendungsstarter oder das Terminal (xdg-open &quot;…&quot;).</source>
+        <translation>스크립트, 런처 또는 터미널(xdg-open &quot;…&quot;)에서 사용합니다.</translation>
     </message>
 </context>
 <context>
@@ -215,10 +227,6 @@
         <translation>로그인 시 시작</translation>
     </message>
     <message>
-        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
-        <translation>Mac에 로그인하면 Morvane이 자동으로 시작됩니다.</translation>
-    </message>
-    <message>
         <source>Beim Start sofort einschalten</source>
         <translation>시작 시 바로 켜기</translation>
     </message>
@@ -239,10 +247,6 @@
         <translation>키보드 단축키</translation>
     </message>
     <message>
-        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
-        <translation>어떤 앱에서든 Morvane을 켜고 끕니다. ⌘, ⌃, ⌥ 중 하나 이상을 사용하세요.</translation>
-    </message>
-    <message>
         <source>Globales Tastenkürzel</source>
         <translation>전역 단축키</translation>
     </message>
@@ -259,32 +263,8 @@
         <translation>권한</translation>
     </message>
     <message>
-        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
-        <translation>목록에서 Morvane이 켜져 있는데 여기서 인식되지 않으면 이전 버전의 항목입니다. ‘–’로 제거한 후 다시 허용하세요.</translation>
-    </message>
-    <message>
-        <source>Bedienungshilfen</source>
-        <translation>손쉬운 사용</translation>
-    </message>
-    <message>
-        <source>Freigegeben – alles bereit.</source>
-        <translation>허용됨 – 준비 완료.</translation>
-    </message>
-    <message>
-        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
-        <translation>허용되지 않음 – 움직임이 차단되었습니다.</translation>
-    </message>
-    <message>
-        <source>Freigeben</source>
-        <translation>허용</translation>
-    </message>
-    <message>
         <source>Erneut prüfen</source>
         <translation>다시 확인</translation>
-    </message>
-    <message>
-        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
-        <translation>손쉬운 사용 권한이 있는지 macOS에 다시 확인합니다.</translation>
     </message>
     <message>
         <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
@@ -309,6 +289,34 @@
     <message>
         <source>Zurücksetzen</source>
         <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Computer anmeldest.</source>
+        <translation>컴퓨터에 로그인하면 Morvane이 자동으로 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens Ctrl, Super oder Alt verwenden.</source>
+        <translation>어떤 앱에서든 Morvane을 켜고 끕니다. Ctrl, Super 또는 Alt 중 하나 이상을 사용하세요.</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt den Zeiger über die XTest-Erweiterung des X-Servers. Unter Wayland gibt es sie nur in einer X11-Sitzung.</source>
+        <translation>Morvane은 X 서버의 XTest 확장으로 포인터를 움직입니다. Wayland에서는 X11 세션에서만 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Eingaben über XTest</source>
+        <translation>XTest를 통한 입력</translation>
+    </message>
+    <message>
+        <source>Vorhanden – alles bereit.</source>
+        <translation>사용 가능 – 모두 준비되었습니다.</translation>
+    </message>
+    <message>
+        <source>Nicht vorhanden – Bewegungen sind blockiert.</source>
+        <translation>사용 불가 – 움직임이 차단되었습니다.</translation>
+    </message>
+    <message>
+        <source>Prüft erneut, ob der X-Server die XTest-Erweiterung anbietet.</source>
+        <translation>X 서버가 XTest 확장을 제공하는지 다시 확인합니다.</translation>
     </message>
 </context>
 <context>
@@ -344,58 +352,44 @@
 <context>
     <name>InstallLocation</name>
     <message>
-        <source>Morvane in den Ordner „Programme“ ziehen</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Morvane을 ‘응용 프로그램’ 폴더로 옮기세요</translation>
-    </message>
-    <message>
-        <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Morvane이 디스크 이미지 또는 ‘다운로드’에서 실행 중입니다. ‘응용 프로그램’ 폴더로 옮긴 다음 그곳에서 실행하세요. 그렇지 않으면 옮길 때 손쉬운 사용 권한이 사라집니다.</translation>
-    </message>
-    <message>
-        <source>Ordner „Programme“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>‘응용 프로그램’ 폴더 열고 종료</translation>
-    </message>
-    <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
         <translation>그래도 여기서 실행</translation>
+    </message>
+    <message>
+        <source>Morvane in den Ordner „Applications“ verschieben</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Morvane을 &apos;Applications&apos; 폴더로 이동</translation>
+    </message>
+    <message>
+        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Morvane이 &apos;다운로드&apos; 또는 이동식 드라이브에서 실행 중입니다. 홈 폴더의 &apos;Applications&apos; 폴더로 옮긴 후 그곳에서 실행하세요. 그렇지 않으면 여기서 사라졌을 때 로그인 시 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Ordner „Applications“ öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <translation>&apos;Applications&apos; 폴더 열고 종료</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
-        <source>Morvane hält deinen Mac wach.</source>
-        <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation>Morvane이 Mac을 깨어 있게 합니다.</translation>
-    </message>
-    <message>
-        <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
-        <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation>Morvane이 %1분 동안 Mac을 깨어 있게 합니다.</translation>
-    </message>
-    <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
         <translation>Morvane이 꺼져 있습니다.</translation>
     </message>
-</context>
-<context>
-    <name>KeyChoice</name>
     <message>
-        <source>⇧ Umschalt</source>
-        <extracomment>Taste: Shift</extracomment>
-        <translation>⇧ Shift</translation>
+        <source>Morvane hält deinen Computer wach.</source>
+        <extracomment>Answer of the start action without a time limit</extracomment>
+        <translation>Morvane이 컴퓨터를 깨어 있게 합니다.</translation>
     </message>
-    <message>
-        <source>⌃ Control</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Option</translation>
+    <message numerus="yes">
+        <source>Morvane hält deinen Computer %n Minuten lang wach.</source>
+        <extracomment>Answer of the start action with a duration in minutes</extracomment>
+        <translation>
+            <numerusform>Morvane이 %n분 동안 컴퓨터를 깨어 있게 합니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -447,7 +441,7 @@
     </message>
     <message>
         <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>Morvane이 Mac을 깨어 있게 하는 동안 메뉴 막대 아이콘이 부드럽게 흔들립니다.</translation>
+        <translation>Morvane이 컴퓨터를 깨어 있게 하는 동안 메뉴 막대 아이콘이 부드럽게 흔들립니다.</translation>
     </message>
 </context>
 <context>
@@ -569,18 +563,18 @@
     </message>
     <message>
         <source>Taste</source>
-        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bildschirmleser sichtbar)</extracomment>
         <translation>키</translation>
-    </message>
-    <message>
-        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
-        <extracomment>Tooltip der Tastenauswahl</extracomment>
-        <translation>누를 키입니다. Shift, Control, Option은 단독으로는 아무 동작도 하지 않으며, F16, F18, F19는 대부분의 Mac에서 할당되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
         <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
         <translation>클릭은 포인터가 있는 바로 그 위치에서 이루어집니다.</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Shift, Ctrl und Alt lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Computern unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>누를 키입니다. Shift, Ctrl, Alt는 단독으로는 아무 동작도 하지 않으며, F16, F18, F19는 대부분의 컴퓨터에서 할당되어 있지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -663,24 +657,24 @@
 <context>
     <name>PermissionBanner</name>
     <message>
-        <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation>macOS는 개인정보 보호 및 보안 › 손쉬운 사용에서 허용된 앱에만 합성 마우스 및 키보드 입력을 허용합니다.</translation>
+        <source>Synthetische Maus- und Tastatureingaben laufen über die XTest-Erweiterung des X-Servers.</source>
+        <translation>합성 마우스 및 키보드 입력은 X 서버의 XTest 확장을 통해 이루어집니다.</translation>
     </message>
     <message>
-        <source>Bedienungshilfen freigeben</source>
-        <translation>손쉬운 사용 허용</translation>
+        <source>XTest-Erweiterung fehlt</source>
+        <translation>XTest 확장 없음</translation>
     </message>
     <message>
-        <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation>권한이 없으면 Morvane이 포인터를 움직일 수 없습니다.</translation>
+        <source>Ohne XTest kann Morvane den Zeiger nicht bewegen.</source>
+        <translation>XTest가 없으면 Morvane이 포인터를 움직일 수 없습니다.</translation>
     </message>
     <message>
-        <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation>이미 켜져 있나요? 그렇다면 이전 버전의 항목입니다. ‘–’로 제거한 후 다시 허용하세요.</translation>
+        <source>Unter Wayland: in einer X11-Sitzung anmelden, dann erneut prüfen.</source>
+        <translation>Wayland에서는 X11 세션으로 로그인한 후 다시 확인하세요.</translation>
     </message>
     <message>
-        <source>Freigeben</source>
-        <translation>허용</translation>
+        <source>Erneut prüfen</source>
+        <translation>다시 확인</translation>
     </message>
 </context>
 <context>
@@ -745,10 +739,6 @@
         <translation>앱 추가</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
-        <translation>열려 있는 앱을 선택하거나 ‘응용 프로그램’ 폴더에서 원하는 앱을 추가합니다.</translation>
-    </message>
-    <message>
         <source>Laufende Apps</source>
         <translation>실행 중인 앱</translation>
     </message>
@@ -777,10 +767,6 @@
         <translation>화면 잠금 시 일시 정지</translation>
     </message>
     <message>
-        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
-        <translation>Mac이 잠겨 있는 동안에는 움직이지 않습니다.</translation>
-    </message>
-    <message>
         <source>Akku-Schutz</source>
         <translation>배터리 보호</translation>
     </message>
@@ -791,6 +777,14 @@
     <message>
         <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
         <translation>배터리 사용 중 잔량이 이 값까지 떨어지면 Morvane이 꺼집니다.</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
+        <translation>지금 열려 있는 앱을 선택하거나 응용 프로그램 폴더에서 앱을 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
+        <translation>화면이 잠겨 있는 동안에는 움직이지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -858,8 +852,8 @@
         <translation>진행 중인 세션을 자동으로 끝냅니다.</translation>
     </message>
     <message>
-        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
-        <translation>어떻게 시작했든 모든 세션을 제한하여 Mac이 실수로 밤새 깨어 있지 않게 합니다.</translation>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Computer nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>어떻게 시작했든 모든 세션을 제한하여 컴퓨터가 실수로 밤새 깨어 있지 않게 합니다.</translation>
     </message>
 </context>
 <context>
@@ -932,12 +926,12 @@
         <translation>메뉴 막대의 아이콘, 남은 시간 및 애니메이션</translation>
     </message>
     <message>
-        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
-        <translation>단축어, Siri, 집중 모드 필터 및 URL 명령</translation>
-    </message>
-    <message>
         <source>Sprache, Updates, Version und Website</source>
         <translation>언어, 업데이트, 버전 및 웹사이트</translation>
+    </message>
+    <message>
+        <source>D-Bus, Desktop-Aktionen und URL-Befehle</source>
+        <translation>D-Bus, 데스크톱 동작 및 URL 명령</translation>
     </message>
 </context>
 <context>
@@ -972,10 +966,6 @@
     <message>
         <source>Heute</source>
         <translation>오늘</translation>
-    </message>
-    <message>
-        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
-        <translation>오늘 Morvane이 Mac을 깨어 있게 한 시간입니다(일시 정지 제외).</translation>
     </message>
     <message>
         <source>7 Tage</source>
@@ -1044,6 +1034,10 @@
         <translation>
             <numerusform>%n일</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Computer heute wach gehalten (ohne Pausen).</source>
+        <translation>오늘 Morvane이 컴퓨터를 깨어 있게 한 시간입니다(일시 정지 제외).</translation>
     </message>
 </context>
 <context>
@@ -1194,18 +1188,6 @@
     </message>
 </context>
 <context>
-    <name>morvane</name>
-    <message>
-        <source>Programme (*.desktop)</source>
-        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
-        <translation>응용 프로그램 (*.desktop)</translation>
-    </message>
-    <message>
-        <source>Hinzufügen</source>
-        <translation>추가</translation>
-    </message>
-</context>
-<context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
@@ -1227,23 +1209,14 @@
 <context>
     <name>morvane::HeroCardTexts</name>
     <message>
-        <source>Aus</source>
-        <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation>끔</translation>
-    </message>
-    <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
         <translation>대기</translation>
     </message>
     <message>
         <source>Wach</source>
-        <extracomment>Status: hält den Mac aktiv wach</extracomment>
+        <extracomment>Status: hält den Computer aktiv wach</extracomment>
         <translation>깨어 있음</translation>
-    </message>
-    <message>
-        <source>Dein Mac darf schlafen.</source>
-        <translation>Mac이 잠자기에 들어갈 수 있습니다.</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
@@ -1298,6 +1271,16 @@
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
         <translation>퇴근 시각인 %1까지 Morvane을 켭니다. 시각은 설정에서 정할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Aus</source>
+        <comment>Status</comment>
+        <extracomment>Titel der Statuskarte: Morvane ist ausgeschaltet (nicht der Schalterwert „Aus“)</extracomment>
+        <translation>꺼짐</translation>
+    </message>
+    <message>
+        <source>Dein Computer darf schlafen.</source>
+        <translation>컴퓨터가 잠자기에 들어갈 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
@@ -1314,16 +1297,8 @@
         <translation>타이머가 끝났습니다.</translation>
     </message>
     <message>
-        <source>Fokus beendet.</source>
-        <translation>집중 모드가 끝났습니다.</translation>
-    </message>
-    <message>
         <source>Gestoppt: Akku bei %1.</source>
         <translation>정지됨: 배터리 %1.</translation>
-    </message>
-    <message>
-        <source>Freigabe fehlt</source>
-        <translation>권한 필요</translation>
     </message>
     <message>
         <source>Pausiert</source>
@@ -1335,20 +1310,28 @@
         <translation>앱 대기 중</translation>
     </message>
     <message>
-        <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation>Morvane이 손쉬운 사용에 접근하도록 허용하세요.</translation>
-    </message>
-    <message>
         <source>Der Bildschirm ist gesperrt.</source>
         <translation>화면이 잠겨 있습니다.</translation>
     </message>
     <message>
-        <source>Der Mac schläft gerade.</source>
-        <translation>Mac이 잠자기 상태입니다.</translation>
-    </message>
-    <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>현재 앱 조건이 충족되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Arbeitsphase beendet.</source>
+        <translation>작업 단계가 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>XTest fehlt</source>
+        <translation>XTest 없음</translation>
+    </message>
+    <message>
+        <source>Der X-Server bietet die XTest-Erweiterung nicht an.</source>
+        <translation>X 서버가 XTest 확장을 제공하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Der Computer schläft gerade.</source>
+        <translation>컴퓨터가 잠자기 상태입니다.</translation>
     </message>
 </context>
 <context>
@@ -1381,11 +1364,6 @@
         <translation>충전 중</translation>
     </message>
     <message>
-        <source>Netzteil</source>
-        <comment>Mac hängt am Stromnetz</comment>
-        <translation>전원 어댑터</translation>
-    </message>
-    <message>
         <source>Akku jetzt: %1 · %2</source>
         <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
         <translation>현재 배터리: %1 · %2</translation>
@@ -1394,6 +1372,23 @@
         <source>unter %1</source>
         <extracomment>Schwelle des Akku-Schutzes</extracomment>
         <translation>%1 미만</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Computer hängt am Stromnetz</comment>
+        <translation>전원 어댑터</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesTabModel</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>응용 프로그램 (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>추가</translation>
     </message>
 </context>
 <context>

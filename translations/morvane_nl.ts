@@ -48,10 +48,6 @@
         <translation>Taal</translation>
     </message>
     <message>
-        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
-        <translation>Taal van Morvane – los van de taal van je Mac.</translation>
-    </message>
-    <message>
         <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
         <translation>De nieuwe taal geldt nadat Morvane opnieuw is gestart.</translation>
     </message>
@@ -78,6 +74,10 @@
     <message>
         <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
         <translation>Stuur ons een e-mail bij vragen of problemen.</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Computers.</source>
+        <translation>Taal van Morvane – los van de taal van je computer.</translation>
     </message>
 </context>
 <context>
@@ -113,8 +113,8 @@
 <context>
     <name>AppHeaderSection</name>
     <message>
-        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
-        <translation>Houdt je Mac wakker – met een vleugje beweging.</translation>
+        <source>Hält deinen Computer wach – mit einem Hauch Bewegung.</source>
+        <translation>Houdt je computer wakker – met een vleugje beweging.</translation>
     </message>
 </context>
 <context>
@@ -145,32 +145,44 @@
         <translation>URL naar klembord kopiëren</translation>
     </message>
     <message>
-        <source>Kurzbefehle &amp; Automatisierung</source>
-        <translation>Opdrachten en automatisering</translation>
-    </message>
-    <message>
-        <source>Kurzbefehle &amp; Siri</source>
-        <translation>Opdrachten en Siri</translation>
-    </message>
-    <message>
-        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
-        <translation>‘Start Morvane’, ‘Schakel Morvane uit’ – of eigen opdrachten in de Opdrachten-app.</translation>
-    </message>
-    <message>
-        <source>Fokus-Filter</source>
-        <translation>Focusfilter</translation>
-    </message>
-    <message>
-        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
-        <translation>Voeg Morvane in een focus zoals ‘Werk’ toe onder ‘Focusfilters’.</translation>
-    </message>
-    <message>
         <source>URL-Befehle</source>
         <translation>URL-opdrachten</translation>
     </message>
     <message>
-        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
-        <translation>Voor Raycast, Alfred, scripts of Terminal (open &quot;…&quot;).</translation>
+        <source>Befehl in die Zwischenablage kopieren</source>
+        <translation>Opdracht naar klembord kopiëren</translation>
+    </message>
+    <message>
+        <source>Befehle &amp; Automatisierung</source>
+        <translation>Opdrachten en automatisering</translation>
+    </message>
+    <message>
+        <source>D-Bus-Schnittstelle</source>
+        <translation>D-Bus-interface</translation>
+    </message>
+    <message>
+        <source>Einschalten, Ausschalten, Umschalten und Status über den Sitzungsbus – zum Beispiel für 30 Minuten:</source>
+        <translation>Inschakelen, uitschakelen, omschakelen en status via de sessiebus – bijvoorbeeld voor 30 minuten:</translation>
+    </message>
+    <message>
+        <source>Desktop-Aktionen</source>
+        <translation>Bureaubladacties</translation>
+    </message>
+    <message>
+        <source>„Starten“, „Ausschalten“ und „Umschalten“ stehen im Kontextmenü von Morvane in deinem Anwendungsmenü oder Dock.</source>
+        <translation>‘Starten’, ‘Uitschakelen’ en ‘Omschakelen’ staan in het contextmenu van Morvane in je programmamenu of dock.</translation>
+    </message>
+    <message>
+        <source>Filter für Arbeitsphasen</source>
+        <translation>Filter voor werkfasen</translation>
+    </message>
+    <message>
+        <source>SetFocusFilter mit true zu Beginn einer Arbeitsphase und mit false an ihrem Ende aufrufen: Morvane läuft so lange mit, wenn es nicht schon lief.</source>
+        <translation>Roep SetFocusFilter aan met true aan het begin van een werkfase en met false aan het einde: Morvane loopt zo lang mee, als het nog niet liep.</translation>
+    </message>
+    <message>
+        <source>Für Skripte, Anwendungsstarter oder das Terminal (xdg-open &quot;…&quot;).</source>
+        <translation>Voor scripts, programmastarters of de terminal (xdg-open &quot;…&quot;).</translation>
     </message>
 </context>
 <context>
@@ -215,10 +227,6 @@
         <translation>Starten bij inloggen</translation>
     </message>
     <message>
-        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
-        <translation>Morvane start automatisch wanneer je inlogt op je Mac.</translation>
-    </message>
-    <message>
         <source>Beim Start sofort einschalten</source>
         <translation>Direct inschakelen bij starten</translation>
     </message>
@@ -239,10 +247,6 @@
         <translation>Sneltoets</translation>
     </message>
     <message>
-        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
-        <translation>Schakelt Morvane vanuit elke app in en uit. Gebruik minstens ⌘, ⌃ of ⌥.</translation>
-    </message>
-    <message>
         <source>Globales Tastenkürzel</source>
         <translation>Globale sneltoets</translation>
     </message>
@@ -259,32 +263,8 @@
         <translation>Toestemmingen</translation>
     </message>
     <message>
-        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
-        <translation>Staat Morvane in de lijst aan maar wordt het hier niet herkend, dan hoort het onderdeel bij een oudere versie: verwijder het met ‘–’ en geef daarna opnieuw toegang.</translation>
-    </message>
-    <message>
-        <source>Bedienungshilfen</source>
-        <translation>Toegankelijkheid</translation>
-    </message>
-    <message>
-        <source>Freigegeben – alles bereit.</source>
-        <translation>Toegestaan – alles klaar.</translation>
-    </message>
-    <message>
-        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
-        <translation>Niet toegestaan – bewegingen zijn geblokkeerd.</translation>
-    </message>
-    <message>
-        <source>Freigeben</source>
-        <translation>Toestaan</translation>
-    </message>
-    <message>
         <source>Erneut prüfen</source>
         <translation>Opnieuw controleren</translation>
-    </message>
-    <message>
-        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
-        <translation>Vraagt macOS opnieuw of toegang tot toegankelijkheid is verleend.</translation>
     </message>
     <message>
         <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
@@ -309,6 +289,34 @@
     <message>
         <source>Zurücksetzen</source>
         <translation>Herstel</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Computer anmeldest.</source>
+        <translation>Morvane start automatisch wanneer je inlogt op je computer.</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens Ctrl, Super oder Alt verwenden.</source>
+        <translation>Schakelt Morvane vanuit elke app in en uit. Gebruik minstens Ctrl, Super of Alt.</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt den Zeiger über die XTest-Erweiterung des X-Servers. Unter Wayland gibt es sie nur in einer X11-Sitzung.</source>
+        <translation>Morvane beweegt de aanwijzer via de XTest-extensie van de X-server. Onder Wayland is die er alleen in een X11-sessie.</translation>
+    </message>
+    <message>
+        <source>Eingaben über XTest</source>
+        <translation>Invoer via XTest</translation>
+    </message>
+    <message>
+        <source>Vorhanden – alles bereit.</source>
+        <translation>Beschikbaar – alles klaar.</translation>
+    </message>
+    <message>
+        <source>Nicht vorhanden – Bewegungen sind blockiert.</source>
+        <translation>Niet beschikbaar – bewegingen zijn geblokkeerd.</translation>
+    </message>
+    <message>
+        <source>Prüft erneut, ob der X-Server die XTest-Erweiterung anbietet.</source>
+        <translation>Controleert opnieuw of de X-server de XTest-extensie aanbiedt.</translation>
     </message>
 </context>
 <context>
@@ -344,58 +352,45 @@
 <context>
     <name>InstallLocation</name>
     <message>
-        <source>Morvane in den Ordner „Programme“ ziehen</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Sleep Morvane naar de map Apps</translation>
-    </message>
-    <message>
-        <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Morvane draait vanuit de schijfkopie of vanuit ‘Downloads’. Sleep het naar de map Apps en start het van daaruit – anders gaat de toegang voor toegankelijkheid bij het verplaatsen verloren.</translation>
-    </message>
-    <message>
-        <source>Ordner „Programme“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Map Apps openen en stoppen</translation>
-    </message>
-    <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
         <translation>Toch hier starten</translation>
+    </message>
+    <message>
+        <source>Morvane in den Ordner „Applications“ verschieben</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Morvane naar de map ‘Applications’ verplaatsen</translation>
+    </message>
+    <message>
+        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Morvane draait nu vanuit ‘Downloads’ of vanaf een verwisselbare schijf. Verplaats het naar de map ‘Applications’ in je thuismap en start het daarvandaan – anders vindt het inloggen het niet meer zodra het hier verdwijnt.</translation>
+    </message>
+    <message>
+        <source>Ordner „Applications“ öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <translation>Map ‘Applications’ openen en stoppen</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
-        <source>Morvane hält deinen Mac wach.</source>
-        <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation>Morvane houdt je Mac wakker.</translation>
-    </message>
-    <message>
-        <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
-        <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation>Morvane houdt je Mac %1 minuten wakker.</translation>
-    </message>
-    <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
         <translation>Morvane staat uit.</translation>
     </message>
-</context>
-<context>
-    <name>KeyChoice</name>
     <message>
-        <source>⇧ Umschalt</source>
-        <extracomment>Taste: Shift</extracomment>
-        <translation>⇧ Shift</translation>
+        <source>Morvane hält deinen Computer wach.</source>
+        <extracomment>Answer of the start action without a time limit</extracomment>
+        <translation>Morvane houdt je computer wakker.</translation>
     </message>
-    <message>
-        <source>⌃ Control</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Option</translation>
+    <message numerus="yes">
+        <source>Morvane hält deinen Computer %n Minuten lang wach.</source>
+        <extracomment>Answer of the start action with a duration in minutes</extracomment>
+        <translation>
+            <numerusform>Morvane houdt je computer %n minuut wakker.</numerusform>
+            <numerusform>Morvane houdt je computer %n minuten wakker.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -447,7 +442,7 @@
     </message>
     <message>
         <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>Het menubalksymbool wiegt zachtjes heen en weer zolang Morvane je Mac actief wakker houdt.</translation>
+        <translation>Het menubalksymbool wiegt zachtjes heen en weer zolang Morvane je computer actief wakker houdt.</translation>
     </message>
 </context>
 <context>
@@ -569,18 +564,18 @@
     </message>
     <message>
         <source>Taste</source>
-        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bildschirmleser sichtbar)</extracomment>
         <translation>Toets</translation>
-    </message>
-    <message>
-        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
-        <extracomment>Tooltip der Tastenauswahl</extracomment>
-        <translation>Welke toets wordt ingedrukt. Shift, Control en Option doen op zichzelf niets; F16, F18 en F19 zijn op de meeste Macs niet toegewezen.</translation>
     </message>
     <message>
         <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
         <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
         <translation>Klikken komen precies terecht waar de aanwijzer staat.</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Shift, Ctrl und Alt lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Computern unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>Welke toets wordt ingedrukt. Shift, Ctrl en Alt doen op zichzelf niets; F16, F18 en F19 zijn op de meeste computers niet toegewezen.</translation>
     </message>
 </context>
 <context>
@@ -663,24 +658,24 @@
 <context>
     <name>PermissionBanner</name>
     <message>
-        <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation>macOS staat synthetische muis- en toetsenbordinvoer alleen toe voor apps met toegang onder Privacy en beveiliging › Toegankelijkheid.</translation>
+        <source>Synthetische Maus- und Tastatureingaben laufen über die XTest-Erweiterung des X-Servers.</source>
+        <translation>Synthetische muis- en toetsenbordinvoer loopt via de XTest-extensie van de X-server.</translation>
     </message>
     <message>
-        <source>Bedienungshilfen freigeben</source>
-        <translation>Toegankelijkheid toestaan</translation>
+        <source>XTest-Erweiterung fehlt</source>
+        <translation>XTest-extensie ontbreekt</translation>
     </message>
     <message>
-        <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation>Zonder toegang kan Morvane de aanwijzer niet bewegen.</translation>
+        <source>Ohne XTest kann Morvane den Zeiger nicht bewegen.</source>
+        <translation>Zonder XTest kan Morvane de aanwijzer niet bewegen.</translation>
     </message>
     <message>
-        <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation>Al ingeschakeld? Dan hoort het onderdeel bij een oudere versie: verwijder het met ‘–’ en geef opnieuw toegang.</translation>
+        <source>Unter Wayland: in einer X11-Sitzung anmelden, dann erneut prüfen.</source>
+        <translation>Onder Wayland: log in met een X11-sessie en controleer opnieuw.</translation>
     </message>
     <message>
-        <source>Freigeben</source>
-        <translation>Toestaan</translation>
+        <source>Erneut prüfen</source>
+        <translation>Opnieuw controleren</translation>
     </message>
 </context>
 <context>
@@ -745,10 +740,6 @@
         <translation>Voeg app toe</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
-        <translation>Kies een geopende app of voeg een willekeurige app uit de map Apps toe.</translation>
-    </message>
-    <message>
         <source>Laufende Apps</source>
         <translation>Geopende apps</translation>
     </message>
@@ -777,10 +768,6 @@
         <translation>Pauzeer bij schermvergrendeling</translation>
     </message>
     <message>
-        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
-        <translation>Geen bewegingen zolang de Mac vergrendeld is.</translation>
-    </message>
-    <message>
         <source>Akku-Schutz</source>
         <translation>Batterijbescherming</translation>
     </message>
@@ -791,6 +778,14 @@
     <message>
         <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
         <translation>Daalt de batterij op batterijstroom tot deze waarde, dan schakelt Morvane zichzelf uit.</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
+        <translation>Kies een app die nu open is, of voeg een app uit de programmamap toe.</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
+        <translation>Geen bewegingen zolang het scherm vergrendeld is.</translation>
     </message>
 </context>
 <context>
@@ -858,8 +853,8 @@
         <translation>Beëindigt een lopende sessie vanzelf.</translation>
     </message>
     <message>
-        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
-        <translation>Beperkt elke sessie, hoe die ook is gestart – zodat de Mac niet per ongeluk de hele nacht wakker blijft.</translation>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Computer nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>Beperkt elke sessie, hoe die ook is gestart – zodat de computer niet per ongeluk de hele nacht wakker blijft.</translation>
     </message>
 </context>
 <context>
@@ -932,12 +927,12 @@
         <translation>Symbool, resterende tijd en animatie in de menubalk</translation>
     </message>
     <message>
-        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
-        <translation>Opdrachten, Siri, focusfilter en URL-opdrachten</translation>
-    </message>
-    <message>
         <source>Sprache, Updates, Version und Website</source>
         <translation>Taal, updates, versie en website</translation>
+    </message>
+    <message>
+        <source>D-Bus, Desktop-Aktionen und URL-Befehle</source>
+        <translation>D-Bus, bureaubladacties en URL-opdrachten</translation>
     </message>
 </context>
 <context>
@@ -972,10 +967,6 @@
     <message>
         <source>Heute</source>
         <translation>Vandaag</translation>
-    </message>
-    <message>
-        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
-        <translation>Zo lang heeft Morvane je Mac vandaag wakker gehouden (zonder pauzes).</translation>
     </message>
     <message>
         <source>7 Tage</source>
@@ -1045,6 +1036,10 @@
             <numerusform>%n dag</numerusform>
             <numerusform>%n dagen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Computer heute wach gehalten (ohne Pausen).</source>
+        <translation>Zo lang heeft Morvane je computer vandaag wakker gehouden (zonder pauzes).</translation>
     </message>
 </context>
 <context>
@@ -1195,18 +1190,6 @@
     </message>
 </context>
 <context>
-    <name>morvane</name>
-    <message>
-        <source>Programme (*.desktop)</source>
-        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
-        <translation>Apps (*.desktop)</translation>
-    </message>
-    <message>
-        <source>Hinzufügen</source>
-        <translation>Voeg toe</translation>
-    </message>
-</context>
-<context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
@@ -1228,23 +1211,14 @@
 <context>
     <name>morvane::HeroCardTexts</name>
     <message>
-        <source>Aus</source>
-        <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation>Uit</translation>
-    </message>
-    <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
         <translation>Gereed</translation>
     </message>
     <message>
         <source>Wach</source>
-        <extracomment>Status: hält den Mac aktiv wach</extracomment>
+        <extracomment>Status: hält den Computer aktiv wach</extracomment>
         <translation>Wakker</translation>
-    </message>
-    <message>
-        <source>Dein Mac darf schlafen.</source>
-        <translation>Je Mac mag sluimeren.</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
@@ -1299,6 +1273,16 @@
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
         <translation>Morvane inschakelen tot het einde van de werkdag om %1. Het tijdstip stel je in bij Instellingen.</translation>
     </message>
+    <message>
+        <source>Aus</source>
+        <comment>Status</comment>
+        <extracomment>Titel der Statuskarte: Morvane ist ausgeschaltet (nicht der Schalterwert „Aus“)</extracomment>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Dein Computer darf schlafen.</source>
+        <translation>Je computer mag sluimeren.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
@@ -1315,16 +1299,8 @@
         <translation>Timer afgelopen.</translation>
     </message>
     <message>
-        <source>Fokus beendet.</source>
-        <translation>Focus beëindigd.</translation>
-    </message>
-    <message>
         <source>Gestoppt: Akku bei %1.</source>
         <translation>Gestopt: batterij op %1.</translation>
-    </message>
-    <message>
-        <source>Freigabe fehlt</source>
-        <translation>Toegang ontbreekt</translation>
     </message>
     <message>
         <source>Pausiert</source>
@@ -1336,20 +1312,28 @@
         <translation>Wacht op app</translation>
     </message>
     <message>
-        <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation>Geef Morvane toegang tot toegankelijkheid.</translation>
-    </message>
-    <message>
         <source>Der Bildschirm ist gesperrt.</source>
         <translation>Het scherm is vergrendeld.</translation>
     </message>
     <message>
-        <source>Der Mac schläft gerade.</source>
-        <translation>De Mac sluimert.</translation>
-    </message>
-    <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>Aan de app-voorwaarde wordt nu niet voldaan.</translation>
+    </message>
+    <message>
+        <source>Arbeitsphase beendet.</source>
+        <translation>Werkfase beëindigd.</translation>
+    </message>
+    <message>
+        <source>XTest fehlt</source>
+        <translation>XTest ontbreekt</translation>
+    </message>
+    <message>
+        <source>Der X-Server bietet die XTest-Erweiterung nicht an.</source>
+        <translation>De X-server biedt de XTest-extensie niet aan.</translation>
+    </message>
+    <message>
+        <source>Der Computer schläft gerade.</source>
+        <translation>De computer sluimert.</translation>
     </message>
 </context>
 <context>
@@ -1382,11 +1366,6 @@
         <translation>laadt op</translation>
     </message>
     <message>
-        <source>Netzteil</source>
-        <comment>Mac hängt am Stromnetz</comment>
-        <translation>Netstroom</translation>
-    </message>
-    <message>
         <source>Akku jetzt: %1 · %2</source>
         <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
         <translation>Batterij nu: %1 · %2</translation>
@@ -1395,6 +1374,23 @@
         <source>unter %1</source>
         <extracomment>Schwelle des Akku-Schutzes</extracomment>
         <translation>onder %1</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Computer hängt am Stromnetz</comment>
+        <translation>Netstroom</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesTabModel</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>Apps (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Voeg toe</translation>
     </message>
 </context>
 <context>

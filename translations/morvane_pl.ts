@@ -48,10 +48,6 @@
         <translation>Język</translation>
     </message>
     <message>
-        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
-        <translation>Język Morvane – niezależny od języka Twojego Maca.</translation>
-    </message>
-    <message>
         <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
         <translation>Nowy język zacznie obowiązywać po ponownym uruchomieniu Morvane.</translation>
     </message>
@@ -78,6 +74,10 @@
     <message>
         <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
         <translation>Napisz do nas e-mail, jeśli masz pytania lub problemy.</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Computers.</source>
+        <translation>Język Morvane – niezależny od języka Twojego komputera.</translation>
     </message>
 </context>
 <context>
@@ -113,8 +113,8 @@
 <context>
     <name>AppHeaderSection</name>
     <message>
-        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
-        <translation>Nie pozwala Twojemu Macowi zasnąć – z odrobiną ruchu.</translation>
+        <source>Hält deinen Computer wach – mit einem Hauch Bewegung.</source>
+        <translation>Nie pozwala Twojemu komputerowi zasnąć – z odrobiną ruchu.</translation>
     </message>
 </context>
 <context>
@@ -145,32 +145,44 @@
         <translation>Kopiuj URL do schowka</translation>
     </message>
     <message>
-        <source>Kurzbefehle &amp; Automatisierung</source>
-        <translation>Skróty i automatyzacja</translation>
-    </message>
-    <message>
-        <source>Kurzbefehle &amp; Siri</source>
-        <translation>Skróty i Siri</translation>
-    </message>
-    <message>
-        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
-        <translation>„Uruchom Morvane”, „Wyłącz Morvane” – lub własne skróty w aplikacji Skróty.</translation>
-    </message>
-    <message>
-        <source>Fokus-Filter</source>
-        <translation>Filtr skupienia</translation>
-    </message>
-    <message>
-        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
-        <translation>W trybie skupienia, np. „Praca”, dodaj Morvane w sekcji „Filtry skupienia”.</translation>
-    </message>
-    <message>
         <source>URL-Befehle</source>
         <translation>Polecenia URL</translation>
     </message>
     <message>
-        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
-        <translation>Dla Raycast, Alfred, skryptów lub Terminala (open &quot;…&quot;).</translation>
+        <source>Befehl in die Zwischenablage kopieren</source>
+        <translation>Skopiuj polecenie do schowka</translation>
+    </message>
+    <message>
+        <source>Befehle &amp; Automatisierung</source>
+        <translation>Polecenia i automatyzacja</translation>
+    </message>
+    <message>
+        <source>D-Bus-Schnittstelle</source>
+        <translation>Interfejs D-Bus</translation>
+    </message>
+    <message>
+        <source>Einschalten, Ausschalten, Umschalten und Status über den Sitzungsbus – zum Beispiel für 30 Minuten:</source>
+        <translation>Włączanie, wyłączanie, przełączanie i stan przez magistralę sesji – na przykład na 30 minut:</translation>
+    </message>
+    <message>
+        <source>Desktop-Aktionen</source>
+        <translation>Akcje pulpitu</translation>
+    </message>
+    <message>
+        <source>„Starten“, „Ausschalten“ und „Umschalten“ stehen im Kontextmenü von Morvane in deinem Anwendungsmenü oder Dock.</source>
+        <translation>„Uruchom”, „Wyłącz” i „Przełącz” są w menu kontekstowym Morvane w menu aplikacji lub doku.</translation>
+    </message>
+    <message>
+        <source>Filter für Arbeitsphasen</source>
+        <translation>Filtr faz pracy</translation>
+    </message>
+    <message>
+        <source>SetFocusFilter mit true zu Beginn einer Arbeitsphase und mit false an ihrem Ende aufrufen: Morvane läuft so lange mit, wenn es nicht schon lief.</source>
+        <translation>Wywołaj SetFocusFilter z true na początku fazy pracy i z false na jej końcu: Morvane działa przez ten czas, jeśli nie działał już wcześniej.</translation>
+    </message>
+    <message>
+        <source>Für Skripte, Anwendungsstarter oder das Terminal (xdg-open &quot;…&quot;).</source>
+        <translation>Dla skryptów, programów uruchamiających lub terminala (xdg-open &quot;…&quot;).</translation>
     </message>
 </context>
 <context>
@@ -215,10 +227,6 @@
         <translation>Uruchamiaj przy logowaniu</translation>
     </message>
     <message>
-        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
-        <translation>Morvane uruchamia się automatycznie, gdy logujesz się na Macu.</translation>
-    </message>
-    <message>
         <source>Beim Start sofort einschalten</source>
         <translation>Włączaj od razu po uruchomieniu</translation>
     </message>
@@ -239,10 +247,6 @@
         <translation>Skrót klawiszowy</translation>
     </message>
     <message>
-        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
-        <translation>Włącza i wyłącza Morvane z dowolnej aplikacji. Użyj co najmniej ⌘, ⌃ lub ⌥.</translation>
-    </message>
-    <message>
         <source>Globales Tastenkürzel</source>
         <translation>Globalny skrót</translation>
     </message>
@@ -259,32 +263,8 @@
         <translation>Uprawnienia</translation>
     </message>
     <message>
-        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
-        <translation>Jeśli Morvane jest włączony na liście, ale nie jest tu rozpoznawany, wpis należy do starszej wersji: usuń go przyciskiem „–”, a potem zezwól ponownie.</translation>
-    </message>
-    <message>
-        <source>Bedienungshilfen</source>
-        <translation>Dostępność</translation>
-    </message>
-    <message>
-        <source>Freigegeben – alles bereit.</source>
-        <translation>Zezwolono – wszystko gotowe.</translation>
-    </message>
-    <message>
-        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
-        <translation>Brak zgody – ruchy są zablokowane.</translation>
-    </message>
-    <message>
-        <source>Freigeben</source>
-        <translation>Zezwól</translation>
-    </message>
-    <message>
         <source>Erneut prüfen</source>
         <translation>Sprawdź ponownie</translation>
-    </message>
-    <message>
-        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
-        <translation>Ponownie pyta macOS, czy jest zgoda na dostępność.</translation>
     </message>
     <message>
         <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
@@ -309,6 +289,34 @@
     <message>
         <source>Zurücksetzen</source>
         <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Computer anmeldest.</source>
+        <translation>Morvane uruchamia się automatycznie, gdy logujesz się na komputerze.</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens Ctrl, Super oder Alt verwenden.</source>
+        <translation>Włącza i wyłącza Morvane z dowolnej aplikacji. Użyj co najmniej Ctrl, Super lub Alt.</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt den Zeiger über die XTest-Erweiterung des X-Servers. Unter Wayland gibt es sie nur in einer X11-Sitzung.</source>
+        <translation>Morvane porusza wskaźnikiem przez rozszerzenie XTest serwera X. W Wayland jest ono dostępne tylko w sesji X11.</translation>
+    </message>
+    <message>
+        <source>Eingaben über XTest</source>
+        <translation>Wejście przez XTest</translation>
+    </message>
+    <message>
+        <source>Vorhanden – alles bereit.</source>
+        <translation>Dostępne – wszystko gotowe.</translation>
+    </message>
+    <message>
+        <source>Nicht vorhanden – Bewegungen sind blockiert.</source>
+        <translation>Niedostępne – ruchy są zablokowane.</translation>
+    </message>
+    <message>
+        <source>Prüft erneut, ob der X-Server die XTest-Erweiterung anbietet.</source>
+        <translation>Ponownie sprawdza, czy serwer X udostępnia rozszerzenie XTest.</translation>
     </message>
 </context>
 <context>
@@ -344,58 +352,46 @@
 <context>
     <name>InstallLocation</name>
     <message>
-        <source>Morvane in den Ordner „Programme“ ziehen</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Przenieś Morvane do folderu Aplikacje</translation>
-    </message>
-    <message>
-        <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Morvane działa z obrazu dysku lub z folderu „Pobrane”. Przenieś go do folderu Aplikacje i uruchom stamtąd – w przeciwnym razie zgoda na dostępność zostanie utracona przy przenoszeniu.</translation>
-    </message>
-    <message>
-        <source>Ordner „Programme“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Otwórz folder Aplikacje i zakończ</translation>
-    </message>
-    <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
         <translation>Uruchom tutaj mimo to</translation>
+    </message>
+    <message>
+        <source>Morvane in den Ordner „Applications“ verschieben</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Przenieś Morvane do folderu „Applications”</translation>
+    </message>
+    <message>
+        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Morvane działa teraz z folderu „Pobrane” lub z nośnika wymiennego. Przenieś go do folderu „Applications” w folderze domowym i uruchom stamtąd – inaczej logowanie nie znajdzie go, gdy zniknie stąd.</translation>
+    </message>
+    <message>
+        <source>Ordner „Applications“ öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <translation>Otwórz folder „Applications” i zakończ</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
-        <source>Morvane hält deinen Mac wach.</source>
-        <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation>Morvane nie pozwala Twojemu Macowi zasnąć.</translation>
-    </message>
-    <message>
-        <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
-        <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation>Morvane nie pozwoli Twojemu Macowi zasnąć przez %1 min.</translation>
-    </message>
-    <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
         <translation>Morvane jest wyłączony.</translation>
     </message>
-</context>
-<context>
-    <name>KeyChoice</name>
     <message>
-        <source>⇧ Umschalt</source>
-        <extracomment>Taste: Shift</extracomment>
-        <translation>⇧ Shift</translation>
+        <source>Morvane hält deinen Computer wach.</source>
+        <extracomment>Answer of the start action without a time limit</extracomment>
+        <translation>Morvane nie pozwala Twojemu komputerowi zasnąć.</translation>
     </message>
-    <message>
-        <source>⌃ Control</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Option</translation>
+    <message numerus="yes">
+        <source>Morvane hält deinen Computer %n Minuten lang wach.</source>
+        <extracomment>Answer of the start action with a duration in minutes</extracomment>
+        <translation>
+            <numerusform>Morvane nie pozwoli Twojemu komputerowi zasnąć przez %n minutę.</numerusform>
+            <numerusform>Morvane nie pozwoli Twojemu komputerowi zasnąć przez %n minuty.</numerusform>
+            <numerusform>Morvane nie pozwoli Twojemu komputerowi zasnąć przez %n minut.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -447,7 +443,7 @@
     </message>
     <message>
         <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>Ikona na pasku menu delikatnie się kołysze, gdy Morvane aktywnie nie pozwala Macowi zasnąć.</translation>
+        <translation>Ikona na pasku menu delikatnie się kołysze, gdy Morvane aktywnie nie pozwala komputerowi zasnąć.</translation>
     </message>
 </context>
 <context>
@@ -569,18 +565,18 @@
     </message>
     <message>
         <source>Taste</source>
-        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bildschirmleser sichtbar)</extracomment>
         <translation>Klawisz</translation>
-    </message>
-    <message>
-        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
-        <extracomment>Tooltip der Tastenauswahl</extracomment>
-        <translation>Który klawisz naciskać. Shift, Control i Option same niczego nie wywołują; F16, F18 i F19 są na większości Maców nieprzypisane.</translation>
     </message>
     <message>
         <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
         <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
         <translation>Kliknięcia trafiają dokładnie tam, gdzie jest wskaźnik.</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Shift, Ctrl und Alt lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Computern unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>Który klawisz naciskać. Shift, Ctrl i Alt same niczego nie wywołują; F16, F18 i F19 są na większości komputerów nieprzypisane.</translation>
     </message>
 </context>
 <context>
@@ -663,24 +659,24 @@
 <context>
     <name>PermissionBanner</name>
     <message>
-        <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation>macOS pozwala na syntetyczne sygnały myszy i klawiatury tylko aplikacjom z uprawnieniem w Prywatność i ochrona › Dostępność.</translation>
+        <source>Synthetische Maus- und Tastatureingaben laufen über die XTest-Erweiterung des X-Servers.</source>
+        <translation>Syntetyczne zdarzenia myszy i klawiatury przechodzą przez rozszerzenie XTest serwera X.</translation>
     </message>
     <message>
-        <source>Bedienungshilfen freigeben</source>
-        <translation>Zezwól na dostępność</translation>
+        <source>XTest-Erweiterung fehlt</source>
+        <translation>Brak rozszerzenia XTest</translation>
     </message>
     <message>
-        <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation>Bez uprawnienia Morvane nie może poruszać wskaźnikiem.</translation>
+        <source>Ohne XTest kann Morvane den Zeiger nicht bewegen.</source>
+        <translation>Bez XTest Morvane nie może poruszać wskaźnikiem.</translation>
     </message>
     <message>
-        <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation>Już włączone? W takim razie wpis należy do starszej wersji: usuń go przyciskiem „–” i zezwól ponownie.</translation>
+        <source>Unter Wayland: in einer X11-Sitzung anmelden, dann erneut prüfen.</source>
+        <translation>W Wayland: zaloguj się do sesji X11, a potem sprawdź ponownie.</translation>
     </message>
     <message>
-        <source>Freigeben</source>
-        <translation>Zezwól</translation>
+        <source>Erneut prüfen</source>
+        <translation>Sprawdź ponownie</translation>
     </message>
 </context>
 <context>
@@ -745,10 +741,6 @@
         <translation>Dodaj aplikację</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
-        <translation>Wybierz otwartą aplikację lub dodaj dowolną aplikację z folderu Aplikacje.</translation>
-    </message>
-    <message>
         <source>Laufende Apps</source>
         <translation>Otwarte aplikacje</translation>
     </message>
@@ -777,10 +769,6 @@
         <translation>Wstrzymaj przy blokadzie ekranu</translation>
     </message>
     <message>
-        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
-        <translation>Brak ruchów, gdy Mac jest zablokowany.</translation>
-    </message>
-    <message>
         <source>Akku-Schutz</source>
         <translation>Ochrona baterii</translation>
     </message>
@@ -791,6 +779,14 @@
     <message>
         <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
         <translation>Gdy przy zasilaniu z baterii poziom spadnie do tej wartości, Morvane się wyłączy.</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
+        <translation>Wybierz otwartą teraz aplikację albo dodaj dowolną aplikację z folderu aplikacji.</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
+        <translation>Brak ruchów, gdy ekran jest zablokowany.</translation>
     </message>
 </context>
 <context>
@@ -858,8 +854,8 @@
         <translation>Sam kończy trwającą sesję.</translation>
     </message>
     <message>
-        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
-        <translation>Ogranicza każdą sesję, niezależnie od sposobu jej rozpoczęcia – aby Mac przypadkiem nie czuwał całą noc.</translation>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Computer nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>Ogranicza każdą sesję, niezależnie od sposobu jej rozpoczęcia – aby komputer przypadkiem nie czuwał całą noc.</translation>
     </message>
 </context>
 <context>
@@ -932,12 +928,12 @@
         <translation>Ikona, pozostały czas i animacja na pasku menu</translation>
     </message>
     <message>
-        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
-        <translation>Skróty, Siri, filtr skupienia i polecenia URL</translation>
-    </message>
-    <message>
         <source>Sprache, Updates, Version und Website</source>
         <translation>Język, uaktualnienia, wersja i strona WWW</translation>
+    </message>
+    <message>
+        <source>D-Bus, Desktop-Aktionen und URL-Befehle</source>
+        <translation>D-Bus, akcje pulpitu i polecenia URL</translation>
     </message>
 </context>
 <context>
@@ -972,10 +968,6 @@
     <message>
         <source>Heute</source>
         <translation>Dziś</translation>
-    </message>
-    <message>
-        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
-        <translation>Tak długo Morvane nie pozwalał dziś Twojemu Macowi zasnąć (bez przerw).</translation>
     </message>
     <message>
         <source>7 Tage</source>
@@ -1046,6 +1038,10 @@
             <numerusform>%n dni</numerusform>
             <numerusform>%n dni</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Computer heute wach gehalten (ohne Pausen).</source>
+        <translation>Jak długo Morvane nie pozwalał dziś zasnąć Twojemu komputerowi (bez przerw).</translation>
     </message>
 </context>
 <context>
@@ -1196,18 +1192,6 @@
     </message>
 </context>
 <context>
-    <name>morvane</name>
-    <message>
-        <source>Programme (*.desktop)</source>
-        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
-        <translation>Aplikacje (*.desktop)</translation>
-    </message>
-    <message>
-        <source>Hinzufügen</source>
-        <translation>Dodaj</translation>
-    </message>
-</context>
-<context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
@@ -1229,23 +1213,14 @@
 <context>
     <name>morvane::HeroCardTexts</name>
     <message>
-        <source>Aus</source>
-        <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation>Wył.</translation>
-    </message>
-    <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
         <translation>Gotowy</translation>
     </message>
     <message>
         <source>Wach</source>
-        <extracomment>Status: hält den Mac aktiv wach</extracomment>
+        <extracomment>Status: hält den Computer aktiv wach</extracomment>
         <translation>Czuwa</translation>
-    </message>
-    <message>
-        <source>Dein Mac darf schlafen.</source>
-        <translation>Twój Mac może przejść w stan uśpienia.</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
@@ -1300,6 +1275,16 @@
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
         <translation>Włącz Morvane do końca pracy o %1. Godzinę ustawiasz w Ustawieniach.</translation>
     </message>
+    <message>
+        <source>Aus</source>
+        <comment>Status</comment>
+        <extracomment>Titel der Statuskarte: Morvane ist ausgeschaltet (nicht der Schalterwert „Aus“)</extracomment>
+        <translation>Wyłączony</translation>
+    </message>
+    <message>
+        <source>Dein Computer darf schlafen.</source>
+        <translation>Twój komputer może przejść w stan uśpienia.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
@@ -1316,16 +1301,8 @@
         <translation>Minutnik upłynął.</translation>
     </message>
     <message>
-        <source>Fokus beendet.</source>
-        <translation>Skupienie zakończone.</translation>
-    </message>
-    <message>
         <source>Gestoppt: Akku bei %1.</source>
         <translation>Zatrzymano: bateria na poziomie %1.</translation>
-    </message>
-    <message>
-        <source>Freigabe fehlt</source>
-        <translation>Brak uprawnienia</translation>
     </message>
     <message>
         <source>Pausiert</source>
@@ -1337,20 +1314,28 @@
         <translation>Czeka na aplikację</translation>
     </message>
     <message>
-        <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation>Zezwól Morvane na dostęp do funkcji dostępności.</translation>
-    </message>
-    <message>
         <source>Der Bildschirm ist gesperrt.</source>
         <translation>Ekran jest zablokowany.</translation>
     </message>
     <message>
-        <source>Der Mac schläft gerade.</source>
-        <translation>Mac jest uśpiony.</translation>
-    </message>
-    <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>Warunek aplikacji nie jest teraz spełniony.</translation>
+    </message>
+    <message>
+        <source>Arbeitsphase beendet.</source>
+        <translation>Faza pracy zakończona.</translation>
+    </message>
+    <message>
+        <source>XTest fehlt</source>
+        <translation>Brak XTest</translation>
+    </message>
+    <message>
+        <source>Der X-Server bietet die XTest-Erweiterung nicht an.</source>
+        <translation>Serwer X nie udostępnia rozszerzenia XTest.</translation>
+    </message>
+    <message>
+        <source>Der Computer schläft gerade.</source>
+        <translation>Komputer jest uśpiony.</translation>
     </message>
 </context>
 <context>
@@ -1383,11 +1368,6 @@
         <translation>ładowanie</translation>
     </message>
     <message>
-        <source>Netzteil</source>
-        <comment>Mac hängt am Stromnetz</comment>
-        <translation>Zasilacz</translation>
-    </message>
-    <message>
         <source>Akku jetzt: %1 · %2</source>
         <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
         <translation>Bateria teraz: %1 · %2</translation>
@@ -1396,6 +1376,23 @@
         <source>unter %1</source>
         <extracomment>Schwelle des Akku-Schutzes</extracomment>
         <translation>poniżej %1</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Computer hängt am Stromnetz</comment>
+        <translation>Zasilacz</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesTabModel</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>Aplikacje (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Dodaj</translation>
     </message>
 </context>
 <context>

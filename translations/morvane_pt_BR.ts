@@ -48,10 +48,6 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
-        <translation>Idioma do Morvane – independente do idioma do seu Mac.</translation>
-    </message>
-    <message>
         <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
         <translation>O novo idioma vale depois que o Morvane reiniciar.</translation>
     </message>
@@ -78,6 +74,10 @@
     <message>
         <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
         <translation>Envie um e-mail se tiver dúvidas ou problemas.</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Computers.</source>
+        <translation>Idioma do Morvane – independente do idioma do seu computador.</translation>
     </message>
 </context>
 <context>
@@ -113,8 +113,8 @@
 <context>
     <name>AppHeaderSection</name>
     <message>
-        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
-        <translation>Mantém seu Mac acordado – com um toque de movimento.</translation>
+        <source>Hält deinen Computer wach – mit einem Hauch Bewegung.</source>
+        <translation>Mantém seu computador acordado – com um toque de movimento.</translation>
     </message>
 </context>
 <context>
@@ -145,32 +145,44 @@
         <translation>Copiar URL para a área de transferência</translation>
     </message>
     <message>
-        <source>Kurzbefehle &amp; Automatisierung</source>
-        <translation>Atalhos e automação</translation>
-    </message>
-    <message>
-        <source>Kurzbefehle &amp; Siri</source>
-        <translation>Atalhos e Siri</translation>
-    </message>
-    <message>
-        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
-        <translation>“Iniciar Morvane”, “Desativar Morvane” – ou seus próprios fluxos no app Atalhos.</translation>
-    </message>
-    <message>
-        <source>Fokus-Filter</source>
-        <translation>Filtro de Foco</translation>
-    </message>
-    <message>
-        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
-        <translation>Em um Foco como “Trabalho”, adicione o Morvane em “Filtros de Foco”.</translation>
-    </message>
-    <message>
         <source>URL-Befehle</source>
         <translation>Comandos de URL</translation>
     </message>
     <message>
-        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
-        <translation>Para Raycast, Alfred, scripts ou o Terminal (open &quot;…&quot;).</translation>
+        <source>Befehl in die Zwischenablage kopieren</source>
+        <translation>Copiar o comando para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Befehle &amp; Automatisierung</source>
+        <translation>Comandos e automação</translation>
+    </message>
+    <message>
+        <source>D-Bus-Schnittstelle</source>
+        <translation>Interface D-Bus</translation>
+    </message>
+    <message>
+        <source>Einschalten, Ausschalten, Umschalten und Status über den Sitzungsbus – zum Beispiel für 30 Minuten:</source>
+        <translation>Ativar, desativar, alternar e consultar o estado pelo barramento de sessão – por exemplo, por 30 minutos:</translation>
+    </message>
+    <message>
+        <source>Desktop-Aktionen</source>
+        <translation>Ações da área de trabalho</translation>
+    </message>
+    <message>
+        <source>„Starten“, „Ausschalten“ und „Umschalten“ stehen im Kontextmenü von Morvane in deinem Anwendungsmenü oder Dock.</source>
+        <translation>“Iniciar”, “Desativar” e “Alternar” ficam no menu de contexto do Morvane no seu menu de aplicativos ou dock.</translation>
+    </message>
+    <message>
+        <source>Filter für Arbeitsphasen</source>
+        <translation>Filtro para fases de trabalho</translation>
+    </message>
+    <message>
+        <source>SetFocusFilter mit true zu Beginn einer Arbeitsphase und mit false an ihrem Ende aufrufen: Morvane läuft so lange mit, wenn es nicht schon lief.</source>
+        <translation>Chame SetFocusFilter com true no início de uma fase de trabalho e com false no fim: o Morvane fica ativo durante esse tempo, se ainda não estava.</translation>
+    </message>
+    <message>
+        <source>Für Skripte, Anwendungsstarter oder das Terminal (xdg-open &quot;…&quot;).</source>
+        <translation>Para scripts, lançadores de aplicativos ou o terminal (xdg-open &quot;…&quot;).</translation>
     </message>
 </context>
 <context>
@@ -215,10 +227,6 @@
         <translation>Abrir ao iniciar sessão</translation>
     </message>
     <message>
-        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
-        <translation>O Morvane abre automaticamente quando você inicia a sessão no Mac.</translation>
-    </message>
-    <message>
         <source>Beim Start sofort einschalten</source>
         <translation>Ativar ao abrir</translation>
     </message>
@@ -239,10 +247,6 @@
         <translation>Atalho de teclado</translation>
     </message>
     <message>
-        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
-        <translation>Ativa e desativa o Morvane a partir de qualquer app. Use pelo menos ⌘, ⌃ ou ⌥.</translation>
-    </message>
-    <message>
         <source>Globales Tastenkürzel</source>
         <translation>Atalho global</translation>
     </message>
@@ -259,32 +263,8 @@
         <translation>Permissões</translation>
     </message>
     <message>
-        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
-        <translation>Se o Morvane está ativado na lista mas não é reconhecido aqui, o item pertence a uma versão anterior: remova-o com “–” e permita novamente.</translation>
-    </message>
-    <message>
-        <source>Bedienungshilfen</source>
-        <translation>Acessibilidade</translation>
-    </message>
-    <message>
-        <source>Freigegeben – alles bereit.</source>
-        <translation>Permitido – tudo pronto.</translation>
-    </message>
-    <message>
-        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
-        <translation>Não permitido – os movimentos estão bloqueados.</translation>
-    </message>
-    <message>
-        <source>Freigeben</source>
-        <translation>Permitir</translation>
-    </message>
-    <message>
         <source>Erneut prüfen</source>
         <translation>Verificar novamente</translation>
-    </message>
-    <message>
-        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
-        <translation>Pergunta de novo ao macOS se a permissão de acessibilidade existe.</translation>
     </message>
     <message>
         <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
@@ -309,6 +289,34 @@
     <message>
         <source>Zurücksetzen</source>
         <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Computer anmeldest.</source>
+        <translation>O Morvane abre automaticamente quando você inicia a sessão no computador.</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens Ctrl, Super oder Alt verwenden.</source>
+        <translation>Ativa e desativa o Morvane em qualquer app. Use pelo menos Ctrl, Super ou Alt.</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt den Zeiger über die XTest-Erweiterung des X-Servers. Unter Wayland gibt es sie nur in einer X11-Sitzung.</source>
+        <translation>O Morvane move o ponteiro pela extensão XTest do servidor X. No Wayland, ela só existe em uma sessão X11.</translation>
+    </message>
+    <message>
+        <source>Eingaben über XTest</source>
+        <translation>Entrada via XTest</translation>
+    </message>
+    <message>
+        <source>Vorhanden – alles bereit.</source>
+        <translation>Disponível – tudo pronto.</translation>
+    </message>
+    <message>
+        <source>Nicht vorhanden – Bewegungen sind blockiert.</source>
+        <translation>Indisponível – os movimentos estão bloqueados.</translation>
+    </message>
+    <message>
+        <source>Prüft erneut, ob der X-Server die XTest-Erweiterung anbietet.</source>
+        <translation>Verifica novamente se o servidor X oferece a extensão XTest.</translation>
     </message>
 </context>
 <context>
@@ -344,58 +352,45 @@
 <context>
     <name>InstallLocation</name>
     <message>
-        <source>Morvane in den Ordner „Programme“ ziehen</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Mova o Morvane para a pasta Aplicativos</translation>
-    </message>
-    <message>
-        <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>O Morvane está sendo executado da imagem de disco ou de “Downloads”. Mova-o para a pasta Aplicativos e abra-o de lá – caso contrário, a permissão de acessibilidade será perdida ao movê-lo.</translation>
-    </message>
-    <message>
-        <source>Ordner „Programme“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Abrir a pasta Aplicativos e encerrar</translation>
-    </message>
-    <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
         <translation>Abrir aqui mesmo assim</translation>
+    </message>
+    <message>
+        <source>Morvane in den Ordner „Applications“ verschieben</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Mover o Morvane para a pasta “Applications”</translation>
+    </message>
+    <message>
+        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>O Morvane está sendo executado de “Downloads” ou de uma unidade removível. Mova-o para a pasta “Applications” da sua pasta pessoal e abra-o de lá – senão o login não o encontrará mais quando ele sumir daqui.</translation>
+    </message>
+    <message>
+        <source>Ordner „Applications“ öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <translation>Abrir a pasta “Applications” e sair</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
-        <source>Morvane hält deinen Mac wach.</source>
-        <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation>O Morvane mantém seu Mac acordado.</translation>
-    </message>
-    <message>
-        <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
-        <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation>O Morvane mantém seu Mac acordado por %1 minutos.</translation>
-    </message>
-    <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
         <translation>O Morvane está desativado.</translation>
     </message>
-</context>
-<context>
-    <name>KeyChoice</name>
     <message>
-        <source>⇧ Umschalt</source>
-        <extracomment>Taste: Shift</extracomment>
-        <translation>⇧ Shift</translation>
+        <source>Morvane hält deinen Computer wach.</source>
+        <extracomment>Answer of the start action without a time limit</extracomment>
+        <translation>O Morvane mantém seu computador acordado.</translation>
     </message>
-    <message>
-        <source>⌃ Control</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Option</translation>
+    <message numerus="yes">
+        <source>Morvane hält deinen Computer %n Minuten lang wach.</source>
+        <extracomment>Answer of the start action with a duration in minutes</extracomment>
+        <translation>
+            <numerusform>O Morvane mantém seu computador acordado por %n minuto.</numerusform>
+            <numerusform>O Morvane mantém seu computador acordado por %n minutos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -447,7 +442,7 @@
     </message>
     <message>
         <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>O ícone da barra de menus balança suavemente enquanto o Morvane mantém o Mac acordado.</translation>
+        <translation>O ícone da barra de menus balança suavemente enquanto o Morvane mantém o computador acordado.</translation>
     </message>
 </context>
 <context>
@@ -569,18 +564,18 @@
     </message>
     <message>
         <source>Taste</source>
-        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bildschirmleser sichtbar)</extracomment>
         <translation>Tecla</translation>
-    </message>
-    <message>
-        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
-        <extracomment>Tooltip der Tastenauswahl</extracomment>
-        <translation>Qual tecla é pressionada. Shift, Control e Option sozinhas não fazem nada; F16, F18 e F19 não têm função na maioria dos Macs.</translation>
     </message>
     <message>
         <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
         <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
         <translation>Os cliques caem exatamente onde o ponteiro está.</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Shift, Ctrl und Alt lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Computern unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>Qual tecla é pressionada. Shift, Ctrl e Alt sozinhas não fazem nada; F16, F18 e F19 não têm função na maioria dos computadores.</translation>
     </message>
 </context>
 <context>
@@ -663,24 +658,24 @@
 <context>
     <name>PermissionBanner</name>
     <message>
-        <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation>O macOS só permite entradas sintéticas de mouse e teclado a apps autorizados em Privacidade e Segurança › Acessibilidade.</translation>
+        <source>Synthetische Maus- und Tastatureingaben laufen über die XTest-Erweiterung des X-Servers.</source>
+        <translation>A entrada sintética de mouse e teclado passa pela extensão XTest do servidor X.</translation>
     </message>
     <message>
-        <source>Bedienungshilfen freigeben</source>
-        <translation>Permitir acessibilidade</translation>
+        <source>XTest-Erweiterung fehlt</source>
+        <translation>Extensão XTest ausente</translation>
     </message>
     <message>
-        <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation>Sem permissão, o Morvane não pode mover o ponteiro.</translation>
+        <source>Ohne XTest kann Morvane den Zeiger nicht bewegen.</source>
+        <translation>Sem XTest, o Morvane não consegue mover o ponteiro.</translation>
     </message>
     <message>
-        <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation>Já está ativado? Então o item pertence a uma versão anterior: remova-o com “–” e permita novamente.</translation>
+        <source>Unter Wayland: in einer X11-Sitzung anmelden, dann erneut prüfen.</source>
+        <translation>No Wayland: entre em uma sessão X11 e verifique novamente.</translation>
     </message>
     <message>
-        <source>Freigeben</source>
-        <translation>Permitir</translation>
+        <source>Erneut prüfen</source>
+        <translation>Verificar novamente</translation>
     </message>
 </context>
 <context>
@@ -745,10 +740,6 @@
         <translation>Adicionar app</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
-        <translation>Escolha um app aberto ou adicione qualquer app da pasta Aplicativos.</translation>
-    </message>
-    <message>
         <source>Laufende Apps</source>
         <translation>Apps abertos</translation>
     </message>
@@ -777,10 +768,6 @@
         <translation>Pausar com a tela bloqueada</translation>
     </message>
     <message>
-        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
-        <translation>Nenhum movimento enquanto o Mac estiver bloqueado.</translation>
-    </message>
-    <message>
         <source>Akku-Schutz</source>
         <translation>Proteção da bateria</translation>
     </message>
@@ -791,6 +778,14 @@
     <message>
         <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
         <translation>Se a bateria cair a este nível na bateria, o Morvane se desativa.</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
+        <translation>Escolha um app aberto agora ou adicione qualquer app da pasta de aplicativos.</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
+        <translation>Nenhum movimento enquanto a tela estiver bloqueada.</translation>
     </message>
 </context>
 <context>
@@ -858,8 +853,8 @@
         <translation>Encerra sozinha uma sessão em andamento.</translation>
     </message>
     <message>
-        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
-        <translation>Limita cada sessão, seja como for iniciada – para o Mac não ficar acordado a noite toda por engano.</translation>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Computer nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>Limita cada sessão, seja como for iniciada – para o computador não ficar acordado a noite toda por engano.</translation>
     </message>
 </context>
 <context>
@@ -932,12 +927,12 @@
         <translation>Ícone, tempo restante e animação na barra de menus</translation>
     </message>
     <message>
-        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
-        <translation>Atalhos, Siri, filtro de Foco e comandos de URL</translation>
-    </message>
-    <message>
         <source>Sprache, Updates, Version und Website</source>
         <translation>Idioma, atualizações, versão e site</translation>
+    </message>
+    <message>
+        <source>D-Bus, Desktop-Aktionen und URL-Befehle</source>
+        <translation>D-Bus, ações da área de trabalho e comandos de URL</translation>
     </message>
 </context>
 <context>
@@ -972,10 +967,6 @@
     <message>
         <source>Heute</source>
         <translation>Hoje</translation>
-    </message>
-    <message>
-        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
-        <translation>Quanto tempo o Morvane manteve seu Mac acordado hoje (sem pausas).</translation>
     </message>
     <message>
         <source>7 Tage</source>
@@ -1045,6 +1036,10 @@
             <numerusform>%n dia</numerusform>
             <numerusform>%n dias</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Computer heute wach gehalten (ohne Pausen).</source>
+        <translation>Por quanto tempo o Morvane manteve seu computador acordado hoje (sem pausas).</translation>
     </message>
 </context>
 <context>
@@ -1195,18 +1190,6 @@
     </message>
 </context>
 <context>
-    <name>morvane</name>
-    <message>
-        <source>Programme (*.desktop)</source>
-        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
-        <translation>Aplicativos (*.desktop)</translation>
-    </message>
-    <message>
-        <source>Hinzufügen</source>
-        <translation>Adicionar</translation>
-    </message>
-</context>
-<context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
@@ -1228,23 +1211,14 @@
 <context>
     <name>morvane::HeroCardTexts</name>
     <message>
-        <source>Aus</source>
-        <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation>Não</translation>
-    </message>
-    <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
         <translation>Pronto</translation>
     </message>
     <message>
         <source>Wach</source>
-        <extracomment>Status: hält den Mac aktiv wach</extracomment>
+        <extracomment>Status: hält den Computer aktiv wach</extracomment>
         <translation>Acordado</translation>
-    </message>
-    <message>
-        <source>Dein Mac darf schlafen.</source>
-        <translation>Seu Mac pode repousar.</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
@@ -1299,6 +1273,16 @@
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
         <translation>Ativar o Morvane até o fim do expediente às %1. O horário é definido nos Ajustes.</translation>
     </message>
+    <message>
+        <source>Aus</source>
+        <comment>Status</comment>
+        <extracomment>Titel der Statuskarte: Morvane ist ausgeschaltet (nicht der Schalterwert „Aus“)</extracomment>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>Dein Computer darf schlafen.</source>
+        <translation>Seu computador pode repousar.</translation>
+    </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
@@ -1315,16 +1299,8 @@
         <translation>Timer esgotado.</translation>
     </message>
     <message>
-        <source>Fokus beendet.</source>
-        <translation>Foco encerrado.</translation>
-    </message>
-    <message>
         <source>Gestoppt: Akku bei %1.</source>
         <translation>Parado: bateria em %1.</translation>
-    </message>
-    <message>
-        <source>Freigabe fehlt</source>
-        <translation>Permissão ausente</translation>
     </message>
     <message>
         <source>Pausiert</source>
@@ -1336,20 +1312,28 @@
         <translation>Aguardando app</translation>
     </message>
     <message>
-        <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation>Permita que o Morvane use a acessibilidade.</translation>
-    </message>
-    <message>
         <source>Der Bildschirm ist gesperrt.</source>
         <translation>A tela está bloqueada.</translation>
     </message>
     <message>
-        <source>Der Mac schläft gerade.</source>
-        <translation>O Mac está em repouso.</translation>
-    </message>
-    <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>A condição de app não está sendo atendida agora.</translation>
+    </message>
+    <message>
+        <source>Arbeitsphase beendet.</source>
+        <translation>Fase de trabalho encerrada.</translation>
+    </message>
+    <message>
+        <source>XTest fehlt</source>
+        <translation>XTest ausente</translation>
+    </message>
+    <message>
+        <source>Der X-Server bietet die XTest-Erweiterung nicht an.</source>
+        <translation>O servidor X não oferece a extensão XTest.</translation>
+    </message>
+    <message>
+        <source>Der Computer schläft gerade.</source>
+        <translation>O computador está em repouso.</translation>
     </message>
 </context>
 <context>
@@ -1382,11 +1366,6 @@
         <translation>carregando</translation>
     </message>
     <message>
-        <source>Netzteil</source>
-        <comment>Mac hängt am Stromnetz</comment>
-        <translation>Na tomada</translation>
-    </message>
-    <message>
         <source>Akku jetzt: %1 · %2</source>
         <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
         <translation>Bateria agora: %1 · %2</translation>
@@ -1395,6 +1374,23 @@
         <source>unter %1</source>
         <extracomment>Schwelle des Akku-Schutzes</extracomment>
         <translation>abaixo de %1</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Computer hängt am Stromnetz</comment>
+        <translation>Na tomada</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesTabModel</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>Aplicativos (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Adicionar</translation>
     </message>
 </context>
 <context>

@@ -48,10 +48,6 @@
         <translation>语言</translation>
     </message>
     <message>
-        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
-        <translation>Morvane 的语言，与 Mac 的语言无关。</translation>
-    </message>
-    <message>
         <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
         <translation>新语言将在 Morvane 重新启动后生效。</translation>
     </message>
@@ -78,6 +74,10 @@
     <message>
         <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
         <translation>如有问题，请给我们发送电子邮件。</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Computers.</source>
+        <translation>Morvane 的语言，与电脑的语言无关。</translation>
     </message>
 </context>
 <context>
@@ -113,8 +113,8 @@
 <context>
     <name>AppHeaderSection</name>
     <message>
-        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
-        <translation>轻轻一动，让你的 Mac 保持唤醒。</translation>
+        <source>Hält deinen Computer wach – mit einem Hauch Bewegung.</source>
+        <translation>轻轻一动，让你的电脑保持唤醒。</translation>
     </message>
 </context>
 <context>
@@ -145,32 +145,44 @@
         <translation>将 URL 拷贝到剪贴板</translation>
     </message>
     <message>
-        <source>Kurzbefehle &amp; Automatisierung</source>
-        <translation>快捷指令与自动化</translation>
-    </message>
-    <message>
-        <source>Kurzbefehle &amp; Siri</source>
-        <translation>快捷指令与 Siri</translation>
-    </message>
-    <message>
-        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
-        <translation>“启动 Morvane”“关闭 Morvane”，或在“快捷指令”App 中创建你自己的流程。</translation>
-    </message>
-    <message>
-        <source>Fokus-Filter</source>
-        <translation>专注模式过滤条件</translation>
-    </message>
-    <message>
-        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
-        <translation>在“工作”等专注模式的“专注模式过滤条件”中添加 Morvane。</translation>
-    </message>
-    <message>
         <source>URL-Befehle</source>
         <translation>URL 命令</translation>
     </message>
     <message>
-        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
-        <translation>用于 Raycast、Alfred、脚本或终端（open &quot;…&quot;）。</translation>
+        <source>Befehl in die Zwischenablage kopieren</source>
+        <translation>将命令复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Befehle &amp; Automatisierung</source>
+        <translation>命令与自动化</translation>
+    </message>
+    <message>
+        <source>D-Bus-Schnittstelle</source>
+        <translation>D-Bus 接口</translation>
+    </message>
+    <message>
+        <source>Einschalten, Ausschalten, Umschalten und Status über den Sitzungsbus – zum Beispiel für 30 Minuten:</source>
+        <translation>通过会话总线开启、关闭、切换和查询状态，例如开启 30 分钟：</translation>
+    </message>
+    <message>
+        <source>Desktop-Aktionen</source>
+        <translation>桌面操作</translation>
+    </message>
+    <message>
+        <source>„Starten“, „Ausschalten“ und „Umschalten“ stehen im Kontextmenü von Morvane in deinem Anwendungsmenü oder Dock.</source>
+        <translation>“启动”“关闭”和“切换”位于应用程序菜单或程序坞中 Morvane 的右键菜单里。</translation>
+    </message>
+    <message>
+        <source>Filter für Arbeitsphasen</source>
+        <translation>工作时段过滤器</translation>
+    </message>
+    <message>
+        <source>SetFocusFilter mit true zu Beginn einer Arbeitsphase und mit false an ihrem Ende aufrufen: Morvane läuft so lange mit, wenn es nicht schon lief.</source>
+        <translation>在工作时段开始时以 true、结束时以 false 调用 SetFocusFilter：若 Morvane 尚未运行，它会在此期间运行。</translation>
+    </message>
+    <message>
+        <source>Für Skripte, Anwendungsstarter oder das Terminal (xdg-open &quot;…&quot;).</source>
+        <translation>用于脚本、启动器或终端（xdg-open &quot;…&quot;）。</translation>
     </message>
 </context>
 <context>
@@ -215,10 +227,6 @@
         <translation>登录时启动</translation>
     </message>
     <message>
-        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
-        <translation>登录 Mac 时自动启动 Morvane。</translation>
-    </message>
-    <message>
         <source>Beim Start sofort einschalten</source>
         <translation>启动时立即开启</translation>
     </message>
@@ -239,10 +247,6 @@
         <translation>键盘快捷键</translation>
     </message>
     <message>
-        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
-        <translation>在任何 App 中开启或关闭 Morvane。至少使用 ⌘、⌃ 或 ⌥ 之一。</translation>
-    </message>
-    <message>
         <source>Globales Tastenkürzel</source>
         <translation>全局快捷键</translation>
     </message>
@@ -259,32 +263,8 @@
         <translation>权限</translation>
     </message>
     <message>
-        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
-        <translation>如果 Morvane 在列表中已开启但这里未识别到，说明该条目属于旧版本：请用“–”移除，然后重新授权。</translation>
-    </message>
-    <message>
-        <source>Bedienungshilfen</source>
-        <translation>辅助功能</translation>
-    </message>
-    <message>
-        <source>Freigegeben – alles bereit.</source>
-        <translation>已授权，一切就绪。</translation>
-    </message>
-    <message>
-        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
-        <translation>未授权，移动已被阻止。</translation>
-    </message>
-    <message>
-        <source>Freigeben</source>
-        <translation>允许</translation>
-    </message>
-    <message>
         <source>Erneut prüfen</source>
         <translation>重新检查</translation>
-    </message>
-    <message>
-        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
-        <translation>再次向 macOS 确认是否已授予辅助功能权限。</translation>
     </message>
     <message>
         <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
@@ -309,6 +289,34 @@
     <message>
         <source>Zurücksetzen</source>
         <translation>还原</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Computer anmeldest.</source>
+        <translation>登录电脑时自动启动 Morvane。</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens Ctrl, Super oder Alt verwenden.</source>
+        <translation>在任何应用中开关 Morvane。至少使用 Ctrl、Super 或 Alt 之一。</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt den Zeiger über die XTest-Erweiterung des X-Servers. Unter Wayland gibt es sie nur in einer X11-Sitzung.</source>
+        <translation>Morvane 通过 X 服务器的 XTest 扩展移动指针。在 Wayland 下，只有 X11 会话中才有此扩展。</translation>
+    </message>
+    <message>
+        <source>Eingaben über XTest</source>
+        <translation>通过 XTest 输入</translation>
+    </message>
+    <message>
+        <source>Vorhanden – alles bereit.</source>
+        <translation>可用，一切就绪。</translation>
+    </message>
+    <message>
+        <source>Nicht vorhanden – Bewegungen sind blockiert.</source>
+        <translation>不可用，移动已被阻止。</translation>
+    </message>
+    <message>
+        <source>Prüft erneut, ob der X-Server die XTest-Erweiterung anbietet.</source>
+        <translation>重新检查 X 服务器是否提供 XTest 扩展。</translation>
     </message>
 </context>
 <context>
@@ -344,58 +352,44 @@
 <context>
     <name>InstallLocation</name>
     <message>
-        <source>Morvane in den Ordner „Programme“ ziehen</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>请将 Morvane 移到“应用程序”文件夹</translation>
-    </message>
-    <message>
-        <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Morvane 正从磁盘映像或“下载”文件夹运行。请将它移到“应用程序”文件夹并从那里启动，否则移动后辅助功能权限会丢失。</translation>
-    </message>
-    <message>
-        <source>Ordner „Programme“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>打开“应用程序”文件夹并退出</translation>
-    </message>
-    <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
         <translation>仍在此处启动</translation>
+    </message>
+    <message>
+        <source>Morvane in den Ordner „Applications“ verschieben</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>将 Morvane 移到“Applications”文件夹</translation>
+    </message>
+    <message>
+        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Morvane 正从“下载”或可移动驱动器运行。请将它移到主文件夹中的“Applications”文件夹并从那里启动，否则一旦它从这里消失，登录时就找不到它了。</translation>
+    </message>
+    <message>
+        <source>Ordner „Applications“ öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <translation>打开“Applications”文件夹并退出</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
-        <source>Morvane hält deinen Mac wach.</source>
-        <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation>Morvane 正在让你的 Mac 保持唤醒。</translation>
-    </message>
-    <message>
-        <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
-        <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation>Morvane 将让你的 Mac 保持唤醒 %1 分钟。</translation>
-    </message>
-    <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
         <translation>Morvane 已关闭。</translation>
     </message>
-</context>
-<context>
-    <name>KeyChoice</name>
     <message>
-        <source>⇧ Umschalt</source>
-        <extracomment>Taste: Shift</extracomment>
-        <translation>⇧ Shift</translation>
+        <source>Morvane hält deinen Computer wach.</source>
+        <extracomment>Answer of the start action without a time limit</extracomment>
+        <translation>Morvane 正让你的电脑保持唤醒。</translation>
     </message>
-    <message>
-        <source>⌃ Control</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Option</translation>
+    <message numerus="yes">
+        <source>Morvane hält deinen Computer %n Minuten lang wach.</source>
+        <extracomment>Answer of the start action with a duration in minutes</extracomment>
+        <translation>
+            <numerusform>Morvane 将让你的电脑保持唤醒 %n 分钟。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -447,7 +441,7 @@
     </message>
     <message>
         <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>当 Morvane 正在让 Mac 保持唤醒时，菜单栏图标会轻轻摇摆。</translation>
+        <translation>当 Morvane 正在让电脑保持唤醒时，菜单栏图标会轻轻摇摆。</translation>
     </message>
 </context>
 <context>
@@ -569,18 +563,18 @@
     </message>
     <message>
         <source>Taste</source>
-        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bildschirmleser sichtbar)</extracomment>
         <translation>按键</translation>
-    </message>
-    <message>
-        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
-        <extracomment>Tooltip der Tastenauswahl</extracomment>
-        <translation>要按的键。单独按 Shift、Control 和 Option 不会触发任何操作；F16、F18 和 F19 在大多数 Mac 上未分配功能。</translation>
     </message>
     <message>
         <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
         <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
         <translation>点按会落在指针当前所在的位置。</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Shift, Ctrl und Alt lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Computern unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>要按的键。单独按 Shift、Ctrl 和 Alt 不会触发任何操作；F16、F18 和 F19 在大多数电脑上未分配功能。</translation>
     </message>
 </context>
 <context>
@@ -663,24 +657,24 @@
 <context>
     <name>PermissionBanner</name>
     <message>
-        <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation>macOS 仅允许在“隐私与安全性 › 辅助功能”中获得授权的 App 发送合成的鼠标和键盘输入。</translation>
+        <source>Synthetische Maus- und Tastatureingaben laufen über die XTest-Erweiterung des X-Servers.</source>
+        <translation>合成的鼠标和键盘输入通过 X 服务器的 XTest 扩展实现。</translation>
     </message>
     <message>
-        <source>Bedienungshilfen freigeben</source>
-        <translation>允许辅助功能</translation>
+        <source>XTest-Erweiterung fehlt</source>
+        <translation>缺少 XTest 扩展</translation>
     </message>
     <message>
-        <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation>未获授权时，Morvane 无法移动指针。</translation>
+        <source>Ohne XTest kann Morvane den Zeiger nicht bewegen.</source>
+        <translation>没有 XTest，Morvane 无法移动指针。</translation>
     </message>
     <message>
-        <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation>已经开启？那么该条目属于旧版本：请用“–”移除后重新授权。</translation>
+        <source>Unter Wayland: in einer X11-Sitzung anmelden, dann erneut prüfen.</source>
+        <translation>使用 Wayland 时：请登录 X11 会话，然后重新检查。</translation>
     </message>
     <message>
-        <source>Freigeben</source>
-        <translation>允许</translation>
+        <source>Erneut prüfen</source>
+        <translation>重新检查</translation>
     </message>
 </context>
 <context>
@@ -745,10 +739,6 @@
         <translation>添加 App</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
-        <translation>选择一个已打开的 App，或从“应用程序”文件夹添加任意 App。</translation>
-    </message>
-    <message>
         <source>Laufende Apps</source>
         <translation>正在运行的 App</translation>
     </message>
@@ -777,10 +767,6 @@
         <translation>锁屏时暂停</translation>
     </message>
     <message>
-        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
-        <translation>Mac 锁定期间不移动。</translation>
-    </message>
-    <message>
         <source>Akku-Schutz</source>
         <translation>电池保护</translation>
     </message>
@@ -791,6 +777,14 @@
     <message>
         <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
         <translation>使用电池供电时，电量降至此值 Morvane 会自动关闭。</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
+        <translation>选择当前打开的应用，或从应用程序文件夹中添加任意应用。</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
+        <translation>屏幕锁定期间不移动。</translation>
     </message>
 </context>
 <context>
@@ -858,8 +852,8 @@
         <translation>自动结束正在进行的会话。</translation>
     </message>
     <message>
-        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
-        <translation>限制每次会话，无论如何开始，以免 Mac 意外整夜保持唤醒。</translation>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Computer nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>限制每次会话，无论如何开始，以免电脑意外整夜保持唤醒。</translation>
     </message>
 </context>
 <context>
@@ -932,12 +926,12 @@
         <translation>菜单栏中的图标、剩余时间和动画</translation>
     </message>
     <message>
-        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
-        <translation>快捷指令、Siri、专注模式过滤条件和 URL 命令</translation>
-    </message>
-    <message>
         <source>Sprache, Updates, Version und Website</source>
         <translation>语言、更新、版本和网站</translation>
+    </message>
+    <message>
+        <source>D-Bus, Desktop-Aktionen und URL-Befehle</source>
+        <translation>D-Bus、桌面操作和 URL 命令</translation>
     </message>
 </context>
 <context>
@@ -972,10 +966,6 @@
     <message>
         <source>Heute</source>
         <translation>今天</translation>
-    </message>
-    <message>
-        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
-        <translation>Morvane 今天让你的 Mac 保持唤醒的时长（不含暂停）。</translation>
     </message>
     <message>
         <source>7 Tage</source>
@@ -1044,6 +1034,10 @@
         <translation>
             <numerusform>%n 天</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Computer heute wach gehalten (ohne Pausen).</source>
+        <translation>今天 Morvane 让你的电脑保持唤醒的时长（不含暂停）。</translation>
     </message>
 </context>
 <context>
@@ -1194,18 +1188,6 @@
     </message>
 </context>
 <context>
-    <name>morvane</name>
-    <message>
-        <source>Programme (*.desktop)</source>
-        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
-        <translation>应用程序 (*.desktop)</translation>
-    </message>
-    <message>
-        <source>Hinzufügen</source>
-        <translation>添加</translation>
-    </message>
-</context>
-<context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
@@ -1227,23 +1209,14 @@
 <context>
     <name>morvane::HeroCardTexts</name>
     <message>
-        <source>Aus</source>
-        <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation>关</translation>
-    </message>
-    <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
         <translation>就绪</translation>
     </message>
     <message>
         <source>Wach</source>
-        <extracomment>Status: hält den Mac aktiv wach</extracomment>
+        <extracomment>Status: hält den Computer aktiv wach</extracomment>
         <translation>唤醒中</translation>
-    </message>
-    <message>
-        <source>Dein Mac darf schlafen.</source>
-        <translation>你的 Mac 可以进入睡眠。</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
@@ -1298,6 +1271,16 @@
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
         <translation>开启 Morvane 直到 %1 下班。时刻可在设置中指定。</translation>
     </message>
+    <message>
+        <source>Aus</source>
+        <comment>Status</comment>
+        <extracomment>Titel der Statuskarte: Morvane ist ausgeschaltet (nicht der Schalterwert „Aus“)</extracomment>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>Dein Computer darf schlafen.</source>
+        <translation>你的电脑可以进入睡眠。</translation>
+    </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
@@ -1314,16 +1297,8 @@
         <translation>计时器已到时。</translation>
     </message>
     <message>
-        <source>Fokus beendet.</source>
-        <translation>专注模式已结束。</translation>
-    </message>
-    <message>
         <source>Gestoppt: Akku bei %1.</source>
         <translation>已停止：电池电量 %1。</translation>
-    </message>
-    <message>
-        <source>Freigabe fehlt</source>
-        <translation>缺少授权</translation>
     </message>
     <message>
         <source>Pausiert</source>
@@ -1335,20 +1310,28 @@
         <translation>等待 App</translation>
     </message>
     <message>
-        <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation>请允许 Morvane 使用辅助功能。</translation>
-    </message>
-    <message>
         <source>Der Bildschirm ist gesperrt.</source>
         <translation>屏幕已锁定。</translation>
     </message>
     <message>
-        <source>Der Mac schläft gerade.</source>
-        <translation>Mac 正在睡眠。</translation>
-    </message>
-    <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>当前不满足 App 条件。</translation>
+    </message>
+    <message>
+        <source>Arbeitsphase beendet.</source>
+        <translation>工作时段已结束。</translation>
+    </message>
+    <message>
+        <source>XTest fehlt</source>
+        <translation>缺少 XTest</translation>
+    </message>
+    <message>
+        <source>Der X-Server bietet die XTest-Erweiterung nicht an.</source>
+        <translation>X 服务器未提供 XTest 扩展。</translation>
+    </message>
+    <message>
+        <source>Der Computer schläft gerade.</source>
+        <translation>电脑正在睡眠。</translation>
     </message>
 </context>
 <context>
@@ -1381,11 +1364,6 @@
         <translation>充电中</translation>
     </message>
     <message>
-        <source>Netzteil</source>
-        <comment>Mac hängt am Stromnetz</comment>
-        <translation>电源适配器</translation>
-    </message>
-    <message>
         <source>Akku jetzt: %1 · %2</source>
         <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
         <translation>当前电池：%1 · %2</translation>
@@ -1394,6 +1372,23 @@
         <source>unter %1</source>
         <extracomment>Schwelle des Akku-Schutzes</extracomment>
         <translation>低于 %1</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Computer hängt am Stromnetz</comment>
+        <translation>电源适配器</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesTabModel</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>应用程序 (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>添加</translation>
     </message>
 </context>
 <context>

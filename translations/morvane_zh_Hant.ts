@@ -48,10 +48,6 @@
         <translation>語言</translation>
     </message>
     <message>
-        <source>Sprache von Morvane – unabhängig von der Sprache deines Macs.</source>
-        <translation>Morvane 的語言，與 Mac 的語言無關。</translation>
-    </message>
-    <message>
         <source>Die neue Sprache gilt nach einem Neustart von Morvane.</source>
         <translation>新語言將在 Morvane 重新啟動後生效。</translation>
     </message>
@@ -78,6 +74,10 @@
     <message>
         <source>Schreib uns bei Fragen oder Problemen eine E-Mail.</source>
         <translation>如有問題，請寄電子郵件給我們。</translation>
+    </message>
+    <message>
+        <source>Sprache von Morvane – unabhängig von der Sprache deines Computers.</source>
+        <translation>Morvane 的語言，與電腦的語言無關。</translation>
     </message>
 </context>
 <context>
@@ -113,8 +113,8 @@
 <context>
     <name>AppHeaderSection</name>
     <message>
-        <source>Hält deinen Mac wach – mit einem Hauch Bewegung.</source>
-        <translation>輕輕一動，讓你的 Mac 保持喚醒。</translation>
+        <source>Hält deinen Computer wach – mit einem Hauch Bewegung.</source>
+        <translation>輕輕一動，讓你的電腦保持喚醒。</translation>
     </message>
 </context>
 <context>
@@ -145,32 +145,44 @@
         <translation>將 URL 拷貝到剪貼板</translation>
     </message>
     <message>
-        <source>Kurzbefehle &amp; Automatisierung</source>
-        <translation>捷徑與自動化</translation>
-    </message>
-    <message>
-        <source>Kurzbefehle &amp; Siri</source>
-        <translation>捷徑與 Siri</translation>
-    </message>
-    <message>
-        <source>„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.</source>
-        <translation>「啟動 Morvane」「關閉 Morvane」，或在「捷徑」App 中建立你自己的流程。</translation>
-    </message>
-    <message>
-        <source>Fokus-Filter</source>
-        <translation>專注模式過濾條件</translation>
-    </message>
-    <message>
-        <source>In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.</source>
-        <translation>在「工作」等專注模式的「專注模式過濾條件」中加入 Morvane。</translation>
-    </message>
-    <message>
         <source>URL-Befehle</source>
         <translation>URL 指令</translation>
     </message>
     <message>
-        <source>Für Raycast, Alfred, Skripte oder das Terminal (open &quot;…&quot;).</source>
-        <translation>用於 Raycast、Alfred、腳本或終端機（open &quot;…&quot;）。</translation>
+        <source>Befehl in die Zwischenablage kopieren</source>
+        <translation>將指令複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>Befehle &amp; Automatisierung</source>
+        <translation>指令與自動化</translation>
+    </message>
+    <message>
+        <source>D-Bus-Schnittstelle</source>
+        <translation>D-Bus 介面</translation>
+    </message>
+    <message>
+        <source>Einschalten, Ausschalten, Umschalten und Status über den Sitzungsbus – zum Beispiel für 30 Minuten:</source>
+        <translation>透過工作階段匯流排開啟、關閉、切換及查詢狀態，例如開啟 30 分鐘：</translation>
+    </message>
+    <message>
+        <source>Desktop-Aktionen</source>
+        <translation>桌面動作</translation>
+    </message>
+    <message>
+        <source>„Starten“, „Ausschalten“ und „Umschalten“ stehen im Kontextmenü von Morvane in deinem Anwendungsmenü oder Dock.</source>
+        <translation>「啟動」、「關閉」和「切換」位於應用程式選單或 Dock 中 Morvane 的右鍵選單裡。</translation>
+    </message>
+    <message>
+        <source>Filter für Arbeitsphasen</source>
+        <translation>工作時段過濾器</translation>
+    </message>
+    <message>
+        <source>SetFocusFilter mit true zu Beginn einer Arbeitsphase und mit false an ihrem Ende aufrufen: Morvane läuft so lange mit, wenn es nicht schon lief.</source>
+        <translation>在工作時段開始時以 true、結束時以 false 呼叫 SetFocusFilter：若 Morvane 尚未執行，它會在此期間執行。</translation>
+    </message>
+    <message>
+        <source>Für Skripte, Anwendungsstarter oder das Terminal (xdg-open &quot;…&quot;).</source>
+        <translation>用於腳本、啟動器或終端機（xdg-open &quot;…&quot;）。</translation>
     </message>
 </context>
 <context>
@@ -215,10 +227,6 @@
         <translation>登入時啟動</translation>
     </message>
     <message>
-        <source>Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.</source>
-        <translation>登入 Mac 時自動啟動 Morvane。</translation>
-    </message>
-    <message>
         <source>Beim Start sofort einschalten</source>
         <translation>啟動時立即開啟</translation>
     </message>
@@ -239,10 +247,6 @@
         <translation>鍵盤快速鍵</translation>
     </message>
     <message>
-        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.</source>
-        <translation>在任何 App 中開啟或關閉 Morvane。至少使用 ⌘、⌃ 或 ⌥ 之一。</translation>
-    </message>
-    <message>
         <source>Globales Tastenkürzel</source>
         <translation>全域快速鍵</translation>
     </message>
@@ -259,32 +263,8 @@
         <translation>權限</translation>
     </message>
     <message>
-        <source>Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.</source>
-        <translation>如果 Morvane 在列表中已開啟但這裡未辨識到，表示該項目屬於舊版本：請用「–」移除，然後重新授權。</translation>
-    </message>
-    <message>
-        <source>Bedienungshilfen</source>
-        <translation>輔助使用</translation>
-    </message>
-    <message>
-        <source>Freigegeben – alles bereit.</source>
-        <translation>已授權，一切就緒。</translation>
-    </message>
-    <message>
-        <source>Nicht freigegeben – Bewegungen sind blockiert.</source>
-        <translation>未授權，移動已被阻擋。</translation>
-    </message>
-    <message>
-        <source>Freigeben</source>
-        <translation>允許</translation>
-    </message>
-    <message>
         <source>Erneut prüfen</source>
         <translation>重新檢查</translation>
-    </message>
-    <message>
-        <source>Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.</source>
-        <translation>再次向 macOS 確認是否已授予輔助使用權限。</translation>
     </message>
     <message>
         <source>Verlauf, Sprache und „Bei der Anmeldung starten“ bleiben dabei erhalten.</source>
@@ -309,6 +289,34 @@
     <message>
         <source>Zurücksetzen</source>
         <translation>重置</translation>
+    </message>
+    <message>
+        <source>Morvane startet automatisch, wenn du dich an deinem Computer anmeldest.</source>
+        <translation>登入電腦時自動啟動 Morvane。</translation>
+    </message>
+    <message>
+        <source>Schaltet Morvane aus jeder App heraus ein und aus. Mindestens Ctrl, Super oder Alt verwenden.</source>
+        <translation>在任何 App 中開關 Morvane。至少使用 Ctrl、Super 或 Alt 其中之一。</translation>
+    </message>
+    <message>
+        <source>Morvane bewegt den Zeiger über die XTest-Erweiterung des X-Servers. Unter Wayland gibt es sie nur in einer X11-Sitzung.</source>
+        <translation>Morvane 透過 X 伺服器的 XTest 擴充功能移動指標。在 Wayland 下，只有 X11 工作階段才有此擴充功能。</translation>
+    </message>
+    <message>
+        <source>Eingaben über XTest</source>
+        <translation>透過 XTest 輸入</translation>
+    </message>
+    <message>
+        <source>Vorhanden – alles bereit.</source>
+        <translation>可用，一切就緒。</translation>
+    </message>
+    <message>
+        <source>Nicht vorhanden – Bewegungen sind blockiert.</source>
+        <translation>不可用，移動已被阻擋。</translation>
+    </message>
+    <message>
+        <source>Prüft erneut, ob der X-Server die XTest-Erweiterung anbietet.</source>
+        <translation>重新檢查 X 伺服器是否提供 XTest 擴充功能。</translation>
     </message>
 </context>
 <context>
@@ -344,58 +352,44 @@
 <context>
     <name>InstallLocation</name>
     <message>
-        <source>Morvane in den Ordner „Programme“ ziehen</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>請將 Morvane 移到「應用程式」檔案夾</translation>
-    </message>
-    <message>
-        <source>Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner „Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim Verschieben wieder verloren.</source>
-        <extracomment>Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>Morvane 正從磁碟映像檔或「下載項目」執行。請將它移到「應用程式」檔案夾並從那裡啟動，否則移動後輔助使用權限會遺失。</translation>
-    </message>
-    <message>
-        <source>Ordner „Programme“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
-        <translation>打開「應用程式」檔案夾並結束</translation>
-    </message>
-    <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus dem Disk-Image</extracomment>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
         <translation>仍在此處啟動</translation>
+    </message>
+    <message>
+        <source>Morvane in den Ordner „Applications“ verschieben</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>將 Morvane 移到「Applications」檔案夾</translation>
+    </message>
+    <message>
+        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <translation>Morvane 正從「下載」或卸除式磁碟機執行。請將它移到個人檔案夾中的「Applications」檔案夾並從那裡啟動，否則一旦它從這裡消失，登入時就找不到它了。</translation>
+    </message>
+    <message>
+        <source>Ordner „Applications“ öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <translation>打開「Applications」檔案夾並結束</translation>
     </message>
 </context>
 <context>
     <name>Intents</name>
     <message>
-        <source>Morvane hält deinen Mac wach.</source>
-        <extracomment>Answer of the start action without a time limit</extracomment>
-        <translation>Morvane 正讓你的 Mac 保持喚醒。</translation>
-    </message>
-    <message>
-        <source>Morvane hält deinen Mac %1 Minuten lang wach.</source>
-        <extracomment>Answer of the start action with a duration; %1 is the number of minutes</extracomment>
-        <translation>Morvane 將讓你的 Mac 保持喚醒 %1 分鐘。</translation>
-    </message>
-    <message>
         <source>Morvane ist aus.</source>
         <extracomment>Answer of the stop action</extracomment>
         <translation>Morvane 已關閉。</translation>
     </message>
-</context>
-<context>
-    <name>KeyChoice</name>
     <message>
-        <source>⇧ Umschalt</source>
-        <extracomment>Taste: Shift</extracomment>
-        <translation>⇧ Shift</translation>
+        <source>Morvane hält deinen Computer wach.</source>
+        <extracomment>Answer of the start action without a time limit</extracomment>
+        <translation>Morvane 正讓你的電腦保持喚醒。</translation>
     </message>
-    <message>
-        <source>⌃ Control</source>
-        <translation>⌃ Control</translation>
-    </message>
-    <message>
-        <source>⌥ Option</source>
-        <translation>⌥ Option</translation>
+    <message numerus="yes">
+        <source>Morvane hält deinen Computer %n Minuten lang wach.</source>
+        <extracomment>Answer of the start action with a duration in minutes</extracomment>
+        <translation>
+            <numerusform>Morvane 將讓你的電腦保持喚醒 %n 分鐘。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -447,7 +441,7 @@
     </message>
     <message>
         <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>當 Morvane 正讓 Mac 保持喚醒時，選單列圖像會輕輕搖擺。</translation>
+        <translation>當 Morvane 正讓電腦保持喚醒時，選單列圖像會輕輕搖擺。</translation>
     </message>
 </context>
 <context>
@@ -569,18 +563,18 @@
     </message>
     <message>
         <source>Taste</source>
-        <extracomment>Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)</extracomment>
+        <extracomment>Beschriftung der Tastenauswahl (nur für Bildschirmleser sichtbar)</extracomment>
         <translation>按鍵</translation>
-    </message>
-    <message>
-        <source>Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.</source>
-        <extracomment>Tooltip der Tastenauswahl</extracomment>
-        <translation>要按的鍵。單獨按 Shift、Control 和 Option 不會觸發任何動作；F16、F18 和 F19 在大多數 Mac 上未指定功能。</translation>
     </message>
     <message>
         <source>Klicks landen genau dort, wo der Zeiger gerade steht.</source>
         <extracomment>Warnung, solange nach jeder Bewegung geklickt wird</extracomment>
         <translation>按一下會落在指標目前所在的位置。</translation>
+    </message>
+    <message>
+        <source>Welche Taste gedrückt wird. Shift, Ctrl und Alt lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Computern unbelegt.</source>
+        <extracomment>Tooltip der Tastenauswahl</extracomment>
+        <translation>要按的鍵。單獨按 Shift、Ctrl 和 Alt 不會觸發任何動作；F16、F18 和 F19 在大多數電腦上未指定功能。</translation>
     </message>
 </context>
 <context>
@@ -663,24 +657,24 @@
 <context>
     <name>PermissionBanner</name>
     <message>
-        <source>macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz &amp; Sicherheit › Bedienungshilfen.</source>
-        <translation>macOS 僅允許在「隱私權與安全性 › 輔助使用」中取得授權的 App 傳送合成的滑鼠和鍵盤輸入。</translation>
+        <source>Synthetische Maus- und Tastatureingaben laufen über die XTest-Erweiterung des X-Servers.</source>
+        <translation>合成的滑鼠和鍵盤輸入透過 X 伺服器的 XTest 擴充功能實現。</translation>
     </message>
     <message>
-        <source>Bedienungshilfen freigeben</source>
-        <translation>允許輔助使用</translation>
+        <source>XTest-Erweiterung fehlt</source>
+        <translation>缺少 XTest 擴充功能</translation>
     </message>
     <message>
-        <source>Ohne Freigabe kann Morvane den Zeiger nicht bewegen.</source>
-        <translation>未取得授權時，Morvane 無法移動指標。</translation>
+        <source>Ohne XTest kann Morvane den Zeiger nicht bewegen.</source>
+        <translation>沒有 XTest，Morvane 無法移動指標。</translation>
     </message>
     <message>
-        <source>Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.</source>
-        <translation>已經開啟？那麼該項目屬於舊版本：請用「–」移除後重新授權。</translation>
+        <source>Unter Wayland: in einer X11-Sitzung anmelden, dann erneut prüfen.</source>
+        <translation>使用 Wayland 時：請登入 X11 工作階段，然後重新檢查。</translation>
     </message>
     <message>
-        <source>Freigeben</source>
-        <translation>允許</translation>
+        <source>Erneut prüfen</source>
+        <translation>重新檢查</translation>
     </message>
 </context>
 <context>
@@ -745,10 +739,6 @@
         <translation>加入 App</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.</source>
-        <translation>選擇一個已打開的 App，或從「應用程式」檔案夾加入任意 App。</translation>
-    </message>
-    <message>
         <source>Laufende Apps</source>
         <translation>正在執行的 App</translation>
     </message>
@@ -777,10 +767,6 @@
         <translation>螢幕鎖定時暫停</translation>
     </message>
     <message>
-        <source>Keine Bewegungen, solange der Mac gesperrt ist.</source>
-        <translation>Mac 鎖定期間不移動。</translation>
-    </message>
-    <message>
         <source>Akku-Schutz</source>
         <translation>電池保護</translation>
     </message>
@@ -791,6 +777,14 @@
     <message>
         <source>Sinkt der Akku im Akkubetrieb auf diesen Wert, schaltet sich Morvane aus.</source>
         <translation>使用電池供電時，電量降至此值 Morvane 會自動關閉。</translation>
+    </message>
+    <message>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
+        <translation>選擇目前開啟的 App，或從應用程式檔案夾加入任意 App。</translation>
+    </message>
+    <message>
+        <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
+        <translation>螢幕鎖定期間不移動。</translation>
     </message>
 </context>
 <context>
@@ -858,8 +852,8 @@
         <translation>自動結束進行中的工作階段。</translation>
     </message>
     <message>
-        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.</source>
-        <translation>限制每個工作階段，無論如何開始，以免 Mac 意外整夜保持喚醒。</translation>
+        <source>Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Computer nicht versehentlich die ganze Nacht wach bleibt.</source>
+        <translation>限制每個工作階段，無論如何開始，以免電腦意外整夜保持喚醒。</translation>
     </message>
 </context>
 <context>
@@ -932,12 +926,12 @@
         <translation>選單列中的圖像、剩餘時間和動畫</translation>
     </message>
     <message>
-        <source>Kurzbefehle, Siri, Fokus-Filter und URL-Befehle</source>
-        <translation>捷徑、Siri、專注模式過濾條件和 URL 指令</translation>
-    </message>
-    <message>
         <source>Sprache, Updates, Version und Website</source>
         <translation>語言、更新、版本和網站</translation>
+    </message>
+    <message>
+        <source>D-Bus, Desktop-Aktionen und URL-Befehle</source>
+        <translation>D-Bus、桌面動作和 URL 指令</translation>
     </message>
 </context>
 <context>
@@ -972,10 +966,6 @@
     <message>
         <source>Heute</source>
         <translation>今天</translation>
-    </message>
-    <message>
-        <source>So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).</source>
-        <translation>Morvane 今天讓你的 Mac 保持喚醒的時長（不含暫停）。</translation>
     </message>
     <message>
         <source>7 Tage</source>
@@ -1044,6 +1034,10 @@
         <translation>
             <numerusform>%n 天</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>So lange hat Morvane deinen Computer heute wach gehalten (ohne Pausen).</source>
+        <translation>今天 Morvane 讓你的電腦保持喚醒的時長（不含暫停）。</translation>
     </message>
 </context>
 <context>
@@ -1194,18 +1188,6 @@
     </message>
 </context>
 <context>
-    <name>morvane</name>
-    <message>
-        <source>Programme (*.desktop)</source>
-        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
-        <translation>應用程式 (*.desktop)</translation>
-    </message>
-    <message>
-        <source>Hinzufügen</source>
-        <translation>加入</translation>
-    </message>
-</context>
-<context>
     <name>morvane::HeroCardModel</name>
     <message>
         <source>Morvane einschalten</source>
@@ -1227,23 +1209,14 @@
 <context>
     <name>morvane::HeroCardTexts</name>
     <message>
-        <source>Aus</source>
-        <extracomment>Ausgeschaltet bzw. deaktiviert (Status oder Option)</extracomment>
-        <translation>關</translation>
-    </message>
-    <message>
         <source>Bereit</source>
         <extracomment>Status: wartet auf Inaktivität</extracomment>
         <translation>就緒</translation>
     </message>
     <message>
         <source>Wach</source>
-        <extracomment>Status: hält den Mac aktiv wach</extracomment>
+        <extracomment>Status: hält den Computer aktiv wach</extracomment>
         <translation>喚醒中</translation>
-    </message>
-    <message>
-        <source>Dein Mac darf schlafen.</source>
-        <translation>你的 Mac 可以進入睡眠。</translation>
     </message>
     <message>
         <source>Übernimmt in %1, wenn du nichts tust.</source>
@@ -1298,6 +1271,16 @@
         <source>Morvane bis zum Feierabend um %1 einschalten. Die Uhrzeit legst du in den Einstellungen fest.</source>
         <translation>開啟 Morvane 直到 %1 下班。時刻可在設定中指定。</translation>
     </message>
+    <message>
+        <source>Aus</source>
+        <comment>Status</comment>
+        <extracomment>Titel der Statuskarte: Morvane ist ausgeschaltet (nicht der Schalterwert „Aus“)</extracomment>
+        <translation>已關閉</translation>
+    </message>
+    <message>
+        <source>Dein Computer darf schlafen.</source>
+        <translation>你的電腦可以進入睡眠。</translation>
+    </message>
 </context>
 <context>
     <name>morvane::JiggleEngine</name>
@@ -1314,16 +1297,8 @@
         <translation>計時器已到時。</translation>
     </message>
     <message>
-        <source>Fokus beendet.</source>
-        <translation>專注模式已結束。</translation>
-    </message>
-    <message>
         <source>Gestoppt: Akku bei %1.</source>
         <translation>已停止：電池電量 %1。</translation>
-    </message>
-    <message>
-        <source>Freigabe fehlt</source>
-        <translation>缺少授權</translation>
     </message>
     <message>
         <source>Pausiert</source>
@@ -1335,20 +1310,28 @@
         <translation>等待 App</translation>
     </message>
     <message>
-        <source>Erlaube Morvane den Zugriff auf die Bedienungshilfen.</source>
-        <translation>請允許 Morvane 使用輔助使用功能。</translation>
-    </message>
-    <message>
         <source>Der Bildschirm ist gesperrt.</source>
         <translation>螢幕已鎖定。</translation>
     </message>
     <message>
-        <source>Der Mac schläft gerade.</source>
-        <translation>Mac 正在睡眠。</translation>
-    </message>
-    <message>
         <source>Die App-Bedingung ist gerade nicht erfüllt.</source>
         <translation>目前不符合 App 條件。</translation>
+    </message>
+    <message>
+        <source>Arbeitsphase beendet.</source>
+        <translation>工作時段已結束。</translation>
+    </message>
+    <message>
+        <source>XTest fehlt</source>
+        <translation>缺少 XTest</translation>
+    </message>
+    <message>
+        <source>Der X-Server bietet die XTest-Erweiterung nicht an.</source>
+        <translation>X 伺服器未提供 XTest 擴充功能。</translation>
+    </message>
+    <message>
+        <source>Der Computer schläft gerade.</source>
+        <translation>電腦正在睡眠。</translation>
     </message>
 </context>
 <context>
@@ -1381,11 +1364,6 @@
         <translation>充電中</translation>
     </message>
     <message>
-        <source>Netzteil</source>
-        <comment>Mac hängt am Stromnetz</comment>
-        <translation>電源轉換器</translation>
-    </message>
-    <message>
         <source>Akku jetzt: %1 · %2</source>
         <extracomment>Akkustand in Prozent und Stromquelle</extracomment>
         <translation>目前電池：%1 · %2</translation>
@@ -1394,6 +1372,23 @@
         <source>unter %1</source>
         <extracomment>Schwelle des Akku-Schutzes</extracomment>
         <translation>低於 %1</translation>
+    </message>
+    <message>
+        <source>Netzteil</source>
+        <comment>Computer hängt am Stromnetz</comment>
+        <translation>電源轉換器</translation>
+    </message>
+</context>
+<context>
+    <name>morvane::RulesTabModel</name>
+    <message>
+        <source>Programme (*.desktop)</source>
+        <extracomment>Dateiauswahl: nur Programmeinträge</extracomment>
+        <translation>應用程式 (*.desktop)</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>加入</translation>
     </message>
 </context>
 <context>

@@ -83,7 +83,7 @@ std::optional<QString> JiggleEngine::StopReason::note() const
     case timer:
         return tr("Timer abgelaufen.");
     case focus:
-        return tr("Fokus beendet.");
+        return tr("Arbeitsphase beendet.");
     case battery:
         return tr("Gestoppt: Akku bei %1.").arg(Fmt::percent(double(level) / 100.0));
     }
@@ -94,7 +94,7 @@ QString JiggleEngine::title(PauseReason reason)
 {
     switch (reason) {
     case PauseReason::noPermission:
-        return tr("Freigabe fehlt");
+        return tr("XTest fehlt");
     case PauseReason::screenLocked:
     case PauseReason::systemAsleep:
         //: Status: vorübergehend angehalten
@@ -109,11 +109,11 @@ QString JiggleEngine::detail(PauseReason reason)
 {
     switch (reason) {
     case PauseReason::noPermission:
-        return tr("Erlaube Morvane den Zugriff auf die Bedienungshilfen.");
+        return tr("Der X-Server bietet die XTest-Erweiterung nicht an.");
     case PauseReason::screenLocked:
         return tr("Der Bildschirm ist gesperrt.");
     case PauseReason::systemAsleep:
-        return tr("Der Mac schläft gerade.");
+        return tr("Der Computer schläft gerade.");
     case PauseReason::appCondition:
         return tr("Die App-Bedingung ist gerade nicht erfüllt.");
     }

@@ -3,6 +3,7 @@
 #include "Model/JsonRead.h"
 
 #include <QJsonDocument>
+#include <QStringList>
 
 namespace morvane {
 
@@ -34,16 +35,17 @@ std::optional<QList<WatchedApp>> appsFromJson(const QJsonValue &v)
 
 QString HotKey::display() const
 {
-    QString text;
+    QStringList parts;
     if (carbonModifiers & controlMask)
-        text += QChar(0x2303); // ⌃
+        parts.append(QStringLiteral("Ctrl"));
     if (carbonModifiers & optionMask)
-        text += QChar(0x2325); // ⌥
+        parts.append(QStringLiteral("Alt"));
     if (carbonModifiers & shiftMask)
-        text += QChar(0x21E7); // ⇧
+        parts.append(QStringLiteral("Shift"));
     if (carbonModifiers & commandMask)
-        text += QChar(0x2318); // ⌘
-    return text + keyLabel;
+        parts.append(QStringLiteral("Super"));
+    parts.append(keyLabel);
+    return parts.join(u'+');
 }
 
 QJsonObject HotKey::toJson() const

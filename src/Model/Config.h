@@ -34,7 +34,8 @@ public:
     quint32 carbonModifiers = controlMask | commandMask;
     QString keyLabel = QStringLiteral("J");
 
-    // Modifier glyphs in the fixed order ⌃⌥⇧⌘, then the key's label, without separators.
+    // The modifiers by their names on a PC keyboard, in the fixed order Ctrl, Alt, Shift, Super,
+    // then the key's label, joined by "+": "Ctrl+Super+J".
     QString display() const;
 
     bool operator==(const HotKey &) const = default;

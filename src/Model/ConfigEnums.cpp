@@ -132,14 +132,13 @@ QString help(ScrollMode s)
 QString title(KeyChoice k)
 {
     switch (k) {
+    // Key names are the same in every language, as printed on a PC keyboard.
     case KeyChoice::shift:
-        //: Taste: Shift
-        return QCoreApplication::translate("KeyChoice", "⇧ Umschalt");
+        return QStringLiteral("Shift");
     case KeyChoice::control:
-        return QCoreApplication::translate("KeyChoice", "⌃ Control");
+        return QStringLiteral("Ctrl");
     case KeyChoice::option:
-        return QCoreApplication::translate("KeyChoice", "⌥ Option");
-    // Key names are the same in every language.
+        return QStringLiteral("Alt");
     case KeyChoice::f16:
         return QStringLiteral("F16");
     case KeyChoice::f18:

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QTimer>
@@ -98,21 +99,42 @@ void AppLanguage::recordSelectionAtLaunch()
     atLaunch = selection();
 }
 
+QLocale AppLanguage::interfaceLocale(const QLocale &system, const QString &catalogueLanguage)
+{
+    // Without a catalogue the German source texts show, so numbers and units are German too.
+    const QLocale shown(catalogueLanguage.isEmpty() ? QStringLiteral("de") : catalogueLanguage);
+    // The system's own locale keeps its region's conventions where it speaks the same language.
+    if (system.language() == shown.language() && system.script() == shown.script())
+        return system;
+    return shown;
+}
+
 void AppLanguage::apply(QCoreApplication &app)
 {
-    auto *translator = new QTranslator(&app);
+    auto *catalogue = new QTranslator(&app);
     const std::optional<QString> chosen = selection();
-    // Only an offered code reaches the locale and the catalogue's file name.
-    if (chosen && isOffered(*chosen)) {
-        QString fileCode = *chosen;
-        fileCode.replace(u'-', u'_');
-        QLocale::setDefault(QLocale(fileCode));
-        if (translator->load(QStringLiteral(":/i18n/morvane_") + fileCode))
-            app.installTranslator(translator);
-        return;
-    }
-    if (translator->load(QLocale::system(), QStringLiteral("morvane"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        app.installTranslator(translator);
+    // Only an offered code reaches the catalogue's file name.
+    bool loaded = chosen && isOffered(*chosen)
+        ? catalogue->load(QStringLiteral(":/i18n/morvane_") + QString(*chosen).replace(u'-', u'_'))
+        : catalogue->load(QLocale::system(), QStringLiteral("morvane"), QStringLiteral("_"),
+                          QStringLiteral(":/i18n"));
+    // Languages we do not offer see the German source texts, which need their own plural forms.
+    if (!loaded)
+        loaded = catalogue->load(QStringLiteral(":/i18n/morvane_de"));
+    if (loaded)
+        app.installTranslator(catalogue);
+    const QLocale locale = interfaceLocale(QLocale::system(), loaded ? catalogue->language() : QString());
+    QLocale::setDefault(locale);
+    // Qt's own dialogs and buttons in the same language.
+    auto *qtCatalogue = new QTranslator(&app);
+    if (loadQtCatalogue(*qtCatalogue, locale))
+        app.installTranslator(qtCatalogue);
+}
+
+bool AppLanguage::loadQtCatalogue(QTranslator &translator, const QLocale &locale)
+{
+    return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 bool AppLanguage::relaunch(const QString &program, qint64 ownPid)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace morvane {
 
@@ -38,9 +40,15 @@ public:
     static std::optional<QString> selectionAtLaunch();
     static void recordSelectionAtLaunch();
 
-    // Installs the catalogue and the default locale of the choice in force, or of the system's
-    // languages without one. Call before any text is made.
+    // Installs the catalogue of the choice in force (or of the system's languages without one),
+    // Qt's own catalogue, and the default locale of the language the interface then shows.
+    // Call before any text is made.
     static void apply(QCoreApplication &app);
+    // The locale for numbers, units and clock times beside a catalogue in that language
+    // (empty: none loaded, the texts show in German).
+    static QLocale interfaceLocale(const QLocale &system, const QString &catalogueLanguage);
+    // Qt's own texts (dialog buttons, the file chooser) from the system's Qt translations.
+    static bool loadQtCatalogue(QTranslator &translator, const QLocale &locale);
 
     // Starts a new instance that opens the settings window, then quits this one; a failed
     // start changes nothing.

@@ -23,18 +23,18 @@ InstallLocation::Choice askUser()
 {
     QMessageBox box;
     box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
-    //: Hinweis beim Start aus dem Disk-Image
-    box.setText(QCoreApplication::translate("InstallLocation", "Morvane in den Ordner „Programme“ ziehen"));
-    //: Hinweis beim Start aus dem Disk-Image
+    //: Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger
+    box.setText(QCoreApplication::translate("InstallLocation", "Morvane in den Ordner „Applications“ verschieben"));
+    //: Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger
     box.setInformativeText(QCoreApplication::translate(
         "InstallLocation",
-        "Morvane läuft gerade aus dem Disk-Image oder aus „Downloads“. Zieh es bitte in den Ordner "
-        "„Programme“ und starte es von dort – sonst geht die Freigabe für Bedienungshilfen beim "
-        "Verschieben wieder verloren."));
-    //: Knopf im Hinweis beim Start aus dem Disk-Image
-    QPushButton *move = box.addButton(QCoreApplication::translate("InstallLocation", "Ordner „Programme“ öffnen und beenden"),
+        "Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte "
+        "in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst "
+        "findet die Anmeldung es nicht mehr, sobald es hier verschwindet."));
+    //: Knopf im Hinweis beim Start aus „Downloads“
+    QPushButton *move = box.addButton(QCoreApplication::translate("InstallLocation", "Ordner „Applications“ öffnen und beenden"),
                                       QMessageBox::AcceptRole);
-    //: Knopf im Hinweis beim Start aus dem Disk-Image
+    //: Knopf im Hinweis beim Start aus „Downloads“
     box.addButton(QCoreApplication::translate("InstallLocation", "Trotzdem hier starten"), QMessageBox::RejectRole);
     box.setDefaultButton(move);
     box.activateWindow();

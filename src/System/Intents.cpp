@@ -18,6 +18,14 @@ namespace morvane {
 
 const QString Intents::serviceName = QStringLiteral("app.morvane.Morvane");
 const QString Intents::objectPath = QStringLiteral("/app/morvane/Morvane");
+const QString Intents::interfaceName = QStringLiteral("app.morvane.Intents");
+
+QString Intents::commandLine(const QString &method, const QString &arguments)
+{
+    return QStringLiteral("gdbus call --session --dest %1 --object-path %2 --method %3.%4 %5")
+        .arg(serviceName, objectPath, interfaceName, method, arguments)
+        .trimmed();
+}
 
 namespace {
 
@@ -221,10 +229,10 @@ QString Intents::start(std::optional<int> minutes)
     m_actions.start(minutes ? std::optional<qint64>(qint64(*minutes) * 60) : std::nullopt);
     if (!minutes) {
         //: Answer of the start action without a time limit
-        return QCoreApplication::translate("Intents", "Morvane hält deinen Mac wach.");
+        return QCoreApplication::translate("Intents", "Morvane hält deinen Computer wach.");
     }
-    //: Answer of the start action with a duration; %1 is the number of minutes
-    return QCoreApplication::translate("Intents", "Morvane hält deinen Mac %1 Minuten lang wach.").arg(*minutes);
+    //: Answer of the start action with a duration in minutes
+    return QCoreApplication::translate("Intents", "Morvane hält deinen Computer %n Minuten lang wach.", nullptr, *minutes);
 }
 
 QString Intents::stop()

@@ -25,6 +25,10 @@ class Intents final : public QObject
 public:
     static const QString serviceName;
     static const QString objectPath;
+    static const QString interfaceName;
+
+    // A shell command that runs one of the actions through gdbus, for people to copy.
+    static QString commandLine(const QString &method, const QString &arguments);
 
     Intents(AppActions &actions, const Clock &clock, QObject *parent = nullptr);
 

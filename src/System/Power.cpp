@@ -23,7 +23,7 @@ void SleepGuard::hold(bool on)
 {
     if (on && !m_isHolding) {
         // The desktop shows this text beside the inhibition.
-        const QString reason = QStringLiteral("Morvane hält den Mac wach");
+        const QString reason = QStringLiteral("Morvane hält den Computer wach");
         if (const auto cookie = m_inhibitor.inhibit(QString::fromLatin1(applicationName), reason)) {
             m_assertionID = *cookie;
             m_isHolding = true;

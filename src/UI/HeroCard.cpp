@@ -38,13 +38,13 @@ QString HeroCardTexts::title(JiggleEngine::Phase phase)
 {
     switch (phase.kind) {
     case JiggleEngine::PhaseKind::off:
-        //: Ausgeschaltet bzw. deaktiviert (Status oder Option)
-        return tr("Aus");
+        //: Titel der Statuskarte: Morvane ist ausgeschaltet (nicht der Schalterwert „Aus“)
+        return tr("Aus", "Status");
     case JiggleEngine::PhaseKind::waiting:
         //: Status: wartet auf Inaktivität
         return tr("Bereit");
     case JiggleEngine::PhaseKind::active:
-        //: Status: hält den Mac aktiv wach
+        //: Status: hält den Computer aktiv wach
         return tr("Wach");
     case JiggleEngine::PhaseKind::paused:
         return JiggleEngine::title(phase.reason);
@@ -58,7 +58,7 @@ QString HeroCardTexts::detail(const Inputs &in, const QDateTime &now)
     case JiggleEngine::PhaseKind::off:
         if (in.stopNote)
             return *in.stopNote;
-        return tr("Dein Mac darf schlafen.");
+        return tr("Dein Computer darf schlafen.");
     case JiggleEngine::PhaseKind::waiting: {
         const double delay = double(Config::effectiveIdleDelay(in.idleDelay));
         const double idle = in.lastUserActivity.isValid()

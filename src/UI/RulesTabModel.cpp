@@ -161,7 +161,7 @@ QString RulesLogic::batteryText(const std::optional<BatteryStatus> &battery)
     else if (battery->isCharging)
         state = tr("lädt", "Akku wird geladen");
     else
-        state = tr("Netzteil", "Mac hängt am Stromnetz");
+        state = tr("Netzteil", "Computer hängt am Stromnetz");
     //: Akkustand in Prozent und Stromquelle
     return tr("Akku jetzt: %1 · %2").arg(Fmt::percent(double(battery->level) / 100.0), state);
 }
@@ -303,11 +303,11 @@ void RulesTabModel::pickApp()
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     //: Dateiauswahl: nur Programmeinträge
-    dialog->setNameFilter(QCoreApplication::translate("morvane", "Programme (*.desktop)"));
+    dialog->setNameFilter(tr("Programme (*.desktop)"));
     // The system's folder first, as the place most applications are installed.
     dialog->setDirectory(folders.isEmpty() ? QDir::rootPath() : folders.constLast());
     dialog->setSidebarUrls(places);
-    dialog->setLabelText(QFileDialog::Accept, QCoreApplication::translate("morvane", "Hinzufügen"));
+    dialog->setLabelText(QFileDialog::Accept, tr("Hinzufügen"));
     QPointer<RulesTabModel> self(this);
     connect(dialog, &QFileDialog::filesSelected, dialog, [self](const QStringList &files) {
         if (self)

@@ -4,6 +4,7 @@
 #include "Model/UserDefaults.h"
 #include "System/AppEnvironment.h"
 #include "System/AppLanguage.h"
+#include "System/Intents.h"
 #include "System/LoginItem.h"
 #include "System/URLCommand.h"
 
@@ -77,7 +78,7 @@ QString SettingsTabs::help(SettingsTab tab)
             "SettingsTab", "Symbol, Restzeit und Animation in der Menüleiste");
     case SettingsTab::automation:
         return QCoreApplication::translate(
-            "SettingsTab", "Kurzbefehle, Siri, Fokus-Filter und URL-Befehle");
+            "SettingsTab", "D-Bus, Desktop-Aktionen und URL-Befehle");
     case SettingsTab::about:
         return QCoreApplication::translate(
             "SettingsTab", "Sprache, Updates, Version und Website");
@@ -198,6 +199,16 @@ QVariantList SettingsFrame::languages() const
         out.append(QVariantMap{{QStringLiteral("code"), language.code},
                                {QStringLiteral("name"), language.name}});
     return out;
+}
+
+QString SettingsFrame::busExample()
+{
+    return Intents::commandLine(QStringLiteral("Start"), QStringLiteral("30"));
+}
+
+QString SettingsFrame::filterExample()
+{
+    return Intents::commandLine(QStringLiteral("SetFocusFilter"), QStringLiteral("true"));
 }
 
 QVariantList SettingsFrame::urlExamples() const

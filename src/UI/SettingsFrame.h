@@ -75,6 +75,9 @@ class SettingsFrame : public QObject
     Q_PROPERTY(bool restartPending READ restartPending NOTIFY languageChanged)
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
     Q_PROPERTY(QVariantList urlExamples READ urlExamples CONSTANT)
+    // Commands to copy: a session of 30 minutes, and the filter switched on, over D-Bus.
+    Q_PROPERTY(QString busExample READ busExample CONSTANT)
+    Q_PROPERTY(QString filterExample READ filterExample CONSTANT)
     Q_PROPERTY(QVariantList menuIcons READ menuIcons CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString website READ website CONSTANT)
@@ -101,6 +104,8 @@ public:
     QVariantList languages() const;
     // [{url, description}]
     QVariantList urlExamples() const;
+    static QString busExample();
+    static QString filterExample();
     // [{value, name, symbol}] in declaration order; value is the case as a number.
     QVariantList menuIcons() const;
     QString version() const;

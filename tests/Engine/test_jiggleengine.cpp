@@ -626,7 +626,7 @@ private slots:
         rig->engine->start(std::nullopt); // switching on clears it
         QVERIFY(!rig->engine->lastStopNote());
         rig->engine->setEnabled(false, JiggleEngine::StopReason::focus);
-        QCOMPARE(rig->engine->lastStopNote(), QStringLiteral("Fokus beendet."));
+        QCOMPARE(rig->engine->lastStopNote(), QStringLiteral("Arbeitsphase beendet."));
         rig->engine->setEnabled(true, JiggleEngine::StopReason::user);
         rig->engine->setEnabled(false, JiggleEngine::StopReason::user); // the user's own stop clears it
         QVERIFY(!rig->engine->lastStopNote());
@@ -708,7 +708,7 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("note");
 
-        QTest::newRow("focus on, focus off") << "Ff" << false << "Fokus beendet.";
+        QTest::newRow("focus on, focus off") << "Ff" << false << "Arbeitsphase beendet.";
         QTest::newRow("user on first: focus leaves it on") << "uFf" << true << "";
         QTest::newRow("user off and on again clears the mark") << "Fduf" << true << "";
         QTest::newRow("focus off alone") << "f" << false << "";

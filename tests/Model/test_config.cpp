@@ -20,8 +20,6 @@ public:
             return QStringLiteral("Off");
         if (key == "MovementMode|Natürlich")
             return QStringLiteral("Natural");
-        if (key == "KeyChoice|⇧ Umschalt")
-            return QStringLiteral("⇧ Shift");
         return {};
     }
     bool isEmpty() const override { return false; }
@@ -99,7 +97,7 @@ private slots:
         QCOMPARE(c.workdayEnd, (TimeOfDay{17, 30}));
         QCOMPARE(c.autoStopAfter, (TimeOfDay{2, 0}));
         QVERIFY(!c.zone);
-        QCOMPARE(c.hotKey.display(), QStringLiteral("⌃⌘J"));
+        QCOMPARE(c.hotKey.display(), QStringLiteral("Ctrl+Super+J"));
         QCOMPARE(c.hotKey.keyCode, 38u);
     }
 
@@ -195,9 +193,9 @@ private slots:
     {
         QTest::addColumn<quint32>("modifiers");
         QTest::addColumn<QString>("display");
-        QTest::newRow("control command") << 0x1100u << "⌃⌘J";
-        QTest::newRow("all four") << 0x1B00u << "⌃⌥⇧⌘J";
-        QTest::newRow("shift option") << 0x0A00u << "⌥⇧J";
+        QTest::newRow("control command") << 0x1100u << "Ctrl+Super+J";
+        QTest::newRow("all four") << 0x1B00u << "Ctrl+Alt+Shift+Super+J";
+        QTest::newRow("shift option") << 0x0A00u << "Alt+Shift+J";
         QTest::newRow("none") << 0u << "J";
         QTest::newRow("unrelated bits ignored") << 0x0001u << "J";
     }
@@ -233,7 +231,7 @@ private slots:
     {
         QCOMPARE(title(ScrollMode::off), QStringLiteral("Aus"));
         QCOMPARE(title(MovementMode::natural), QStringLiteral("Natürlich"));
-        QCOMPARE(title(KeyChoice::shift), QStringLiteral("⇧ Umschalt"));
+        QCOMPARE(title(KeyChoice::shift), QStringLiteral("Shift"));
         QCOMPARE(title(KeyChoice::f18), QStringLiteral("F18"));
         QCOMPARE(explanation(AppCondition::frontmost), QStringLiteral("Bewegt nur, wenn eine dieser Apps vorne ist."));
     }
@@ -244,13 +242,13 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&catalogue));
         const QString scrollOff = title(ScrollMode::off);
         const QString natural = title(MovementMode::natural);
-        const QString shift = title(KeyChoice::shift);
+        const QString control = title(KeyChoice::control);
         const QString f18 = title(KeyChoice::f18);
         const QString up = title(ScrollMode::up);
         QCoreApplication::removeTranslator(&catalogue);
         QCOMPARE(scrollOff, QStringLiteral("Off"));
         QCOMPARE(natural, QStringLiteral("Natural"));
-        QCOMPARE(shift, QStringLiteral("⇧ Shift"));
+        QCOMPARE(control, QStringLiteral("Ctrl")); // key names: no entry needed
         QCOMPARE(f18, QStringLiteral("F18"));
         QCOMPARE(up, QStringLiteral("Hoch")); // no entry: the German text
     }

@@ -266,7 +266,7 @@ private slots:
         c.hotKey = HotKey{40, HotKey::optionMask, "K"};
         store.setConfig(c);
         QCOMPARE(received.size(), 3);
-        QCOMPARE(received.at(2).hotKey.display(), QStringLiteral("⌥K"));
+        QCOMPARE(received.at(2).hotKey.display(), QStringLiteral("Alt+K"));
 
         context.reset();
         store.setConfig(Config());
@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(read("workdayEnd").value<TimeOfDay>(), (TimeOfDay{17, 30}));
         QCOMPARE(read("scheduleDays").value<QList<int>>(), (QList<int>{2, 3, 4, 5, 6}));
         QVERIFY(!read("zone").isValid());
-        QCOMPARE(read("hotKey").value<HotKey>().display(), QStringLiteral("⌃⌘J"));
+        QCOMPARE(read("hotKey").value<HotKey>().display(), QStringLiteral("Ctrl+Super+J"));
 
         // A view writes a field of its copy, then the whole copy back.
         QVERIFY(meta.property(meta.indexOfProperty("zone")).writeOnGadget(&c, QVariant::fromValue(sampleZone)));

@@ -16,7 +16,7 @@ namespace {
 
 const QString screenSaverName = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString screenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
-const QString reason = QStringLiteral("Morvane hält den Mac wach");
+const QString reason = QStringLiteral("Morvane hält den Computer wach");
 
 } // namespace
 

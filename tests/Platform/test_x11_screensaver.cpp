@@ -59,7 +59,7 @@ private slots:
 
         {
             X11ScreenSaverSuspend suspend(XcbConnection::open(m_display.name()));
-            const auto cookie = suspend.inhibit(QStringLiteral("Morvane"), QStringLiteral("Morvane hält den Mac wach"));
+            const auto cookie = suspend.inhibit(QStringLiteral("Morvane"), QStringLiteral("Morvane hält den Computer wach"));
             QVERIFY(cookie.has_value());
             QTest::qWait(1400);
             QCOMPARE(saverState(*observer), int(XCB_SCREENSAVER_STATE_OFF));

@@ -1,6 +1,7 @@
 #include "System/AppLanguage.h"
 
 #include "Model/UserDefaults.h"
+#include "UI/Fmt.h"
 #include "support/fakes/FakeProcessTable.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,9 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace morvane;
 
@@ -73,11 +76,71 @@ private slots:
         AppLanguage::setSelection(QStringLiteral("pt-BR"));
         AppLanguage::apply(*QCoreApplication::instance());
         QCOMPARE(QLocale().name(), QStringLiteral("pt_BR"));
-        // A code we do not offer never reaches the locale or a file name.
-        QLocale::setDefault(QLocale::c());
-        AppLanguage::setSelection(QStringLiteral("../../etc/passwd"));
+        // Qt's own dialogs follow: the file chooser's accept button.
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Abrir"));
+        QCOMPARE(Fmt::shortDuration(30), QStringLiteral("30 min"));
+    }
+
+    // The C locale has no catalogue, so the interface is German: its units and clock must be too.
+    void withoutChoiceTheCLocaleShowsGerman()
+    {
         AppLanguage::apply(*QCoreApplication::instance());
-        QCOMPARE(QLocale(), QLocale::c());
+        QCOMPARE(QLocale().language(), QLocale::German);
+        QCOMPARE(Fmt::shortDuration(60), QStringLiteral("1 Std."));
+        QCOMPARE(Fmt::percent(0.2), QStringLiteral("20\u00A0%"));
+        QCOMPARE(QLocale().toString(QTime(17, 30, 12), QLocale::ShortFormat), QStringLiteral("17:30"));
+        // German plurals come from the German catalogue: "1 Tag", not "1 Tage".
+        QCOMPARE(QCoreApplication::translate("StatsTab", "%n Tage", "Anzahl aufeinanderfolgender Tage", 1),
+                 QStringLiteral("1 Tag"));
+        // A code we do not offer is no choice at all; it never reaches a file name.
+        AppLanguage::setSelection(QStringLiteral("../../etc/passwd"));
+        QLocale::setDefault(QLocale::c());
+        AppLanguage::apply(*QCoreApplication::instance());
+        QCOMPARE(QLocale().language(), QLocale::German);
+    }
+
+    void interfaceLocale_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("C, German texts") << "C" << "" << "de_DE";
+        QTest::newRow("unoffered language, German texts") << "sv_SE" << "" << "de_DE";
+        QTest::newRow("own region kept") << "en_GB" << "en" << "en_GB";
+        QTest::newRow("German region kept") << "de_AT" << "de" << "de_AT";
+        QTest::newRow("chosen over system") << "en_US" << "ja" << "ja_JP";
+        QTest::newRow("script decides") << "zh_TW" << "zh_Hans" << "zh_CN";
+        QTest::newRow("same script kept") << "zh_HK" << "zh_Hant" << "zh_HK";
+    }
+
+    void interfaceLocale()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, expected);
+        QCOMPARE(AppLanguage::interfaceLocale(QLocale(system), catalogue).name(), expected);
+    }
+
+    // Every offered language finds Qt's catalogue for its dialogs, including both Chinese scripts.
+    void qtCatalogueForEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("open");
+        QTest::newRow("fr") << "fr" << "Ouvrir";
+        QTest::newRow("pt-BR") << "pt-BR" << "Abrir";
+        QTest::newRow("ja") << "ja" << "開く";
+        QTest::newRow("ko") << "ko" << "열기";
+        QTest::newRow("zh-Hans") << "zh-Hans" << "打开";
+        QTest::newRow("zh-Hant") << "zh-Hant" << "開啟";
+    }
+
+    void qtCatalogueForEveryLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, open);
+        QTranslator qt;
+        QVERIFY(AppLanguage::loadQtCatalogue(qt, QLocale(QString(code).replace(u'-', u'_'))));
+        QCOMPARE(qt.translate("QFileDialog", "Open"), open);
     }
 
     void predecessorArgument_data()

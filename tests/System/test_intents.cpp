@@ -7,8 +7,11 @@
 #include <QDBusPendingCall>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 using namespace morvane;
 
@@ -20,6 +23,7 @@ class TestIntents : public QObject
     test::FakeClock clock;
     test::FakeAppActions actions;
     Intents intents{actions, clock};
+    QTranslator german; // the German catalogue, for its singular forms
     QDBusConnection caller = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("caller"));
 
     // The service answers on this thread, so a blocking call would wait for itself.
@@ -37,6 +41,8 @@ class TestIntents : public QObject
 private slots:
     void initTestCase()
     {
+        QVERIFY(german.load(QStringLiteral(":/i18n/morvane_de.qm")));
+        QCoreApplication::installTranslator(&german);
         QVERIFY(QDBusConnection::sessionBus().isConnected());
         QVERIFY(intents.registerOn(QDBusConnection::sessionBus()));
         QVERIFY(caller.isConnected());
@@ -53,9 +59,10 @@ private slots:
         QTest::addColumn<int>("minutes");
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("no limit") << 0 << "start" << "Morvane hält deinen Mac wach.";
-        QTest::newRow("45 minutes") << 45 << "start 2700" << "Morvane hält deinen Mac 45 Minuten lang wach.";
-        QTest::newRow("a day") << 1440 << "start 86400" << "Morvane hält deinen Mac 1440 Minuten lang wach.";
+        QTest::newRow("no limit") << 0 << "start" << "Morvane hält deinen Computer wach.";
+        QTest::newRow("one minute") << 1 << "start 60" << "Morvane hält deinen Computer 1 Minute lang wach.";
+        QTest::newRow("45 minutes") << 45 << "start 2700" << "Morvane hält deinen Computer 45 Minuten lang wach.";
+        QTest::newRow("a day") << 1440 << "start 86400" << "Morvane hält deinen Computer 1440 Minuten lang wach.";
     }
 
     void startAnswersWithTheDialog()
@@ -99,6 +106,32 @@ private slots:
         toggled = dbusCall("app.morvane.Intents", QStringLiteral("Toggle"));
         QCOMPARE(toggled.value(), false);
         QCOMPARE(actions.calls, (QStringList{"stop", "toggle", "toggle"}));
+    }
+
+    // The commands the settings window offers to copy really reach the actions.
+    void commandLinesWork_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("start") << "Start" << "30" << "start 1800";
+        QTest::newRow("filter") << "SetFocusFilter" << "true" << "focusChanged 1";
+    }
+
+    void commandLinesWork()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, arguments);
+        QFETCH(QString, call);
+        QStringList command = QProcess::splitCommand(Intents::commandLine(method, arguments));
+        QCOMPARE(command.first(), QStringLiteral("gdbus"));
+        QProcess gdbus;
+        QSignalSpy finished(&gdbus, &QProcess::finished);
+        gdbus.start(command.takeFirst(), command);
+        // This thread answers the call, so wait with the event loop running.
+        QVERIFY(finished.wait(10000));
+        QVERIFY2(gdbus.exitCode() == 0, gdbus.readAllStandardError().constData());
+        QCOMPARE(actions.calls, QStringList{call});
     }
 
     void focusFilter()

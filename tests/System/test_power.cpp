@@ -27,7 +27,7 @@ private slots:
         QVERIFY(guard.isHolding());
         QCOMPARE(inhibitor.requests.size(), 1);
         QCOMPARE(inhibitor.requests.first().applicationName, QStringLiteral("Morvane"));
-        QCOMPARE(inhibitor.requests.first().reason, QStringLiteral("Morvane hält den Mac wach"));
+        QCOMPARE(inhibitor.requests.first().reason, QStringLiteral("Morvane hält den Computer wach"));
 
         guard.hold(false);
         guard.hold(false);

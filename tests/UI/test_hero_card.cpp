@@ -28,7 +28,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         const double none = -1;
         QTest::newRow("off, no note") << int(Kind::off) << QString() << 60ll << 0.0 << none
-                                      << "Dein Mac darf schlafen.";
+                                      << "Dein Computer darf schlafen.";
         QTest::newRow("off after the timer") << int(Kind::off) << "Timer abgelaufen." << 60ll << 0.0
                                              << none << "Timer abgelaufen.";
         QTest::newRow("waiting, idle 3 s of 15") << int(Kind::waiting) << QString() << 15ll << 3.0

@@ -173,7 +173,7 @@ private slots:
         frame.resetConfig();
         QCOMPARE(announced.count(), 1);
         QVERIFY(store.config() == Config());
-        QCOMPARE(store.config().hotKey.display(), QStringLiteral("⌃⌘J"));
+        QCOMPARE(store.config().hotKey.display(), QStringLiteral("Ctrl+Super+J"));
         QCOMPARE(defaults.value(QStringLiteral("stats.days.v1")).toString(), QStringLiteral("{\"x\":1}"));
         QCOMPARE(defaults.value(SettingsTabs::key).toString(), QStringLiteral("about"));
         QVERIFY(autostart.enabled);

@@ -140,7 +140,7 @@ private slots:
         const HotKey stored = m_store->config().hotKey;
         QCOMPARE(stored.keyCode, 0x28u);
         QCOMPARE(stored.carbonModifiers, quint32(HotKey::optionMask | HotKey::shiftMask));
-        QCOMPARE(stored.display(), QStringLiteral("⌥⇧K"));
+        QCOMPARE(stored.display(), QStringLiteral("Alt+Shift+K"));
         QCOMPARE(ConfigStore::decode(m_defaults->data(ConfigStore::key)).hotKey, stored);
         QCOMPARE(m_grabber->grabbed, std::optional(Combination(0x28, stored.carbonModifiers)));
         QCOMPARE(m_window->presses, 0); // swallowed
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(m_window->presses, 0);
         QTest::keyClick(m_window.get(), Qt::Key_L, Qt::ControlModifier);
         QVERIFY(!recorder.recording());
-        QCOMPARE(m_store->config().hotKey.display(), QStringLiteral("⌃L"));
+        QCOMPARE(m_store->config().hotKey.display(), QStringLiteral("Ctrl+L"));
     }
 
     void cancellingRegistersThePreviousKey_data()

@@ -1,6 +1,8 @@
 // Renders the popover in each state it can show, and each tab of the settings window, into
 // PNG files, for people to look at:
 //   view_screenshots <folder>
+// in German; with MORVANE_LANG set to another of the catalogue's languages (fr, ja, pt_BR, …)
+// in that language, into <folder>/<language>.
 #include "UI/ViewEngine.h"
 #include "UI/ZonePicker.h"
 #include "UI/ZoneSelectView.h"
@@ -19,6 +21,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -153,12 +156,22 @@ bool saveScreen(const QString &path)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     if (argc < 2) {
-        std::fprintf(stderr, "usage: view_screenshots <folder>\n");
+        std::fprintf(stderr, "usage: [MORVANE_LANG=<language>] view_screenshots <folder>\n");
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QString language = qEnvironmentVariable("MORVANE_LANG", QStringLiteral("de"));
+    QTranslator catalogue;
+    if (!catalogue.load(QStringLiteral(":/i18n/morvane_%1.qm").arg(language))) {
+        std::fprintf(stderr, "no catalogue for the language %s\n", qPrintable(language));
+        return 2;
+    }
+    QCoreApplication::installTranslator(&catalogue);
+    QLocale::setDefault(QLocale(language));
+    QString folderPath = QString::fromLocal8Bit(argv[1]);
+    if (language != QLatin1StringView("de"))
+        folderPath += u'/' + language;
+    const QDir folder(folderPath);
     QDir().mkpath(folder.absolutePath());
 
     QQmlEngine engine;

@@ -208,7 +208,7 @@ private slots:
     void dbusActionsAnswerWithTheirTexts()
     {
         QDBusMessage reply = intents(QStringLiteral("Start"), {45});
-        QCOMPARE(reply.arguments().value(0).toString(), QStringLiteral("Morvane hält deinen Mac 45 Minuten lang wach."));
+        QCOMPARE(reply.arguments().value(0).toString(), QStringLiteral("Morvane hält deinen Computer 45 Minuten lang wach."));
         QVERIFY(status());
         reply = intents(QStringLiteral("Start"), {1441});
         QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));

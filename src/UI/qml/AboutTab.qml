@@ -100,7 +100,7 @@ Column {
 
         FormRow {
             title: qsTr("Sprache")
-            help: qsTr("Sprache von Morvane – unabhängig von der Sprache deines Macs.")
+            help: qsTr("Sprache von Morvane – unabhängig von der Sprache deines Computers.")
             LanguagePicker {
                 objectName: "language"
                 frame: tab.frame

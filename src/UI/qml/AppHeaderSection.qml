@@ -30,7 +30,7 @@ FormSection {
                     color: Theme.primary
                 }
                 Text {
-                    text: qsTr("Hält deinen Mac wach – mit einem Hauch Bewegung.")
+                    text: qsTr("Hält deinen Computer wach – mit einem Hauch Bewegung.")
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
                     color: Theme.secondary

@@ -1,5 +1,5 @@
-// The settings window's automation tab: where the program's actions are offered to other
-// programs, and the URL commands with examples to copy.
+// The settings window's automation tab: the doors other programs use to the program's actions
+// (D-Bus, the desktop file's actions, the filter method, URL commands), with commands to copy.
 import QtQuick
 import Morvane.UI
 
@@ -11,16 +11,17 @@ Column {
     width: parent ? parent.width : implicitWidth
     spacing: 18
 
-    // One example URL: selectable text, what it does, and a button that copies it.
+    // One example URL or command: selectable text, what it does, and a button that copies it.
     component URLExampleRow: Item {
         id: example
 
         property string url
         property string description
+        property string copyHelp: qsTr("URL in die Zwischenablage kopieren")
         property bool copied: false
 
         width: parent ? parent.width : implicitWidth
-        implicitHeight: Math.max(urlText.implicitHeight, copyButton.height)
+        implicitHeight: Math.max(urlText.contentHeight, copyButton.height)
 
         function copy() {
             tab.frame.copyToClipboard(example.url);
@@ -45,6 +46,9 @@ Column {
             id: urlText
             objectName: "url"
             anchors.verticalCenter: parent.verticalCenter
+            // A long command wraps instead of running under the copy button.
+            width: Math.min(implicitWidth, example.width - copyButton.width - 8)
+            wrapMode: TextEdit.WrapAnywhere
             text: example.url
             readOnly: true
             selectByMouse: true
@@ -77,7 +81,7 @@ Column {
             width: 16
             height: 18
             focusRadius: 4
-            help: qsTr("URL in die Zwischenablage kopieren")
+            help: example.copyHelp
             Accessible.name: help
             onActivated: example.copy()
             SymbolImage {
@@ -89,11 +93,12 @@ Column {
         }
     }
 
-    // A pointer to a door of the program, described in a title and a subtitle.
+    // A door of the program, described in a title and a subtitle, with a command to copy.
     component PointerRow: FormRow {
         id: pointer
         property string heading
         property string subtitle
+        property string command
         fill: true
         Column {
             width: parent.width
@@ -113,19 +118,38 @@ Column {
                 color: Theme.secondary
                 wrapMode: Text.WordWrap
             }
+            Item {
+                width: 1
+                height: 4
+                visible: pointer.command !== ""
+            }
+            URLExampleRow {
+                objectName: "command"
+                visible: pointer.command !== ""
+                url: pointer.command
+                copyHelp: qsTr("Befehl in die Zwischenablage kopieren")
+            }
         }
     }
 
     FormSection {
-        header: qsTr("Kurzbefehle & Automatisierung")
+        header: qsTr("Befehle & Automatisierung")
 
         PointerRow {
-            heading: qsTr("Kurzbefehle & Siri")
-            subtitle: qsTr("„Starte Morvane“, „Morvane ausschalten“ – oder eigene Abläufe in der Kurzbefehle-App.")
+            objectName: "busRow"
+            heading: qsTr("D-Bus-Schnittstelle")
+            subtitle: qsTr("Einschalten, Ausschalten, Umschalten und Status über den Sitzungsbus – zum Beispiel für 30 Minuten:")
+            command: tab.frame ? tab.frame.busExample : ""
         }
         PointerRow {
-            heading: qsTr("Fokus-Filter")
-            subtitle: qsTr("In einem Fokus wie „Arbeiten“ unter „Fokusfilter“ Morvane hinzufügen.")
+            heading: qsTr("Desktop-Aktionen")
+            subtitle: qsTr("„Starten“, „Ausschalten“ und „Umschalten“ stehen im Kontextmenü von Morvane in deinem Anwendungsmenü oder Dock.")
+        }
+        PointerRow {
+            objectName: "filterRow"
+            heading: qsTr("Filter für Arbeitsphasen")
+            subtitle: qsTr("SetFocusFilter mit true zu Beginn einer Arbeitsphase und mit false an ihrem Ende aufrufen: Morvane läuft so lange mit, wenn es nicht schon lief.")
+            command: tab.frame ? tab.frame.filterExample : ""
         }
         FormRow {
             fill: true
@@ -142,7 +166,7 @@ Column {
                 }
                 Text {
                     width: parent.width
-                    text: qsTr("Für Raycast, Alfred, Skripte oder das Terminal (open \"…\").")
+                    text: qsTr("Für Skripte, Anwendungsstarter oder das Terminal (xdg-open \"…\").")
                     font.family: Theme.fontFamily
                     font.pixelSize: 11
                     color: Theme.secondary

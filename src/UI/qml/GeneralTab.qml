@@ -25,7 +25,7 @@ Column {
 
         FormRow {
             title: qsTr("Bei der Anmeldung starten")
-            help: qsTr("Morvane startet automatisch, wenn du dich an deinem Mac anmeldest.")
+            help: qsTr("Morvane startet automatisch, wenn du dich an deinem Computer anmeldest.")
             BrandSwitch {
                 objectName: "launchAtLogin"
                 isOn: !!tab.frame && tab.frame.launchAtLogin
@@ -55,7 +55,7 @@ Column {
 
     FormSection {
         header: qsTr("Tastenkürzel")
-        footer: qsTr("Schaltet Morvane aus jeder App heraus ein und aus. Mindestens ⌘, ⌃ oder ⌥ verwenden.")
+        footer: qsTr("Schaltet Morvane aus jeder App heraus ein und aus. Mindestens Ctrl, Super oder Alt verwenden.")
 
         FormRow {
             title: qsTr("Globales Tastenkürzel")
@@ -80,7 +80,7 @@ Column {
 
     FormSection {
         header: qsTr("Berechtigungen")
-        footer: qsTr("Ist Morvane in der Liste aktiv, wird hier aber nicht erkannt, gehört der Eintrag zu einer älteren Version: mit „–“ entfernen, dann neu freigeben.")
+        footer: qsTr("Morvane bewegt den Zeiger über die XTest-Erweiterung des X-Servers. Unter Wayland gibt es sie nur in einer X11-Sitzung.")
 
         FormRow {
             fill: true
@@ -106,7 +106,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 1
                     Text {
-                        text: qsTr("Bedienungshilfen")
+                        text: qsTr("Eingaben über XTest")
                         font.family: Theme.fontFamily
                         font.pixelSize: 13
                         color: Theme.primary
@@ -114,8 +114,8 @@ Column {
                     Text {
                         objectName: "permissionState"
                         width: parent.width
-                        text: tab.trusted ? qsTr("Freigegeben – alles bereit.")
-                                          : qsTr("Nicht freigegeben – Bewegungen sind blockiert.")
+                        text: tab.trusted ? qsTr("Vorhanden – alles bereit.")
+                                          : qsTr("Nicht vorhanden – Bewegungen sind blockiert.")
                         font.family: Theme.fontFamily
                         font.pixelSize: 11
                         color: Theme.secondary
@@ -128,18 +128,15 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
                     FormButton {
-                        objectName: "grant"
-                        visible: !tab.trusted
-                        prominent: true
-                        text: qsTr("Freigeben")
-                        onClicked: if (tab.host) tab.host.requestPostingPermission()
-                    }
-                    FormButton {
                         objectName: "recheck"
+                        prominent: !tab.trusted
                         text: qsTr("Erneut prüfen")
-                        help: qsTr("Fragt macOS erneut, ob die Freigabe für Bedienungshilfen besteht.")
+                        help: qsTr("Prüft erneut, ob der X-Server die XTest-Erweiterung anbietet.")
                         onClicked: {
-                            if (tab.engine && tab.host)
+                            if (!tab.host)
+                                return;
+                            tab.host.requestPostingPermission();
+                            if (tab.engine)
                                 tab.engine.isTrusted = tab.host.isPostingPermitted();
                         }
                     }

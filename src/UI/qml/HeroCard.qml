@@ -69,13 +69,21 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
 
+                // Long titles in some languages shrink, then wrap, and stay inside the card.
                 Text {
                     id: title
                     objectName: "title"
+                    width: parent.width
                     text: hero.title
                     font.family: Theme.roundedFamily
                     font.pixelSize: 24
                     font.weight: Font.Bold
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 18
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    lineHeight: 0.95
                     color: Theme.primary
                     Behavior on text {
                         SequentialAnimation {
@@ -94,7 +102,7 @@ Item {
                     font.pixelSize: 12
                     color: Theme.secondary
                     wrapMode: Text.WordWrap
-                    maximumLineCount: 2
+                    maximumLineCount: 3
                     elide: Text.ElideRight
                 }
             }

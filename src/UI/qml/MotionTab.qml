@@ -455,7 +455,7 @@ Column {
                     implicitHeight: 22
                     font.family: Theme.fontFamily
                     font.pixelSize: 11
-                    //: Beschriftung der Tastenauswahl (nur für Bedienungshilfen sichtbar)
+                    //: Beschriftung der Tastenauswahl (nur für Bildschirmleser sichtbar)
                     Accessible.name: qsTr("Taste")
                     onActivated: i => motion.setKeyPress(valueAt(i))
                     Binding on currentIndex {
@@ -505,7 +505,7 @@ Column {
                     }
                     HelpTip {
                         //: Tooltip der Tastenauswahl
-                        text: qsTr("Welche Taste gedrückt wird. Umschalt, Control und Option lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Macs unbelegt.")
+                        text: qsTr("Welche Taste gedrückt wird. Shift, Ctrl und Alt lösen allein nichts aus; F16, F18 und F19 sind auf den meisten Computern unbelegt.")
                     }
                 }
                 BrandSwitch {

@@ -1,4 +1,4 @@
-// Asks for the permission to post synthetic input, while it is missing.
+// Says that synthetic input cannot be posted, while it cannot, and checks again on request.
 import QtQuick
 import QtQuick.Controls.Basic
 import Morvane.UI
@@ -7,6 +7,9 @@ Item {
     id: banner
 
     property QtObject host: null
+
+    // The button was pressed: the owner reads the permission again.
+    signal recheckRequested()
 
     width: parent ? parent.width : implicitWidth
     implicitHeight: content.implicitHeight + 24
@@ -20,7 +23,7 @@ Item {
     }
 
     HelpTip {
-        text: qsTr("macOS erlaubt synthetische Maus- und Tastatureingaben nur Apps mit Freigabe unter Datenschutz & Sicherheit › Bedienungshilfen.")
+        text: qsTr("Synthetische Maus- und Tastatureingaben laufen über die XTest-Erweiterung des X-Servers.")
     }
 
     Item {
@@ -50,7 +53,7 @@ Item {
 
             Text {
                 width: parent.width
-                text: qsTr("Bedienungshilfen freigeben")
+                text: qsTr("XTest-Erweiterung fehlt")
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
@@ -59,7 +62,7 @@ Item {
             }
             Text {
                 width: parent.width
-                text: qsTr("Ohne Freigabe kann Morvane den Zeiger nicht bewegen.")
+                text: qsTr("Ohne XTest kann Morvane den Zeiger nicht bewegen.")
                 font.family: Theme.fontFamily
                 font.pixelSize: 11
                 color: Theme.secondary
@@ -71,7 +74,7 @@ Item {
             }
             Text {
                 width: parent.width
-                text: qsTr("Schon eingeschaltet? Dann gehört der Eintrag zu einer älteren Version: mit „–“ entfernen und neu freigeben.")
+                text: qsTr("Unter Wayland: in einer X11-Sitzung anmelden, dann erneut prüfen.")
                 font.family: Theme.fontFamily
                 font.pixelSize: 10
                 color: Theme.tertiary
@@ -81,10 +84,10 @@ Item {
 
         Button {
             id: grant
-            objectName: "grant"
+            objectName: "recheck"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Freigeben")
+            text: qsTr("Erneut prüfen")
             font.family: Theme.fontFamily
             font.pixelSize: 11
             font.weight: Font.DemiBold
@@ -105,7 +108,11 @@ Item {
                 color: grant.down ? Qt.darker(Theme.amber, 1.1)
                                   : grant.hovered ? Qt.lighter(Theme.amber, 1.06) : Theme.amber
             }
-            onClicked: if (banner.host) banner.host.requestPostingPermission()
+            onClicked: {
+                if (banner.host)
+                    banner.host.requestPostingPermission();
+                banner.recheckRequested();
+            }
             FocusRing {
                 radius: 9
             }

@@ -111,6 +111,7 @@ Item {
                 objectName: "permissionBanner"
                 visible: root.showsBanner
                 host: root.host
+                onRecheckRequested: if (root.engine && root.host) root.engine.isTrusted = root.host.isPostingPermitted()
             }
 
             PillPicker {

@@ -203,7 +203,7 @@ Column {
                         color: addMenu.hovering ? Theme.mint : Theme.primary
                     }
                 }
-                help: qsTr("Eine gerade geöffnete App wählen oder eine beliebige App aus dem Programme-Ordner hinzufügen.")
+                help: qsTr("Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.")
 
                 Popup {
                     id: menu
@@ -346,7 +346,7 @@ Column {
         SettingRow {
             title: qsTr("Pause bei Bildschirmsperre")
             symbol: "lock"
-            help: qsTr("Keine Bewegungen, solange der Mac gesperrt ist.")
+            help: qsTr("Keine Bewegungen, solange der Bildschirm gesperrt ist.")
             BrandSwitch {
                 objectName: "pauseOnLock"
                 isOn: rules.pauseOnLock

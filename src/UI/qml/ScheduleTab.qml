@@ -206,7 +206,7 @@ Column {
             symbol: "stopwatch"
             hasSwitch: true
             isOn: schedule.autoStopEnabled
-            help: qsTr("Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Mac nicht versehentlich die ganze Nacht wach bleibt.")
+            help: qsTr("Begrenzt jede Sitzung, egal wie sie gestartet wurde – damit der Computer nicht versehentlich die ganze Nacht wach bleibt.")
             onToggled: on => schedule.setAutoStopEnabled(on)
         }
 

@@ -92,7 +92,7 @@ Column {
             title: qsTr("Heute")
             symbol: "sun.max"
             value: figures.todayText
-            help: qsTr("So lange hat Morvane deinen Mac heute wach gehalten (ohne Pausen).")
+            help: qsTr("So lange hat Morvane deinen Computer heute wach gehalten (ohne Pausen).")
         }
         StatTile {
             objectName: "weekTile"

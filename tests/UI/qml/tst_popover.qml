@@ -74,11 +74,18 @@ Item {
             compare(trustSpy.count, 3);   // announced even without a change
         }
 
-        function test_bannerButtonAsksTheHost() {
+        function test_bannerButtonChecksAgain() {
             const view = popover();
             fixture.setPermission(false);
-            mouseClick(findChild(view, "grant"));
+            const banner = findChild(view, "permissionBanner");
+            verify(banner.visible);
+            mouseClick(findChild(view, "recheck"));
             compare(fixture.host.permissionRequests, 1);
+            verify(banner.visible);
+            fixture.host.permitted = true;
+            mouseClick(findChild(view, "recheck"));
+            compare(fixture.engine.isTrusted, true);
+            verify(!banner.visible);
         }
 
         function test_headerButtons() {
@@ -165,7 +172,7 @@ Item {
 
         function test_statusCardTexts_data() {
             return [
-                { tag: "off", state: "off", title: "Aus", detail: "Dein Mac darf schlafen." },
+                { tag: "off", state: "off", title: "Aus", detail: "Dein Computer darf schlafen." },
                 { tag: "after the timer", state: "offAfterTimer", title: "Aus", detail: "Timer abgelaufen." },
                 { tag: "waiting", state: "waiting", title: "Bereit", detail: "Übernimmt in" },
                 { tag: "active", state: "active", title: "Wach", detail: "Nächste Bewegung in" },

@@ -112,7 +112,7 @@ Item {
             const view = settings("general");
             const row = findChild(view, "hotKeyRow");
             const recorder = findChild(view, "recorder");
-            compare(findChild(recorder, "label").text, "⌃⌘J");
+            compare(findChild(recorder, "label").text, "Ctrl+Super+J");
             verify(row.enabled);
             mouseClick(findChild(view, "hotKeyEnabled"));
             verify(!row.enabled);
@@ -125,8 +125,8 @@ Item {
             compare(findChild(recorder, "label").text, "Tasten drücken …");
             keyClick(Qt.Key_K, Qt.AltModifier | Qt.ShiftModifier);
             verify(!recorder.recording);
-            compare(fixture.configStore.config.hotKey.display, "⌥⇧K");
-            compare(findChild(recorder, "label").text, "⌥⇧K");
+            compare(fixture.configStore.config.hotKey.display, "Alt+Shift+K");
+            compare(findChild(recorder, "label").text, "Alt+Shift+K");
         }
 
         function test_switchingTabsStopsTheRecorder() {
@@ -137,7 +137,7 @@ Item {
             select(view, "menuBar");
             // Keys reach the window again: nothing is recorded.
             keyClick(Qt.Key_K, Qt.ControlModifier);
-            compare(fixture.configStore.config.hotKey.display, "⌃⌘J");
+            compare(fixture.configStore.config.hotKey.display, "Ctrl+Super+J");
             compare(configSpy.count, 0);
         }
 
@@ -147,18 +147,16 @@ Item {
             waitForRendering(view);
             const dot = findChild(view, "permissionDot");
             compare(dot.color, Theme.amber);
-            compare(findChild(view, "permissionState").text, "Nicht freigegeben – Bewegungen sind blockiert.");
-            const grant = findChild(view, "grant");
-            verify(grant.visible);
-            mouseClick(grant);
+            compare(findChild(view, "permissionState").text, "Nicht vorhanden – Bewegungen sind blockiert.");
+            const recheck = findChild(view, "recheck");
+            mouseClick(recheck);
             compare(fixture.host.permissionRequests, 1);
-            compare(fixture.engine.isTrusted, false);   // asking does not re-read
+            compare(fixture.engine.isTrusted, false);
             fixture.host.permitted = true;
-            mouseClick(findChild(view, "recheck"));
+            mouseClick(recheck);
             compare(fixture.engine.isTrusted, true);
             compare(dot.color, Theme.mint);
-            verify(!grant.visible);
-            compare(findChild(view, "permissionState").text, "Freigegeben – alles bereit.");
+            compare(findChild(view, "permissionState").text, "Vorhanden – alles bereit.");
         }
 
         function test_appearingWritesThePermission() {
