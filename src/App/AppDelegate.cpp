@@ -18,6 +18,7 @@
 #include "System/InstallLocation.h"
 #include "System/Intents.h"
 #include "System/LoginItem.h"
+#include "System/QuitRequest.h"
 #include "System/Updater.h"
 #include "System/URLCommand.h"
 #include "UI/RulesTabModel.h"
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -98,6 +100,8 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     // 1-2: after a language relaunch the old instance goes first; then the language is fixed.
     AppLanguage::waitForPreviousInstance(m_arguments, *m_platform.processes);
+    if (QuitRequest::isPending())
+        return;
     AppLanguage::recordSelectionAtLaunch();
     AppLanguage::apply(*QCoreApplication::instance());
 
@@ -105,8 +109,14 @@ void AppDelegate::applicationDidFinishLaunching()
     // that instance to show itself when it carries none.
     const QStringList urls = launchURLs(m_arguments);
     if (!SingleInstance::claim(*m_platform.processes, *m_platform.notificationBus, urls.isEmpty())) {
-        if (!urls.isEmpty())
-            forwardToRunningInstance(urls);
+        if (!urls.isEmpty() && !forwardToRunningInstance(urls) && !QuitRequest::isPending()) {
+            // The caller (a script, the desktop) must learn that its command was not run.
+            std::fprintf(stderr, "morvane: the running instance did not take the URLs over the session bus; "
+                                 "not run: %s\n", qUtf8Printable(urls.join(u' ')));
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
+                                      Qt::QueuedConnection);
+            return;
+        }
         quitApplication();
         return;
     }
@@ -168,10 +178,16 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::applicationWillTerminate()
 {
+    if (m_terminated)
+        return;
+    m_terminated = true;
     // An instance that stopped before the stores existed leaves the statistics to the
     // running one: writing back a history loaded moments ago could undo its latest save.
-    if (m_storesExist)
-        StatsStore::shared().flush();
+    if (!m_storesExist)
+        return;
+    // The moves holding a button or key down never resume once the event loop has ended.
+    JiggleEngine::shared().releaseHeldInput();
+    StatsStore::shared().flush();
 }
 
 void AppDelegate::handleURL(const QString &text)
@@ -218,7 +234,7 @@ bool AppDelegate::forwardToRunningInstance(const QStringList &urls)
     // The running instance takes its bus name late in its start-up; give it time.
     const QDeadlineTimer deadline(10000);
     while (!bus.interface()->isServiceRegistered(Intents::serviceName)) {
-        if (deadline.hasExpired())
+        if (deadline.hasExpired() || QuitRequest::isPending())
             return false;
         QEventLoop slice;
         QTimer::singleShot(50, &slice, &QEventLoop::quit);

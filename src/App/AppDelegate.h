@@ -30,7 +30,8 @@ public:
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
-    // The quit step: commits and saves the statistics.
+    // The quit step, run once however the program ends: lets go of held buttons and keys,
+    // commits and saves the statistics.
     void applicationWillTerminate();
     // Runs the command of a morvane:// URL; anything else is ignored without a trace.
     void handleURL(const QString &text);
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<Intents> m_intents;
     QList<QMetaObject::Connection> m_cancellables;
     bool m_storesExist = false;
+    bool m_terminated = false;
 };
 
 } // namespace morvane

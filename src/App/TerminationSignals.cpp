@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <utility>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -23,7 +24,25 @@ void onSignal(int)
     errno = saved;
 }
 
+std::function<void()> displayLost;
+QtMessageHandler previousHandler = nullptr;
+
+// The X platform says this, then calls exit(); the message is the only moment left to act.
+void watchForDisplayLoss(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (displayLost && message.startsWith(QLatin1String("The X11 connection broke")))
+        std::exchange(displayLost, {})();
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 } // namespace
+
+void TerminationSignals::onDisplayLost(std::function<void()> save)
+{
+    displayLost = std::move(save);
+    previousHandler = qInstallMessageHandler(watchForDisplayLoss);
+}
 
 bool TerminationSignals::install(std::function<void()> quit)
 {

@@ -13,6 +13,10 @@ public:
 
     // Call once, with an event loop to come; quit runs on the main thread.
     static bool install(std::function<void()> quit);
+
+    // Qt ends the process with exit() when the X connection breaks (an X logout can do this),
+    // skipping the quit path; save runs first, once. Call once the application exists.
+    static void onDisplayLost(std::function<void()> save);
 };
 
 } // namespace morvane

@@ -97,6 +97,35 @@ void InputSynthesizer::post(const SyntheticEvent &event)
     // A failed post still counts as an attempt: the engine must not take it for the user.
     m_sink.post(event);
     m_lastSyntheticEvent = m_clock.monotonic();
+    noteHeld(event);
+}
+
+void InputSynthesizer::noteHeld(const SyntheticEvent &event)
+{
+    using Kind = SyntheticEvent::Kind;
+    if (event.kind == Kind::MouseMoved || event.kind == Kind::ScrollWheel)
+        return;
+    const bool button = event.kind == Kind::MouseDown || event.kind == Kind::MouseUp;
+    m_held.removeIf([&](const SyntheticEvent &release) {
+        return button ? release.kind == Kind::MouseUp && release.button == event.button
+                      : release.kind != Kind::MouseUp && release.keyCode == event.keyCode;
+    });
+    SyntheticEvent release = event;
+    release.flags = 0;
+    if (event.kind == Kind::MouseDown)
+        release.kind = Kind::MouseUp;
+    else if (event.kind == Kind::KeyDown)
+        release.kind = Kind::KeyUp;
+    else if (event.kind != Kind::FlagsChanged || event.flags == 0)
+        return; // a release: nothing left down
+    m_held.append(release);
+}
+
+void InputSynthesizer::releaseHeld()
+{
+    const QList<SyntheticEvent> pending = m_held;
+    for (const SyntheticEvent &release : pending)
+        post(release);
 }
 
 QRectF InputSynthesizer::displayBounds(const DisplayLayout &layout, QPointF point)

@@ -4,6 +4,7 @@
 #include "Engine/GlidePath.h"
 #include "Model/ConfigEnums.h"
 #include "Platform/DisplayInfo.h"
+#include "Platform/SyntheticEvent.h"
 
 #include <QList>
 #include <QObject>
@@ -23,7 +24,6 @@ class DisplayLayout;
 class EventSink;
 class RandomSource;
 class UserActivity;
-struct SyntheticEvent;
 
 // Turns the engine's moves into synthetic input: pointer glides along Bézier curves, a
 // one-pixel nudge, and the follow-up clicks, scroll and key press. Main thread only.
@@ -58,6 +58,10 @@ public:
     // One press and release of the key; a pressed key is always released.
     QCoro::Task<> press(KeyChoice key, CancelToken cancel = {});
 
+    // Posts the release of every button and key still down; the quit step calls it, since the
+    // moves that would release them never resume once the event loop has ended.
+    void releaseHeld();
+
     bool isAnimating() const { return m_glide.has_value(); }
     // The clock's monotonic reading at the last posting attempt; none before the first one.
     std::optional<std::chrono::milliseconds> lastSyntheticEvent() const { return m_lastSyntheticEvent; }
@@ -78,6 +82,7 @@ public:
 
 private:
     void post(const SyntheticEvent &event);
+    void noteHeld(const SyntheticEvent &event);
 
     EventSink &m_sink;
     DisplayLayout &m_layout;
@@ -88,6 +93,8 @@ private:
     std::optional<std::chrono::milliseconds> m_lastSyntheticEvent;
     std::optional<CancelToken> m_glide; // the running glide, known by its token
     bool m_scrollUp = false;
+    // The release of each button and key posted down and not yet up.
+    QList<SyntheticEvent> m_held;
 };
 
 } // namespace morvane

@@ -496,6 +496,11 @@ void JiggleEngine::focusChanged(bool active)
     tick();
 }
 
+void JiggleEngine::releaseHeldInput()
+{
+    m_synth->releaseHeld();
+}
+
 // MARK: moves
 
 void JiggleEngine::perform(const Config &config)

@@ -146,6 +146,8 @@ public:
     Q_INVOKABLE void toggle();
     Q_INVOKABLE void launch();
     Q_INVOKABLE void focusChanged(bool active);
+    // Lets go of any button or key a move still holds down; for the quit step.
+    void releaseHeldInput();
 
     // The pause before the next move, in seconds.
     static double nextInterval(double base, bool humanize, RandomSource &random);

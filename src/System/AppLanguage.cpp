@@ -3,6 +3,7 @@
 #include "Model/UserDefaults.h"
 #include "Platform/ProcessTable.h"
 #include "System/AppEnvironment.h"
+#include "System/QuitRequest.h"
 #include "System/WholeNumber.h"
 
 #include <QCoreApplication>
@@ -173,7 +174,7 @@ void AppLanguage::waitForPreviousInstance(const QStringList &arguments, const Pr
     if (!pid)
         return;
     const QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired() && processes.isInstanceRunning(*pid)) {
+    while (!deadline.hasExpired() && processes.isInstanceRunning(*pid) && !QuitRequest::isPending()) {
         QEventLoop slice;
         QTimer::singleShot(50, &slice, &QEventLoop::quit);
         slice.exec();

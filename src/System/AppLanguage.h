@@ -55,7 +55,8 @@ public:
     static void relaunch();
     static bool relaunch(const QString &program, qint64 ownPid);
 
-    // In an instance started by relaunch(): waits up to 5 s for the one that started it to exit.
+    // In an instance started by relaunch(): waits up to 5 s for the one that started it to exit;
+    // a quit request ends the wait at once.
     static void waitForPreviousInstance(const QStringList &arguments, const ProcessTable &processes);
     // The predecessor named in the arguments; none for a missing or malformed one.
     static std::optional<qint64> previousInstance(const QStringList &arguments);

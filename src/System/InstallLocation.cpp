@@ -2,6 +2,7 @@
 
 #include "Model/UserDefaults.h"
 #include "System/AppEnvironment.h"
+#include "System/QuitRequest.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -39,6 +40,9 @@ InstallLocation::Choice askUser()
     box.setDefaultButton(move);
     box.activateWindow();
     box.exec();
+    // A quit request closes the box as if its escape button had been clicked.
+    if (QuitRequest::isPending())
+        return InstallLocation::Choice::quit;
     return box.clickedButton() == move ? InstallLocation::Choice::openFolderAndQuit : InstallLocation::Choice::runHere;
 }
 
@@ -49,7 +53,7 @@ void openInFileManager(const QString &folder)
 
 } // namespace
 
-bool InstallLocation::isInstalled(const QString &programPath, const QString &home)
+bool InstallLocation::isInstalled(const QString &programPath, const QString &home, const QString &installPrefix)
 {
     const QString path = QDir::cleanPath(programPath);
     // A removable volume or a mounted image (an AppImage's own mount) never counts.
@@ -63,6 +67,10 @@ bool InstallLocation::isInstalled(const QString &programPath, const QString &hom
         if (path.startsWith(QLatin1String(system)))
             return true;
     }
+    // Where `make install` put it, whatever the prefix.
+    const QString prefix = QDir::cleanPath(installPrefix);
+    if (!installPrefix.isEmpty() && prefix != u'/' && path.startsWith(prefix + QStringLiteral("/bin/")))
+        return true;
     QString homeFolder = QDir::cleanPath(home);
     if (homeFolder.endsWith(u'/'))
         homeFolder.chop(1);
@@ -81,6 +89,10 @@ QString InstallLocation::realHome()
 
 bool InstallLocation::suggestMoveIfNeeded()
 {
+    // On a display nobody looks at (the virtual one our launcher starts) the question would
+    // block start-up for good.
+    if (qEnvironmentVariableIsSet("MORVANE_UNSEEN_DISPLAY"))
+        return false;
     if (!suggestMoveIfNeeded(AppEnvironment::programPath(), realHome(), askUser, openInFileManager))
         return false;
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
@@ -91,11 +103,14 @@ bool InstallLocation::suggestMoveIfNeeded(const QString &programPath, const QStr
                                           const std::function<Choice()> &ask,
                                           const std::function<void(const QString &)> &openFolder)
 {
-    if (isInstalled(programPath, home))
+    if (isInstalled(programPath, home, QStringLiteral(MORVANE_INSTALL_PREFIX)))
         return false;
     if (UserDefaults::standard().value(dismissedKey, false).toBool())
         return false;
-    if (ask() == Choice::runHere) {
+    const Choice choice = ask();
+    if (choice == Choice::quit)
+        return true;
+    if (choice == Choice::runHere) {
         UserDefaults::standard().setValue(dismissedKey, true);
         UserDefaults::standard().sync();
         return false;

@@ -16,14 +16,16 @@ public:
 
     static const QString dismissedKey; // "installLocation.dismissed"
 
-    enum class Choice { openFolderAndQuit, runHere };
+    // quit: the application was asked to quit while the question was open.
+    enum class Choice { openFolderAndQuit, runHere, quit };
 
-    static bool isInstalled(const QString &programPath, const QString &home);
+    // Under a system folder, the user's ~/Applications or ~/.local, or installPrefix/bin.
+    static bool isInstalled(const QString &programPath, const QString &home, const QString &installPrefix = {});
 
     // True when the user chose to quit (the application is quitting), else false.
     static bool suggestMoveIfNeeded();
     // The decision with the question and the folder opener given; true when the user chose to
-    // quit, which the caller then does.
+    // quit or a quit was asked for meanwhile (nothing is stored then), which the caller then does.
     static bool suggestMoveIfNeeded(const QString &programPath, const QString &home,
                                     const std::function<Choice()> &ask,
                                     const std::function<void(const QString &folder)> &openFolder);

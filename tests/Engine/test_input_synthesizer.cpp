@@ -220,6 +220,58 @@ private Q_SLOTS:
         QCOMPARE(kinds(desk.sink.events), (QList<Kind>{Kind::KeyDown, Kind::KeyUp}));
     }
 
+    void releaseHeldLetsGoOfWhatAMoveHolds_data()
+    {
+        QTest::addColumn<std::function<QCoro::Task<>(InputSynthesizer &)>>("move");
+        QTest::addColumn<QList<SyntheticEvent>>("released");
+        const auto up = [](Kind kind, SyntheticEvent::Button button, int code) {
+            SyntheticEvent e;
+            e.kind = kind;
+            e.button = button;
+            e.keyCode = code;
+            e.clickState = kind == Kind::MouseUp ? 1 : 0;
+            return e;
+        };
+        using Move = std::function<QCoro::Task<>(InputSynthesizer &)>;
+        QTest::newRow("left click") << Move([](InputSynthesizer &s) { return s.click(MouseButtonChoice::left, 2); })
+                                    << QList{up(Kind::MouseUp, SyntheticEvent::Button::Left, 0)};
+        QTest::newRow("middle click") << Move([](InputSynthesizer &s) { return s.click(MouseButtonChoice::middle, 1); })
+                                      << QList{up(Kind::MouseUp, SyntheticEvent::Button::Center, 0)};
+        QTest::newRow("shift") << Move([](InputSynthesizer &s) { return s.press(KeyChoice::shift); })
+                               << QList{up(Kind::FlagsChanged, SyntheticEvent::Button::Left, 56)};
+        QTest::newRow("control") << Move([](InputSynthesizer &s) { return s.press(KeyChoice::control); })
+                                 << QList{up(Kind::FlagsChanged, SyntheticEvent::Button::Left, 59)};
+        QTest::newRow("F18") << Move([](InputSynthesizer &s) { return s.press(KeyChoice::f18); })
+                             << QList{up(Kind::KeyUp, SyntheticEvent::Button::Left, 79)};
+    }
+    void releaseHeldLetsGoOfWhatAMoveHolds()
+    {
+        QFETCH(std::function<QCoro::Task<>(InputSynthesizer &)>, move);
+        QFETCH(QList<SyntheticEvent>, released);
+        Desk desk;
+        // The move is suspended in its hold, as when the quit step runs.
+        QCoro::Task<> running = move(desk.synth);
+        QCOMPARE(desk.sink.events.size(), 1);
+        desk.synth.releaseHeld();
+        for (SyntheticEvent &e : released)
+            e.point = desk.sink.events.first().point; // released where it went down
+        QCOMPARE(desk.sink.events.mid(1), released);
+        // Released once: a second call has nothing left to let go of.
+        desk.synth.releaseHeld();
+        QCOMPARE(desk.sink.events.size(), 2);
+        QCoro::waitFor(std::move(running));
+    }
+
+    void releaseHeldAfterFinishedMovesPostsNothing()
+    {
+        Desk desk;
+        QCoro::waitFor(desk.synth.click(MouseButtonChoice::right, 1));
+        QCoro::waitFor(desk.synth.press(KeyChoice::option));
+        const qsizetype posted = desk.sink.events.size();
+        desk.synth.releaseHeld();
+        QCOMPARE(desk.sink.events.size(), posted);
+    }
+
     void failedPostsStillStampTheAttempt()
     {
         Desk desk;

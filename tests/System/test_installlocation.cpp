@@ -47,6 +47,39 @@ private slots:
         QCOMPARE(InstallLocation::isInstalled(path, QStringLiteral("/home/u/")), installed);
     }
 
+    void isInstalledUnderTheInstallPrefix_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("prefix bin") << "/srv/tools" << "/srv/tools/bin/morvane" << true;
+        QTest::newRow("prefix with slash") << "/srv/tools/" << "/srv/tools/bin/morvane" << true;
+        QTest::newRow("outside bin") << "/srv/tools" << "/srv/tools/share/morvane" << false;
+        QTest::newRow("longer name") << "/srv/tools" << "/srv/toolsX/bin/morvane" << false;
+        QTest::newRow("no prefix") << "" << "/srv/tools/bin/morvane" << false;
+        QTest::newRow("root prefix is no licence") << "/" << "/bin/morvane" << false;
+        QTest::newRow("dot-dot out of the prefix") << "/srv/tools" << "/srv/tools/bin/../../x/morvane" << false;
+        QTest::newRow("removable prefix") << "/media/u/STICK" << "/media/u/STICK/bin/morvane" << false;
+    }
+
+    void isInstalledUnderTheInstallPrefix()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, path);
+        QFETCH(bool, installed);
+        QCOMPARE(InstallLocation::isInstalled(path, QStringLiteral("/home/u"), prefix), installed);
+    }
+
+    void aQuitWhileAskingStoresNothing()
+    {
+        QString opened;
+        QVERIFY(InstallLocation::suggestMoveIfNeeded(QStringLiteral("/home/u/Downloads/morvane"), QStringLiteral("/home/u"),
+                                                     [] { return InstallLocation::Choice::quit; },
+                                                     [&](const QString &folder) { opened = folder; }));
+        QVERIFY(opened.isEmpty());
+        QVERIFY(!UserDefaults::standard().contains(InstallLocation::dismissedKey));
+    }
+
     void installedAsksNothing()
     {
         int asked = 0;
