@@ -22,6 +22,7 @@
 #include "System/Updater.h"
 #include "System/URLCommand.h"
 #include "UI/RulesTabModel.h"
+#include "UI/ThemeAppearance.h"
 #include "UI/ZonePicker.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,8 @@ AppDelegate::AppDelegate(QStringList arguments, QObject *parent)
     , m_platform(createLinuxPlatform())
 {
     LoginItem::use(m_platform.autostart.get());
+    if (m_platform.colorScheme)
+        m_appearance = std::make_unique<ThemeAppearance>(*m_platform.colorScheme);
     ViewHost::shared().setPostingPermission(m_platform.postingPermission.get());
     HotKeyCenter::shared().setGrabber(m_platform.hotKeyGrabber.get());
     Updater::useFramework([](UpdateUserDriverDelegate &delegate) {
@@ -142,7 +145,7 @@ void AppDelegate::applicationDidFinishLaunching()
     m_actions = std::make_unique<ShellActions>();
 
     // 7-8
-    StatusBarController::shared().install();
+    StatusBarController::shared().install(std::move(m_platform.statusItem));
     Updater::shared().start();
 
     // 9-10

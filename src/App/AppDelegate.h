@@ -15,6 +15,7 @@ namespace morvane {
 class AppActions;
 class ConfigStore;
 class Intents;
+class ThemeAppearance;
 struct HotKey;
 
 // Runs the start-up sequence once the event loop runs, handles morvane:// URLs for the whole
@@ -50,6 +51,7 @@ private:
     PlatformServices m_platform;
     std::unique_ptr<AppActions> m_actions;
     std::unique_ptr<Intents> m_intents;
+    std::unique_ptr<ThemeAppearance> m_appearance;
     QList<QMetaObject::Connection> m_cancellables;
     bool m_storesExist = false;
     bool m_terminated = false;

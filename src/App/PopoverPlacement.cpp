@@ -40,4 +40,19 @@ QRect popoverGeometry(QSize size, std::optional<QRect> trayIcon, QPoint pointer,
     return QRect(origin, size);
 }
 
+QRect panelCorner(QRect screen, QRect available)
+{
+    const QSize dot(1, 1);
+    if (available.bottom() < screen.bottom() && available.top() == screen.top())
+        return QRect(QPoint(available.right(), screen.bottom()), dot);
+    if (available.left() > screen.left() && available.top() == screen.top()
+        && available.bottom() == screen.bottom())
+        return QRect(QPoint(screen.left(), available.top()), dot);
+    if (available.right() < screen.right() && available.top() == screen.top()
+        && available.bottom() == screen.bottom())
+        return QRect(QPoint(screen.right(), available.top()), dot);
+    // A top panel, or none that the work area shows.
+    return QRect(QPoint(available.right(), screen.top()), dot);
+}
+
 } // namespace morvane

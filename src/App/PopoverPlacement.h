@@ -13,4 +13,8 @@ namespace morvane {
 // when the tray does not say where its icon is; always inside the available area.
 QRect popoverGeometry(QSize size, std::optional<QRect> trayIcon, QPoint pointer, QRect available);
 
+// Where a panel's icons sit when nothing says more: the end of the panel that `available`
+// (the work area) leaves out of `screen`, or the top right corner.
+QRect panelCorner(QRect screen, QRect available);
+
 } // namespace morvane

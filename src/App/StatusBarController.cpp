@@ -8,15 +8,20 @@
 #include "Model/ConfigStore.h"
 #include "Model/StatsStore.h"
 #include "Platform/Clock.h"
+#include "Platform/StatusItem.h"
+#include "Platform/x11/PanelPopup.h"
 #include "System/Updater.h"
 #include "UI/Fmt.h"
 #include "UI/Symbols.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QScreen>
@@ -35,8 +40,10 @@ constexpr double kSymbolShare = 14.0 / 18.0;
 constexpr qint64 kSameClickMs = 400;
 constexpr int kRimAlpha = 70;
 
-QColor panelTint()
+QColor panelTint(const StatusItem &item)
 {
+    if (const std::optional<QColor> panel = item.panelColor())
+        return Symbols::tintFor(*panel);
     // These desktops draw their panel dark whatever the application theme says.
     const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP").toLower();
     for (const char *dark : {"gnome", "unity", "pantheon"}) {
@@ -91,15 +98,24 @@ StatusBarController::~StatusBarController()
         qApp->removeEventFilter(this);
 }
 
-void StatusBarController::install()
+void StatusBarController::install(std::unique_ptr<StatusItem> item)
 {
-    if (m_item)
+    if (m_item || !item)
         return;
-    m_item = std::make_unique<QSystemTrayIcon>();
-    connect(m_item.get(), &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                clicked(reason, QGuiApplication::queryKeyboardModifiers());
-            });
+    m_item = std::move(item);
+    connect(m_item.get(), &StatusItem::activated, this, [this](QPoint at) {
+        clicked(at, QGuiApplication::queryKeyboardModifiers());
+    });
+    connect(m_item.get(), &StatusItem::menuRequested, this, &StatusBarController::menuRequested);
+    connect(m_item.get(), &StatusItem::menuAboutToShow, this, [this] {
+        m_exportedMenuKey.clear(); // built for this opening, whatever changed
+        exportMenu();
+    });
+    // The panel's colour may only now be known, or have changed.
+    connect(m_item.get(), &StatusItem::inPanelChanged, this, [this] {
+        m_lastTint = QColor();
+        scheduleRefresh();
+    });
 
     for (auto signal : {&JiggleEngine::isEnabledChanged, &JiggleEngine::phaseChanged,
                         &JiggleEngine::sessionDeadlineChanged})
@@ -109,7 +125,6 @@ void StatusBarController::install()
 
     scheduleRefresh(); // as the subscription's first delivery
     refresh();
-    // Qt keeps a shown icon waiting and puts it in a tray as soon as one appears.
     m_item->show();
 }
 
@@ -126,15 +141,23 @@ void StatusBarController::showPopover()
     if (!m_watchingPopover) {
         m_watchingPopover = true;
         connect(window, &QWindow::activeChanged, this, &StatusBarController::popoverActiveChanged);
+        window->installEventFilter(this);
     }
 
-    m_popoverIsPanel = QSystemTrayIcon::isSystemTrayAvailable();
+    m_popoverIsPanel = m_item->isInPanel();
     if (m_popoverIsPanel) {
-        window->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        // Not a tool window: those are made transient for Qt's hidden leader window.
+        const Qt::WindowFlags panelFlags =
+            Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+        if (window->flags() != panelFlags)
+            window->setFlags(panelFlags);
+        window->create();
+        x11::markAsPanelPopup(*window);
         placePopover();
     } else {
         // No tray to hang from: an ordinary window the user can move and close.
-        window->setFlags(Qt::Window);
+        if (window->flags() != Qt::Window)
+            window->setFlags(Qt::Window);
         window->setTitle(QStringLiteral("Morvane"));
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect frame(QPoint(), m_popover.preferredSize());
@@ -150,8 +173,57 @@ void StatusBarController::showPopover()
 
 void StatusBarController::closePopover()
 {
-    if (isPopoverShown())
-        m_popover.window()->hide();
+    if (!isPopoverShown())
+        return;
+    QQuickWindow *window = m_popover.window();
+    if (m_grabbingPointer) {
+        m_grabbingPointer = false;
+        window->setMouseGrabEnabled(false);
+    }
+    window->hide();
+}
+
+void StatusBarController::grabPointer()
+{
+    // The empty desktop takes no focus, so a click there would not close the popover: while it
+    // is shown, every click comes here first.
+    QQuickWindow *window = m_popover.window();
+    if (m_popoverIsPanel && !m_grabbingPointer && window->isExposed())
+        m_grabbingPointer = window->setMouseGrabEnabled(true);
+}
+
+bool StatusBarController::popoverEvent(QEvent *event)
+{
+    QQuickWindow *window = m_popover.window();
+    switch (event->type()) {
+    case QEvent::Expose:
+    case QEvent::FocusIn:
+        QMetaObject::invokeMethod(this, &StatusBarController::grabPointer, Qt::QueuedConnection);
+        return false;
+    case QEvent::MouseButtonPress: {
+        const QPointF at = static_cast<QMouseEvent *>(event)->position();
+        if (m_popoverIsPanel && !QRectF(QPointF(), window->size()).contains(at)) {
+            closePopover();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Escape || m_deliveringEscape)
+            return false;
+        // The view may want Escape itself (an open list); else it closes the popover.
+        m_deliveringEscape = true;
+        key->ignore();
+        QCoreApplication::sendEvent(window, key);
+        m_deliveringEscape = false;
+        if (!key->isAccepted())
+            closePopover();
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void StatusBarController::togglePopover()
@@ -165,17 +237,19 @@ void StatusBarController::togglePopover()
 void StatusBarController::placePopover()
 {
     QQuickWindow *window = m_popover.window();
-    const QRect icon = m_item ? m_item->geometry() : QRect();
-    const std::optional<QRect> anchor =
-        icon.isValid() && !icon.isEmpty() ? std::optional(icon) : std::nullopt;
-    const QPoint pointer = QCursor::pos();
-    QScreen *screen = QGuiApplication::screenAt(anchor ? anchor->center() : pointer);
+    // The icon where the panel says; else where it was clicked; else the panel's corner.
+    std::optional<QRect> anchor = m_item ? m_item->geometry() : std::nullopt;
+    if (!anchor)
+        anchor = m_anchor;
+    QScreen *screen = anchor ? QGuiApplication::screenAt(anchor->center()) : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    window->setGeometry(
-        popoverGeometry(m_popover.preferredSize(), anchor, pointer, screen->availableGeometry()));
+    if (!anchor)
+        anchor = panelCorner(screen->geometry(), screen->availableGeometry());
+    window->setGeometry(popoverGeometry(m_popover.preferredSize(), anchor, anchor->center(),
+                                        screen->availableGeometry()));
 }
 
 void StatusBarController::popoverActiveChanged()
@@ -187,20 +261,17 @@ void StatusBarController::popoverActiveChanged()
     }
 }
 
-void StatusBarController::clicked(QSystemTrayIcon::ActivationReason reason,
-                                  Qt::KeyboardModifiers modifiers)
+void StatusBarController::clicked(QPoint at, Qt::KeyboardModifiers modifiers)
 {
     if (!m_item)
         return;
-    if (reason == QSystemTrayIcon::Context
-        || (reason == QSystemTrayIcon::Trigger && (modifiers & Qt::ControlModifier))) {
-        closePopover();
-        showMenu();
+    if (modifiers & Qt::ControlModifier) {
+        menuRequested(at);
         return;
     }
-    // A quick second click arrives as a double click: it is a click all the same.
-    if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick)
-        return;
+    // The pointer is still over the icon when the panel reports the click.
+    const QPoint point = at.isNull() ? QCursor::pos() : at;
+    m_anchor = m_item->geometry().value_or(QRect(point, QSize(1, 1)));
     if (m_closedByFocusLoss.isValid() && m_closedByFocusLoss.elapsed() < kSameClickMs) {
         m_closedByFocusLoss.invalidate();
         return;
@@ -208,13 +279,45 @@ void StatusBarController::clicked(QSystemTrayIcon::ActivationReason reason,
     togglePopover();
 }
 
-void StatusBarController::showMenu()
+void StatusBarController::menuRequested(QPoint at)
+{
+    if (!m_item)
+        return;
+    closePopover();
+    showMenu(at.isNull() ? QCursor::pos() : at);
+}
+
+void StatusBarController::showMenu(QPoint at)
 {
     delete m_menu;
     m_menu = buildMenu().release();
     // Built for this opening only; the next one reflects the state of its own moment.
     connect(m_menu, &QMenu::aboutToHide, m_menu, &QObject::deleteLater);
-    m_menu->popup(QCursor::pos());
+    m_menu->popup(at);
+}
+
+QString StatusBarController::menuStateKey() const
+{
+    const Config config = m_store.config();
+    const std::optional<QDateTime> deadline = m_engine.effectiveDeadline();
+    return QStringList{QString::number(m_engine.isEnabled()),
+                       deadline ? deadline->toString(Qt::ISODate) : QString(),
+                       QString::number(m_engine.workdayEndToday().has_value()),
+                       QString::number(config.workdayEnd.hour * 60 + config.workdayEnd.minute),
+                       m_updater.pendingVersion().value_or(QString()),
+                       QString::number(m_updater.canCheck()), QLocale().name()}
+        .join(u'|');
+}
+
+void StatusBarController::exportMenu()
+{
+    // Panels that draw the menu themselves read it ahead of time: keep it current, but build
+    // it only when what it shows has changed.
+    const QString key = menuStateKey();
+    if (key == m_exportedMenuKey)
+        return;
+    m_exportedMenuKey = key;
+    m_item->setMenu(buildMenu());
 }
 
 int StatusBarController::refreshInterval() const
@@ -262,11 +365,13 @@ void StatusBarController::refresh()
     const QString symbol = morvane::symbol(config.menuIcon, m_engine.isEnabled());
     const double offset = wiggleTable[size_t(m_wigglePhase)];
     const QString key = imageKey(symbol, offset);
-    const QColor tint = panelTint();
-    if (key != m_lastImageKey || tint != m_lastTint) {
+    if (key != m_lastImageKey || !m_lastTint.isValid()) {
+        if (!m_lastTint.isValid())
+            m_lastTint = panelTint(*m_item);
         m_lastImageKey = key;
-        m_lastTint = tint;
-        m_item->setIcon(statusImage(symbol, offset, tint));
+        // The theme icon rests in place; the drawn one also moves sideways while wiggling.
+        m_item->setIcon(offset == 0 ? themeIconName(symbol) : QString(),
+                        statusImage(symbol, offset, m_lastTint));
     }
 
     const QString title = config.showMenuBarCountdown && deadline
@@ -280,16 +385,32 @@ void StatusBarController::refresh()
     if (title != m_title || label != m_label) {
         m_title = title;
         m_label = label;
-        // The panel shows no text beside the icon: the countdown leads the tooltip.
-        m_item->setToolTip(title.isEmpty() ? label : title + u'\n' + label);
+        m_item->setLabel(title);
+        // For panels that show no text beside the icon, the countdown also leads the tooltip.
+        m_item->setToolTip(QStringLiteral("Morvane"),
+                           title.isEmpty() ? label : title + u'\n' + label);
     }
+    exportMenu();
 }
 
 bool StatusBarController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
-        scheduleRefresh(); // a new panel colour re-tints the icon
+    if (m_popover.isCreated() && watched == m_popover.window() && popoverEvent(event))
+        return true;
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+        m_lastTint = QColor(); // a new panel colour re-tints the icon
+        scheduleRefresh();
+    }
     return QObject::eventFilter(watched, event);
+}
+
+QString StatusBarController::themeIconName(const QString &symbol)
+{
+    const QString path = Symbols::filePath(symbol);
+    if (path.isEmpty())
+        return {};
+    return QStringLiteral("morvane-") + QFileInfo(path).completeBaseName()
+        + QStringLiteral("-symbolic");
 }
 
 QString StatusBarController::imageKey(const QString &symbol, double offset)

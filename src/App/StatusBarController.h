@@ -8,10 +8,11 @@
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
-#include <QSystemTrayIcon>
+#include <QRect>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 
 class QTimer;
@@ -20,13 +21,15 @@ namespace morvane {
 
 class Clock;
 class ConfigStore;
+class StatusItem;
 class JiggleEngine;
 class StatsStore;
 class Updater;
 
 // The program's icon in the panel: the chosen symbol (its active form while switched on),
-// wiggling while the engine moves, the countdown to the deadline in its tooltip. A left click
-// opens or closes the popover, a right or control-click opens the quick menu. The one way the
+// wiggling while the engine moves, the countdown to the deadline beside it (or in its tooltip
+// where the panel shows no text). A left click opens or closes the popover by the icon, a right
+// or control-click opens the quick menu, which the panel may also draw itself. The one way the
 // rest of the program opens and closes the popover.
 class StatusBarController final : public QObject
 {
@@ -42,16 +45,16 @@ public:
                         Updater &updater, QObject &host, Clock &clock, QObject *parent = nullptr);
     ~StatusBarController() override;
 
-    // Creates the panel icon and starts following the engine and the settings. Once.
-    void install();
-    // Shows the popover by the icon (or the pointer); as an ordinary window where the
-    // desktop has no tray. Nothing before install() or while it is shown.
+    // Puts `item` in the panel and starts following the engine and the settings. Once.
+    void install(std::unique_ptr<StatusItem> item);
+    // Shows the popover by the icon (where it was last clicked, else the panel's corner); as an
+    // ordinary window where the desktop has no panel. Nothing before install() or while shown.
     void showPopover();
     void closePopover();
     void togglePopover();
 
     bool isPopoverShown() const;
-    QSystemTrayIcon *statusItem() const { return m_item.get(); }
+    StatusItem *statusItem() const { return m_item.get(); }
     RootViewWindow &popover() { return m_popover; }
     // The quick menu while it is open.
     QMenu *openMenu() const { return m_menu; }
@@ -74,8 +77,13 @@ public:
     // symbol does not exist.
     static QIcon statusImage(const QString &symbol, double offset, const QColor &tint);
 
-    // What a click on the icon does, with the keyboard modifiers held at that moment.
-    void clicked(QSystemTrayIcon::ActivationReason reason, Qt::KeyboardModifiers modifiers);
+    // The theme icon a panel can recolour for a symbol; empty for symbols without one.
+    static QString themeIconName(const QString &symbol);
+
+    // A click on the icon at `at` (null: unknown), with the keyboard modifiers held then.
+    void clicked(QPoint at, Qt::KeyboardModifiers modifiers);
+    // The panel asks for the quick menu at `at` (null: at the pointer).
+    void menuRequested(QPoint at);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,7 +93,12 @@ private:
     void scheduleRefresh();
     void placePopover();
     void popoverActiveChanged();
-    void showMenu();
+    void showMenu(QPoint at);
+    void grabPointer();
+    // Closing the popover on a click outside it or on Escape; true when the event is used up.
+    bool popoverEvent(QEvent *event);
+    void exportMenu();
+    QString menuStateKey() const;
 
     ConfigStore &m_store;
     JiggleEngine &m_engine;
@@ -94,7 +107,7 @@ private:
     QObject &m_host;
     Clock &m_clock;
 
-    std::unique_ptr<QSystemTrayIcon> m_item;
+    std::unique_ptr<StatusItem> m_item;
     RootViewWindow m_popover;
     QTimer *m_timer = nullptr;
     int m_wigglePhase = 0;
@@ -103,8 +116,13 @@ private:
     QString m_title;
     QString m_label;
     QPointer<QMenu> m_menu;
+    QString m_exportedMenuKey;
+    // Where the icon was last clicked: the popover hangs from there until the next click.
+    std::optional<QRect> m_anchor;
     bool m_popoverIsPanel = false;
     bool m_watchingPopover = false;
+    bool m_grabbingPointer = false;
+    bool m_deliveringEscape = false;
     QElapsedTimer m_closedByFocusLoss;
 };
 

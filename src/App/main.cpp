@@ -78,6 +78,9 @@ int main(int argc, char *argv[])
         }
     }
 
+    // The windows' WM_CLASS names the desktop file's StartupWMClass, however the binary is called.
+    if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
+        qputenv("RESOURCE_NAME", "morvane");
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationName(QStringLiteral("Morvane"));

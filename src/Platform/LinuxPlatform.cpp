@@ -1,8 +1,10 @@
 #include "Platform/LinuxPlatform.h"
 
 #include "Platform/freedesktop/DBusNotificationBus.h"
+#include "Platform/freedesktop/PortalColorScheme.h"
 #include "Platform/freedesktop/ScreenSaverService.h"
 #include "Platform/freedesktop/SessionWatcher.h"
+#include "Platform/freedesktop/StatusNotifierItem.h"
 #include "Platform/procfs/ProcfsProcessTable.h"
 #include "Platform/sysfs/SysfsPowerSource.h"
 #include "Platform/x11/X11CompositingManager.h"
@@ -14,7 +16,10 @@
 #include "Platform/x11/X11EventSink.h"
 #include "Platform/x11/X11IdleClock.h"
 #include "Platform/x11/X11PostingPermission.h"
+#include "Platform/x11/XEmbedStatusItem.h"
 #include "Platform/xdg/XdgAutostart.h"
+
+#include <QStandardPaths>
 
 namespace morvane {
 
@@ -32,7 +37,12 @@ PlatformServices createLinuxPlatform()
     services.sessionSignals = std::make_unique<SessionWatcher>(session, QDBusConnection::systemBus());
     services.runningApplications = std::make_unique<X11RunningApplications>(x);
 
-    // Hot key.
+    // Panel icon and hot key.
+    services.statusItem =
+        std::make_unique<StatusNotifierItem>(session, std::make_unique<XEmbedStatusItem>());
+    services.colorScheme = std::make_unique<PortalColorScheme>(
+        session, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                     + QStringLiteral("/gtk-3.0/settings.ini"));
     services.hotKeyGrabber = x11::X11HotKeyGrabber::create();
 
     // Input and displays, on the same X connection. Without a server they answer quietly:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Autostart.h"
+#include "Platform/ColorSchemePreference.h"
 #include "Platform/CompositingManager.h"
 #include "Platform/DisplayLayout.h"
 #include "Platform/DisplaySleepInhibitor.h"
@@ -13,6 +14,7 @@
 #include "Platform/ProcessTable.h"
 #include "Platform/RunningApplications.h"
 #include "Platform/SessionSignals.h"
+#include "Platform/StatusItem.h"
 #include "Platform/UserActivity.h"
 
 #include <memory>
@@ -37,7 +39,9 @@ struct PlatformServices
     std::unique_ptr<SessionSignals> sessionSignals;
     std::unique_ptr<RunningApplications> runningApplications;
 
-    // Tray and hot key.
+    // Tray, appearance and hot key.
+    std::unique_ptr<StatusItem> statusItem;
+    std::unique_ptr<ColorSchemePreference> colorScheme;
     std::unique_ptr<HotKeyGrabber> hotKeyGrabber;
 
     // Application shell: other instances, launch at login.

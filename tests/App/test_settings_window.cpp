@@ -1,6 +1,7 @@
 #include "App/SettingsWindow.h"
 #include "App/StatusBarController.h"
 #include "EngineRig.h"
+#include "support/fakes/FakeStatusItem.h"
 
 #include <QApplication>
 #include <QQuickWindow>
@@ -24,7 +25,7 @@ private:
 void TestSettingsWindow::initTestCase()
 {
     JiggleEngine::createShared(m_rig.platform);
-    StatusBarController::shared().install();
+    StatusBarController::shared().install(std::make_unique<test::FakeStatusItem>());
 }
 
 void TestSettingsWindow::oneWindowCentredOnceAndKept()

@@ -4,6 +4,7 @@
 #include "EngineRig.h"
 #include "System/Updater.h"
 #include "UI/Fmt.h"
+#include "support/fakes/FakeStatusItem.h"
 
 #include <QApplication>
 #include <QQuickWindow>
@@ -59,6 +60,10 @@ private slots:
     void countdownLeadsTheTooltip();
     void pastDeadlineCountsDownZero();
     void statusImageShiftsTheSymbol();
+    void everyPanelSymbolIsAThemeIconToo();
+    void restingIconIsNamedMovingIconIsDrawn();
+    void panelColourTintsTheDrawnIcon_data();
+    void panelColourTintsTheDrawnIcon();
 
     void menuRows_data();
     void menuRows();
@@ -80,6 +85,14 @@ private:
             t->stop();
     }
     void announce() { m_rig->store.setConfig(m_rig->store.config()); settle(); }
+    void install()
+    {
+        auto item = std::make_unique<FakeStatusItem>();
+        m_item = item.get();
+        m_bar->install(std::move(item));
+    }
+
+    FakeStatusItem *m_item = nullptr;
 
     std::unique_ptr<EngineRig> m_rig;
     std::unique_ptr<Updater> m_updater;
@@ -108,7 +121,7 @@ void TestStatusBar::nothingBeforeInstall()
 {
     m_bar->showPopover();
     QVERIFY(!m_bar->popover().isCreated());
-    m_bar->clicked(QSystemTrayIcon::Context, {});
+    m_bar->menuRequested(QPoint());
     QVERIFY(!m_bar->openMenu());
     m_rig->engine->start(std::optional<double>(600));
     settle();
@@ -118,11 +131,11 @@ void TestStatusBar::nothingBeforeInstall()
 
 void TestStatusBar::iconFollowsEngineAndChosenSymbol()
 {
-    m_bar->install();
+    install();
     settle();
     QCOMPARE(m_bar->imageKey(), QStringLiteral("cursorarrow|0"));
     QCOMPARE(m_bar->accessibilityLabel(), QStringLiteral("Morvane aus"));
-    QVERIFY(!m_bar->statusItem()->icon().isNull());
+    QVERIFY(!m_item->icon.isNull());
 
     m_rig->configure([](Config &c) { c.animateMenuIcon = false; });
     m_rig->engine->start(std::optional<double>());
@@ -141,7 +154,7 @@ void TestStatusBar::iconFollowsEngineAndChosenSymbol()
 
 void TestStatusBar::wiggleRunsThroughTheOffsets()
 {
-    m_bar->install();
+    install();
     m_rig->startActive();
     settle();
     QCOMPARE(m_rig->engine->phaseKind(), JiggleEngine::PhaseKind::active);
@@ -188,7 +201,7 @@ void TestStatusBar::timerFollowsWhatIsShown()
     QFETCH(bool, deadline);
     QFETCH(int, interval);
     QFETCH(bool, titleShown);
-    m_bar->install();
+    install();
     m_rig->configure([&](Config &c) {
         c.animateMenuIcon = animate;
         c.showMenuBarCountdown = countdown;
@@ -203,12 +216,12 @@ void TestStatusBar::timerFollowsWhatIsShown()
 
 void TestStatusBar::countdownLeadsTheTooltip()
 {
-    m_bar->install();
+    install();
     m_rig->configure([](Config &c) { c.animateMenuIcon = false; });
     m_rig->engine->start(std::optional<double>(1800));
     settle();
     QCOMPARE(m_bar->title(), QStringLiteral("30:00"));
-    QCOMPARE(m_bar->statusItem()->toolTip(), QStringLiteral("30:00\nMorvane aktiv"));
+    QCOMPARE(m_item->toolTip, QStringLiteral("30:00\nMorvane aktiv"));
 
     m_rig->clock.advance(61);
     announce();
@@ -217,12 +230,12 @@ void TestStatusBar::countdownLeadsTheTooltip()
     m_rig->configure([](Config &c) { c.showMenuBarCountdown = false; });
     settle();
     QCOMPARE(m_bar->title(), QString());
-    QCOMPARE(m_bar->statusItem()->toolTip(), QStringLiteral("Morvane aktiv"));
+    QCOMPARE(m_item->toolTip, QStringLiteral("Morvane aktiv"));
 }
 
 void TestStatusBar::pastDeadlineCountsDownZero()
 {
-    m_bar->install();
+    install();
     m_rig->configure([](Config &c) { c.animateMenuIcon = false; });
     m_rig->engine->start(std::optional<double>(60));
     settle();
@@ -254,6 +267,70 @@ void TestStatusBar::statusImageShiftsTheSymbol()
     QVERIFY(centre(-1) < rest - 1.5);
     QVERIFY(std::abs(centre(0.6) - rest) < std::abs(centre(1) - rest));
     QVERIFY(StatusBarController::statusImage(QStringLiteral("no.such"), 0, Qt::black).isNull());
+}
+
+void TestStatusBar::everyPanelSymbolIsAThemeIconToo()
+{
+    // Installed from the build's data folder; each must exist and draw something.
+    const QString folder = qEnvironmentVariable("MORVANE_BINARY_DIR") + QStringLiteral("/data/symbolic/");
+    const QMetaEnum icons = QMetaEnum::fromType<MenuIcon>();
+    QVERIFY(icons.keyCount() > 0);
+    for (int i = 0; i < icons.keyCount(); ++i) {
+        for (bool active : {false, true}) {
+            const QString name = StatusBarController::themeIconName(symbol(MenuIcon(icons.value(i)), active));
+            QVERIFY2(name.endsWith(QLatin1String("-symbolic")), qPrintable(name));
+            const QIcon icon(folder + name + QStringLiteral(".svg"));
+            const QImage image = icon.pixmap(22, 22).toImage();
+            bool drawn = false;
+            for (int y = 0; y < image.height() && !drawn; ++y)
+                for (int x = 0; x < image.width() && !drawn; ++x)
+                    drawn = qAlpha(image.pixel(x, y)) > 128;
+            QVERIFY2(drawn, qPrintable(name));
+        }
+    }
+}
+
+void TestStatusBar::restingIconIsNamedMovingIconIsDrawn()
+{
+    install();
+    m_rig->startActive();
+    settle();
+    holdTimer();
+    // From rest to the first step of the swing and on: the name only at offset 0.
+    for (int i = 0; i < 8; ++i) {
+        const bool resting = StatusBarController::wiggleTable[size_t(m_bar->wigglePhase())] == 0;
+        QCOMPARE(m_item->themeName.isEmpty(), !resting);
+        QVERIFY(!m_item->icon.isNull());
+        announce();
+    }
+}
+
+void TestStatusBar::panelColourTintsTheDrawnIcon_data()
+{
+    QTest::addColumn<QColor>("panel");
+    QTest::addColumn<bool>("lightSymbol");
+    QTest::newRow("dark panel") << QColor(0x2b, 0x2b, 0x2b) << true;
+    QTest::newRow("light panel") << QColor(0xf0, 0xf0, 0xf0) << false;
+}
+
+void TestStatusBar::panelColourTintsTheDrawnIcon()
+{
+    QFETCH(QColor, panel);
+    QFETCH(bool, lightSymbol);
+    auto item = std::make_unique<FakeStatusItem>();
+    item->panel = panel;
+    m_item = item.get();
+    m_bar->install(std::move(item));
+    settle();
+    // The most opaque pixel is the symbol's own colour, not its rim.
+    const QImage image = m_item->icon.pixmap(48, 48).toImage();
+    QRgb symbolPixel = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > qAlpha(symbolPixel))
+                symbolPixel = image.pixel(x, y);
+    QVERIFY(qAlpha(symbolPixel) > 200);
+    QCOMPARE(QColor(symbolPixel).lightnessF() > 0.5, lightSymbol);
 }
 
 void TestStatusBar::menuRows_data()
@@ -390,8 +467,8 @@ void TestStatusBar::outsideTextMakesNoMnemonic()
 
 void TestStatusBar::menuIsBuiltFreshEachOpening()
 {
-    m_bar->install();
-    m_bar->clicked(QSystemTrayIcon::Context, {});
+    install();
+    m_bar->menuRequested(QPoint());
     QPointer<QMenu> first = m_bar->openMenu();
     QVERIFY(first);
     QVERIFY(first->isVisible());
@@ -400,7 +477,7 @@ void TestStatusBar::menuIsBuiltFreshEachOpening()
     QTRY_VERIFY(!first); // dropped once closed
 
     m_rig->engine->start(std::optional<double>());
-    m_bar->clicked(QSystemTrayIcon::Context, {});
+    m_bar->menuRequested(QPoint());
     QVERIFY(m_bar->openMenu());
     QCOMPARE(m_bar->openMenu()->actions().first()->text(), QStringLiteral("Morvane ist aktiv"));
     m_bar->openMenu()->hide();
@@ -408,7 +485,7 @@ void TestStatusBar::menuIsBuiltFreshEachOpening()
 
 void TestStatusBar::popoverIsMadeOnFirstShowAndToggles()
 {
-    m_bar->install();
+    install();
     QVERIFY(!m_bar->popover().isCreated()); // nothing of Qt Quick until it is wanted
     m_bar->togglePopover();
     QVERIFY(m_bar->popover().isCreated());
@@ -422,7 +499,7 @@ void TestStatusBar::popoverIsMadeOnFirstShowAndToggles()
     QVERIFY(m_bar->isPopoverShown());
     m_bar->togglePopover();
     QVERIFY(!m_bar->isPopoverShown());
-    m_bar->clicked(QSystemTrayIcon::Trigger, {});
+    m_bar->clicked(QPoint(), {});
     QVERIFY(m_bar->isPopoverShown());
     QCOMPARE(m_bar->popover().window(), window); // one window, kept
     m_bar->closePopover();
@@ -432,25 +509,28 @@ void TestStatusBar::popoverIsMadeOnFirstShowAndToggles()
 
 void TestStatusBar::rightOrControlClickClosesPopoverAndOpensMenu_data()
 {
-    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("rightClick");
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("right click") << int(QSystemTrayIcon::Context) << 0;
-    QTest::newRow("control click") << int(QSystemTrayIcon::Trigger) << int(Qt::ControlModifier);
+    QTest::newRow("right click") << true << 0;
+    QTest::newRow("control click") << false << int(Qt::ControlModifier);
 }
 
 void TestStatusBar::rightOrControlClickClosesPopoverAndOpensMenu()
 {
-    QFETCH(int, reason);
+    QFETCH(bool, rightClick);
     QFETCH(int, modifiers);
-    m_bar->install();
+    install();
     m_bar->showPopover();
     QVERIFY(m_bar->isPopoverShown());
-    m_bar->clicked(QSystemTrayIcon::ActivationReason(reason), Qt::KeyboardModifiers(modifiers));
+    if (rightClick)
+        m_bar->menuRequested(QPoint(40, 10));
+    else
+        m_bar->clicked(QPoint(40, 10), Qt::KeyboardModifiers(modifiers));
     QVERIFY(!m_bar->isPopoverShown());
     QVERIFY(m_bar->openMenu());
     m_bar->openMenu()->hide();
     QTRY_VERIFY(!m_bar->openMenu());
-    m_bar->clicked(QSystemTrayIcon::Trigger, {}); // a plain click reaches the popover again
+    m_bar->clicked(QPoint(), {}); // a plain click reaches the popover again
     QVERIFY(m_bar->isPopoverShown());
 }
 

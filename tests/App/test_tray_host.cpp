@@ -3,6 +3,7 @@
 #include "EngineRig.h"
 #include "Platform/x11/KeyCodes.h"
 #include "Platform/x11/X11HotKeyGrabber.h"
+#include "Platform/x11/XEmbedStatusItem.h"
 #include "System/HotKeyCenter.h"
 #include "System/Updater.h"
 #include "support/XKeyboard.h"
@@ -36,6 +37,56 @@ void click(QPoint at, quint8 button)
     xcb_disconnect(c);
 }
 
+// An X window of another program, mapped at `frame`; none when `frame` is empty.
+class ForeignWindow
+{
+public:
+    explicit ForeignWindow(QRect frame)
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        if (frame.isEmpty())
+            return;
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_window = xcb_generate_id(m_connection);
+        const uint32_t values[] = {screen->white_pixel, 1};
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root,
+                          qint16(frame.x()), qint16(frame.y()), quint16(frame.width()),
+                          quint16(frame.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_map_window(m_connection, m_window);
+        std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+    ~ForeignWindow() { xcb_disconnect(m_connection); }
+
+private:
+    xcb_connection_t *m_connection;
+    xcb_window_t m_window = 0;
+};
+
+// The atoms of a window property, empty when it is not set.
+QList<xcb_atom_t> atomsOf(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    QList<xcb_atom_t> out;
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 64), nullptr);
+    if (reply && reply->format == 32) {
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            out << atoms[i];
+    }
+    std::free(reply);
+    return out;
+}
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(qstrlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : 0;
+    std::free(reply);
+    return a;
+}
+
 } // namespace
 
 // The panel icon in a real tray: Debian's small tray host docked along the top of the screen.
@@ -49,12 +100,23 @@ private slots:
     void clicksOpenAndCloseThePopover();
     void rightClickOpensTheMenu();
     void focusLossClosesThePopover();
+    void clickOutsideClosesThePopover_data();
+    void clickOutsideClosesThePopover();
+    void escapeClosesThePopover();
+    void popoverIsAPanelPopup();
     void withoutTrayThePopoverIsAWindow();
     void hotKeyWorksWhileTheMenuHoldsTheKeyboard();
 
 private:
     void startTray();
-    QRect iconGeometry() const { return m_bar->statusItem()->geometry(); }
+    // The tray running and the icon in it.
+    void dockIcon()
+    {
+        startTray();
+        m_bar->install(std::make_unique<XEmbedStatusItem>());
+        QTRY_VERIFY_WITH_TIMEOUT(docked(), 10000);
+    }
+    QRect iconGeometry() const { return m_bar->statusItem()->geometry().value_or(QRect()); }
     // Docked: inside the tray's 120 × 28 strip at the top right of the 1280-pixel screen.
     bool docked() const { return QRect(1280 - 120, 0, 120, 28).contains(iconGeometry()); }
 
@@ -97,7 +159,7 @@ void TestTrayHost::startTray()
 void TestTrayHost::iconAppearsWhenATrayDoes()
 {
     QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
-    m_bar->install();
+    m_bar->install(std::make_unique<XEmbedStatusItem>());
     QTest::qWait(100);
     QVERIFY(!docked());
     startTray();
@@ -107,7 +169,7 @@ void TestTrayHost::iconAppearsWhenATrayDoes()
 void TestTrayHost::clicksOpenAndCloseThePopover()
 {
     startTray();
-    m_bar->install();
+    m_bar->install(std::make_unique<XEmbedStatusItem>());
     QTRY_VERIFY_WITH_TIMEOUT(docked(), 10000);
     const QRect icon = iconGeometry();
 
@@ -133,7 +195,7 @@ void TestTrayHost::clicksOpenAndCloseThePopover()
 void TestTrayHost::rightClickOpensTheMenu()
 {
     startTray();
-    m_bar->install();
+    m_bar->install(std::make_unique<XEmbedStatusItem>());
     QTRY_VERIFY_WITH_TIMEOUT(docked(), 10000);
     click(iconGeometry().center(), 3);
     QTRY_VERIFY(m_bar->openMenu() && m_bar->openMenu()->isVisible());
@@ -144,7 +206,7 @@ void TestTrayHost::rightClickOpensTheMenu()
 void TestTrayHost::focusLossClosesThePopover()
 {
     startTray();
-    m_bar->install();
+    m_bar->install(std::make_unique<XEmbedStatusItem>());
     m_bar->showPopover();
     QQuickWindow *popover = m_bar->popover().window();
     QVERIFY(QTest::qWaitForWindowActive(popover));
@@ -155,16 +217,87 @@ void TestTrayHost::focusLossClosesThePopover()
     other.requestActivate();
     QTRY_VERIFY(!m_bar->isPopoverShown());
     // The click on the icon that took the focus away is not a second click that reopens it.
-    m_bar->clicked(QSystemTrayIcon::Trigger, {});
+    m_bar->clicked(QPoint(), {});
     QVERIFY(!m_bar->isPopoverShown());
-    m_bar->clicked(QSystemTrayIcon::Trigger, {});
+    m_bar->clicked(QPoint(), {});
     QVERIFY(m_bar->isPopoverShown());
+}
+
+void TestTrayHost::clickOutsideClosesThePopover_data()
+{
+    QTest::addColumn<QRect>("otherWindow");
+    QTest::addColumn<QPoint>("clickAt");
+    QTest::newRow("another program's window") << QRect(40, 500, 300, 200) << QPoint(120, 600);
+    QTest::newRow("the empty desktop") << QRect() << QPoint(120, 600);
+}
+
+void TestTrayHost::clickOutsideClosesThePopover()
+{
+    QFETCH(QRect, otherWindow);
+    QFETCH(QPoint, clickAt);
+    ForeignWindow other(otherWindow);
+    dockIcon();
+    m_bar->showPopover();
+    QQuickWindow *popover = m_bar->popover().window();
+    QVERIFY(QTest::qWaitForWindowExposed(popover));
+    QVERIFY(!popover->geometry().contains(clickAt));
+    // A click inside leaves it open.
+    click(popover->geometry().topLeft() + QPoint(20, 20), 1);
+    QTest::qWait(200);
+    QVERIFY(m_bar->isPopoverShown());
+
+    click(clickAt, 1);
+    QTRY_VERIFY(!m_bar->isPopoverShown());
+    // Nothing of ours holds the pointer afterwards: the next click reaches the desktop.
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_grab_pointer_reply_t *grab = xcb_grab_pointer_reply(
+        c, xcb_grab_pointer(c, 0, root, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
+                            XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+        nullptr);
+    QVERIFY(grab);
+    QCOMPARE(grab->status, quint8(XCB_GRAB_STATUS_SUCCESS));
+    std::free(grab);
+    xcb_disconnect(c);
+}
+
+void TestTrayHost::escapeClosesThePopover()
+{
+    dockIcon();
+    m_bar->showPopover();
+    QVERIFY(QTest::qWaitForWindowActive(m_bar->popover().window()));
+    test::Keyboard keyboard;
+    keyboard.tap(keyboard.code(0xff1b)); // Escape
+    QTRY_VERIFY(!m_bar->isPopoverShown());
+}
+
+void TestTrayHost::popoverIsAPanelPopup()
+{
+    dockIcon();
+    for (int opening = 0; opening < 2; ++opening) { // the hints survive a hide
+        m_bar->showPopover();
+        QQuickWindow *popover = m_bar->popover().window();
+        QVERIFY(QTest::qWaitForWindowExposed(popover));
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        const auto id = xcb_window_t(popover->winId());
+        // Transient for nothing (not for a hidden window the manager cannot find).
+        QVERIFY(atomsOf(c, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW).isEmpty());
+        const QList<xcb_atom_t> states =
+            atomsOf(c, id, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+        QVERIFY(states.contains(atom(c, "_NET_WM_STATE_SKIP_TASKBAR")));
+        QVERIFY(states.contains(atom(c, "_NET_WM_STATE_SKIP_PAGER")));
+        QVERIFY(states.contains(atom(c, "_NET_WM_STATE_ABOVE")));
+        QCOMPARE(atomsOf(c, id, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM),
+                 QList<xcb_atom_t>{atom(c, "_NET_WM_WINDOW_TYPE_UTILITY")});
+        xcb_disconnect(c);
+        m_bar->closePopover();
+    }
 }
 
 void TestTrayHost::withoutTrayThePopoverIsAWindow()
 {
     QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
-    m_bar->install();
+    m_bar->install(std::make_unique<XEmbedStatusItem>());
     m_bar->showPopover();
     QVERIFY(m_bar->isPopoverShown());
     QQuickWindow *window = m_bar->popover().window();
@@ -188,8 +321,8 @@ void TestTrayHost::hotKeyWorksWhileTheMenuHoldsTheKeyboard()
     center.onPress = [&] { ++presses; };
     center.apply(true, HotKey());
 
-    m_bar->install();
-    m_bar->clicked(QSystemTrayIcon::Context, {});
+    m_bar->install(std::make_unique<XEmbedStatusItem>());
+    m_bar->menuRequested(QPoint());
     QMenu *menu = m_bar->openMenu();
     QVERIFY(menu);
     QVERIFY(QTest::qWaitForWindowExposed(menu));

@@ -1,0 +1,351 @@
+#include "Platform/freedesktop/StatusNotifierItem.h"
+
+#include "Platform/freedesktop/DBusMenuExporter.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QDir>
+#include <QMenu>
+#include <QtEndian>
+
+namespace morvane {
+
+namespace {
+
+constexpr int kPixmapSizes[] = {16, 22, 24, 32, 48};
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString kWatcherInterface = QStringLiteral("org.kde.StatusNotifierWatcher");
+
+QPoint reportedPoint(int x, int y)
+{
+    // Hosts that do not know where the click was send (0, 0).
+    return x == 0 && y == 0 ? QPoint() : QPoint(x, y);
+}
+
+} // namespace
+
+QDBusArgument &operator<<(QDBusArgument &argument, const SniPixmap &pixmap)
+{
+    argument.beginStructure();
+    argument << pixmap.width << pixmap.height << pixmap.bytes;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, SniPixmap &pixmap)
+{
+    argument.beginStructure();
+    argument >> pixmap.width >> pixmap.height >> pixmap.bytes;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusArgument &operator<<(QDBusArgument &argument, const SniToolTip &toolTip)
+{
+    argument.beginStructure();
+    argument << toolTip.iconName << toolTip.icon << toolTip.title << toolTip.text;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, SniToolTip &toolTip)
+{
+    argument.beginStructure();
+    argument >> toolTip.iconName >> toolTip.icon >> toolTip.title >> toolTip.text;
+    argument.endStructure();
+    return argument;
+}
+
+SniPixmaps sniPixmaps(const QIcon &icon)
+{
+    SniPixmaps out;
+    if (icon.isNull())
+        return out;
+    for (int size : kPixmapSizes) {
+        const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        if (image.isNull())
+            continue;
+        SniPixmap pixmap{image.width(), image.height(), {}};
+        pixmap.bytes.resize(qsizetype(image.width()) * image.height() * 4);
+        auto *out32 = reinterpret_cast<quint32 *>(pixmap.bytes.data());
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                *out32++ = qToBigEndian(line[x]);
+        }
+        out << pixmap;
+    }
+    return out;
+}
+
+QImage sniImage(const SniPixmap &pixmap)
+{
+    if (pixmap.width <= 0 || pixmap.height <= 0
+        || pixmap.bytes.size() != qsizetype(pixmap.width) * pixmap.height * 4)
+        return {};
+    QImage image(pixmap.width, pixmap.height, QImage::Format_ARGB32);
+    const auto *in = reinterpret_cast<const quint32 *>(pixmap.bytes.constData());
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qFromBigEndian(*in++);
+    }
+    return image;
+}
+
+StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(StatusNotifierItem *item)
+    : QDBusAbstractAdaptor(item)
+    , m_item(item)
+{
+}
+
+QString StatusNotifierItemAdaptor::id() const
+{
+    return QStringLiteral("morvane");
+}
+
+QString StatusNotifierItemAdaptor::title() const
+{
+    return QStringLiteral("Morvane");
+}
+
+QString StatusNotifierItemAdaptor::iconThemePath() const
+{
+    // An install outside the usual prefixes still finds its own theme icons.
+    const QString icons = QDir(QCoreApplication::applicationDirPath())
+                              .absoluteFilePath(QStringLiteral("../share/icons"));
+    return QDir(icons).exists() ? QDir::cleanPath(icons) : QString();
+}
+
+QString StatusNotifierItemAdaptor::iconName() const
+{
+    return m_item->m_iconName;
+}
+
+SniPixmaps StatusNotifierItemAdaptor::iconPixmap() const
+{
+    return m_item->m_pixmaps;
+}
+
+SniToolTip StatusNotifierItemAdaptor::toolTip() const
+{
+    return SniToolTip{m_item->m_iconName, {}, m_item->m_toolTipTitle, m_item->m_toolTipText};
+}
+
+QDBusObjectPath StatusNotifierItemAdaptor::menu() const
+{
+    return QDBusObjectPath(QString::fromLatin1(StatusNotifierItem::menuPath));
+}
+
+QString StatusNotifierItemAdaptor::label() const
+{
+    return m_item->m_label;
+}
+
+QString StatusNotifierItemAdaptor::labelGuide() const
+{
+    // The widest text of the same shape, so the panel keeps the width steady as digits change.
+    QString guide = m_item->m_label;
+    for (QChar &c : guide) {
+        if (c.isDigit())
+            c = u'8';
+    }
+    return guide;
+}
+
+void StatusNotifierItemAdaptor::ContextMenu(int x, int y)
+{
+    emit m_item->menuRequested(reportedPoint(x, y));
+}
+
+void StatusNotifierItemAdaptor::Activate(int x, int y)
+{
+    emit m_item->activated(reportedPoint(x, y));
+}
+
+void StatusNotifierItemAdaptor::SecondaryActivate(int, int)
+{
+}
+
+void StatusNotifierItemAdaptor::Scroll(int, const QString &)
+{
+}
+
+StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, std::unique_ptr<StatusItem> fallback,
+                                       QObject *parent)
+    : StatusItem(parent)
+    , m_bus(std::move(bus))
+    , m_fallback(std::move(fallback))
+{
+    static const bool registered = [] {
+        qDBusRegisterMetaType<SniPixmap>();
+        qDBusRegisterMetaType<SniPixmaps>();
+        qDBusRegisterMetaType<SniToolTip>();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    m_adaptor = new StatusNotifierItemAdaptor(this);
+    m_menu = new DBusMenuExporter(this);
+    connect(m_menu, &DBusMenuExporter::aboutToShow, this, &StatusItem::menuAboutToShow);
+
+    connect(m_fallback.get(), &StatusItem::activated, this, &StatusItem::activated);
+    connect(m_fallback.get(), &StatusItem::menuRequested, this, &StatusItem::menuRequested);
+    connect(m_fallback.get(), &StatusItem::menuAboutToShow, this, &StatusItem::menuAboutToShow);
+    connect(m_fallback.get(), &StatusItem::inPanelChanged, this, &StatusItem::inPanelChanged);
+}
+
+StatusNotifierItem::~StatusNotifierItem()
+{
+    hide();
+}
+
+void StatusNotifierItem::show()
+{
+    if (m_shown)
+        return;
+    m_shown = true;
+    static int serial = 0;
+    m_serviceName = QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
+                        .arg(QCoreApplication::applicationPid())
+                        .arg(++serial);
+    m_bus.registerService(m_serviceName);
+    m_bus.registerObject(QString::fromLatin1(itemPath), this, QDBusConnection::ExportAdaptors);
+    m_bus.registerObject(QString::fromLatin1(menuPath), m_menu,
+                         QDBusConnection::ExportScriptableContents
+                             | QDBusConnection::ExportAllProperties);
+
+    if (!m_watcher) {
+        m_watcher = new QDBusServiceWatcher(QString::fromLatin1(watcherService), m_bus,
+                                            QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+                &StatusNotifierItem::askWatcher);
+        for (const char *signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
+            m_bus.connect(QString(), kWatcherPath, kWatcherInterface,
+                          QString::fromLatin1(signal), this, SLOT(hostsChanged()));
+    }
+    askWatcher();
+}
+
+void StatusNotifierItem::hide()
+{
+    if (!m_shown)
+        return;
+    m_shown = false;
+    m_bus.unregisterObject(QString::fromLatin1(menuPath));
+    m_bus.unregisterObject(QString::fromLatin1(itemPath));
+    m_bus.unregisterService(m_serviceName);
+    m_hostShowsItem = false;
+    if (m_fallbackShown) {
+        m_fallbackShown = false;
+        m_fallback->hide();
+    }
+}
+
+void StatusNotifierItem::hostsChanged()
+{
+    askWatcher();
+}
+
+void StatusNotifierItem::askWatcher()
+{
+    if (!m_shown)
+        return;
+    if (!m_bus.interface() || !m_bus.interface()->isServiceRegistered(QString::fromLatin1(watcherService))) {
+        setHostShowsItem(false);
+        return;
+    }
+    // Registering again is harmless; a watcher that restarted has forgotten us.
+    QDBusMessage registration = QDBusMessage::createMethodCall(
+        QString::fromLatin1(watcherService), kWatcherPath, kWatcherInterface,
+        QStringLiteral("RegisterStatusNotifierItem"));
+    registration << m_serviceName;
+    auto *registering = new QDBusPendingCallWatcher(m_bus.asyncCall(registration), this);
+    connect(registering, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+        call->deleteLater();
+        if (call->isError()) {
+            setHostShowsItem(false);
+            return;
+        }
+        QDBusMessage read = QDBusMessage::createMethodCall(
+            QString::fromLatin1(watcherService), kWatcherPath,
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        read << kWatcherInterface << QStringLiteral("IsStatusNotifierHostRegistered");
+        auto *reading = new QDBusPendingCallWatcher(m_bus.asyncCall(read), this);
+        connect(reading, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *answer) {
+            answer->deleteLater();
+            const QDBusPendingReply<QDBusVariant> reply = *answer;
+            setHostShowsItem(!reply.isError() && reply.value().variant().toBool());
+        });
+    });
+}
+
+void StatusNotifierItem::setHostShowsItem(bool shows)
+{
+    if (!m_shown)
+        return;
+    const bool changed = shows != m_hostShowsItem;
+    m_hostShowsItem = shows;
+    if (shows && m_fallbackShown) {
+        m_fallbackShown = false;
+        m_fallback->hide();
+    } else if (!shows && !m_fallbackShown) {
+        m_fallbackShown = true;
+        m_fallback->show();
+    }
+    if (changed)
+        emit inPanelChanged();
+}
+
+void StatusNotifierItem::setIcon(const QString &themeName, const QIcon &pixmaps)
+{
+    m_fallback->setIcon(themeName, pixmaps);
+    m_iconName = themeName;
+    m_pixmaps = sniPixmaps(pixmaps);
+    emit m_adaptor->NewIcon();
+}
+
+void StatusNotifierItem::setToolTip(const QString &title, const QString &text)
+{
+    m_fallback->setToolTip(title, text);
+    if (title == m_toolTipTitle && text == m_toolTipText)
+        return;
+    m_toolTipTitle = title;
+    m_toolTipText = text;
+    emit m_adaptor->NewToolTip();
+}
+
+void StatusNotifierItem::setLabel(const QString &label)
+{
+    m_fallback->setLabel(label);
+    if (label == m_label)
+        return;
+    m_label = label;
+    emit m_adaptor->XAyatanaNewLabel(m_adaptor->label(), m_adaptor->labelGuide());
+}
+
+void StatusNotifierItem::setMenu(std::unique_ptr<QMenu> menu)
+{
+    m_menu->setMenu(std::move(menu));
+}
+
+bool StatusNotifierItem::isInPanel() const
+{
+    return m_hostShowsItem || (m_fallbackShown && m_fallback->isInPanel());
+}
+
+std::optional<QRect> StatusNotifierItem::geometry() const
+{
+    return m_hostShowsItem ? std::nullopt : m_fallback->geometry();
+}
+
+std::optional<QColor> StatusNotifierItem::panelColor() const
+{
+    return m_fallback->panelColor();
+}
+
+} // namespace morvane

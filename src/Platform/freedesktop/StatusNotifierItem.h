@@ -1,0 +1,172 @@
+#pragma once
+
+#include "Platform/StatusItem.h"
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QImage>
+
+#include <memory>
+
+class QDBusServiceWatcher;
+
+namespace morvane {
+
+class DBusMenuExporter;
+class StatusNotifierItem;
+
+// One drawn icon as the item hands it over: width, height and ARGB32 pixels in network order.
+struct SniPixmap
+{
+    int width = 0;
+    int height = 0;
+    QByteArray bytes;
+};
+using SniPixmaps = QList<SniPixmap>;
+
+struct SniToolTip
+{
+    QString iconName;
+    SniPixmaps icon;
+    QString title;
+    QString text;
+};
+
+QDBusArgument &operator<<(QDBusArgument &argument, const SniPixmap &pixmap);
+const QDBusArgument &operator>>(const QDBusArgument &argument, SniPixmap &pixmap);
+QDBusArgument &operator<<(QDBusArgument &argument, const SniToolTip &toolTip);
+const QDBusArgument &operator>>(const QDBusArgument &argument, SniToolTip &toolTip);
+
+// The pixmaps of an icon at the usual panel sizes.
+SniPixmaps sniPixmaps(const QIcon &icon);
+QImage sniImage(const SniPixmap &pixmap);
+
+// org.kde.StatusNotifierItem with the Ayatana label, on behalf of a StatusNotifierItem.
+class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
+    Q_PROPERTY(QString Category READ category)
+    Q_PROPERTY(QString Id READ id)
+    Q_PROPERTY(QString Title READ title)
+    Q_PROPERTY(QString Status READ status)
+    Q_PROPERTY(int WindowId READ windowId)
+    Q_PROPERTY(QString IconThemePath READ iconThemePath)
+    Q_PROPERTY(QString IconName READ iconName)
+    Q_PROPERTY(morvane::SniPixmaps IconPixmap READ iconPixmap)
+    Q_PROPERTY(QString OverlayIconName READ emptyName)
+    Q_PROPERTY(morvane::SniPixmaps OverlayIconPixmap READ noPixmaps)
+    Q_PROPERTY(QString AttentionIconName READ emptyName)
+    Q_PROPERTY(morvane::SniPixmaps AttentionIconPixmap READ noPixmaps)
+    Q_PROPERTY(QString AttentionMovieName READ emptyName)
+    Q_PROPERTY(morvane::SniToolTip ToolTip READ toolTip)
+    Q_PROPERTY(bool ItemIsMenu READ itemIsMenu)
+    Q_PROPERTY(QDBusObjectPath Menu READ menu)
+    Q_PROPERTY(QString XAyatanaLabel READ label)
+    Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
+    Q_PROPERTY(uint XAyatanaOrderingIndex READ orderingIndex)
+
+public:
+    explicit StatusNotifierItemAdaptor(StatusNotifierItem *item);
+
+    QString category() const { return QStringLiteral("ApplicationStatus"); }
+    QString id() const;
+    QString title() const;
+    QString status() const { return QStringLiteral("Active"); }
+    int windowId() const { return 0; }
+    QString iconThemePath() const;
+    QString iconName() const;
+    SniPixmaps iconPixmap() const;
+    QString emptyName() const { return {}; }
+    SniPixmaps noPixmaps() const { return {}; }
+    SniToolTip toolTip() const;
+    bool itemIsMenu() const { return false; }
+    QDBusObjectPath menu() const;
+    QString label() const;
+    QString labelGuide() const;
+    uint orderingIndex() const { return 0; }
+
+public slots:
+    void ContextMenu(int x, int y);
+    void Activate(int x, int y);
+    void SecondaryActivate(int x, int y);
+    void Scroll(int delta, const QString &orientation);
+
+signals:
+    void NewTitle();
+    void NewIcon();
+    void NewAttentionIcon();
+    void NewOverlayIcon();
+    void NewToolTip();
+    void NewStatus(const QString &status);
+    void NewMenu();
+    void XAyatanaNewLabel(const QString &label, const QString &guide);
+
+private:
+    StatusNotifierItem *m_item;
+};
+
+// The item for panels that speak the StatusNotifierItem protocol (KDE, XFCE, GNOME's
+// AppIndicator extension, ...), with its menu exported over dbusmenu. While no watcher with a
+// host is on the bus, the fallback (an XEmbed tray icon) stands in, and the item follows hosts
+// appearing and going.
+class StatusNotifierItem final : public StatusItem
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *watcherService = "org.kde.StatusNotifierWatcher";
+    static constexpr const char *itemPath = "/StatusNotifierItem";
+    static constexpr const char *menuPath = "/MenuBar";
+
+    StatusNotifierItem(QDBusConnection bus, std::unique_ptr<StatusItem> fallback,
+                       QObject *parent = nullptr);
+    ~StatusNotifierItem() override;
+
+    void show() override;
+    void hide() override;
+    void setIcon(const QString &themeName, const QIcon &pixmaps) override;
+    void setToolTip(const QString &title, const QString &text) override;
+    void setLabel(const QString &label) override;
+    void setMenu(std::unique_ptr<QMenu> menu) override;
+    bool isInPanel() const override;
+    std::optional<QRect> geometry() const override;
+    std::optional<QColor> panelColor() const override;
+
+    // Whether a host shows this item (rather than the fallback).
+    bool isServedByHost() const { return m_hostShowsItem; }
+    QString serviceName() const { return m_serviceName; }
+    StatusItem &fallback() const { return *m_fallback; }
+
+private slots:
+    void hostsChanged();
+
+private:
+    friend class StatusNotifierItemAdaptor;
+
+    void askWatcher();
+    void setHostShowsItem(bool shows);
+
+    QDBusConnection m_bus;
+    std::unique_ptr<StatusItem> m_fallback;
+    StatusNotifierItemAdaptor *m_adaptor = nullptr;
+    DBusMenuExporter *m_menu = nullptr;
+    QDBusServiceWatcher *m_watcher = nullptr;
+    QString m_serviceName;
+    bool m_shown = false;
+    bool m_hostShowsItem = false;
+    bool m_fallbackShown = false;
+
+    QString m_iconName;
+    SniPixmaps m_pixmaps;
+    QString m_toolTipTitle;
+    QString m_toolTipText;
+    QString m_label;
+};
+
+} // namespace morvane
+
+Q_DECLARE_METATYPE(morvane::SniPixmap)
+Q_DECLARE_METATYPE(morvane::SniToolTip)
