@@ -200,6 +200,9 @@ bool StatusBarController::popoverEvent(QEvent *event)
     case QEvent::FocusIn:
         QMetaObject::invokeMethod(this, &StatusBarController::grabPointer, Qt::QueuedConnection);
         return false;
+    case QEvent::Hide:
+        m_grabbingPointer = false; // the server drops the grab of an unmapped window
+        return false;
     case QEvent::MouseButtonPress: {
         const QPointF at = static_cast<QMouseEvent *>(event)->position();
         if (m_popoverIsPanel && !QRectF(QPointF(), window->size()).contains(at)) {
@@ -256,7 +259,7 @@ void StatusBarController::popoverActiveChanged()
 {
     QQuickWindow *window = m_popover.window();
     if (m_popoverIsPanel && !window->isActive() && window->isVisible()) {
-        window->hide();
+        closePopover();
         m_closedByFocusLoss.start();
     }
 }
