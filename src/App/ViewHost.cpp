@@ -21,7 +21,10 @@ ViewHost::ViewHost(QObject *parent)
 
 void ViewHost::closePopover()
 {
-    StatusBarController::shared().closePopover();
+    if (m_closePopover)
+        m_closePopover();
+    else
+        StatusBarController::shared().closePopover();
 }
 
 void ViewHost::showSettings()

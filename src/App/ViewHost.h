@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace morvane {
 
 class PostingPermission;
@@ -16,6 +18,8 @@ public:
     static ViewHost &shared();
     explicit ViewHost(QObject *parent = nullptr);
 
+    // What closing the popover does; unset, the shared status item closes it.
+    void setClosePopover(std::function<void()> close) { m_closePopover = std::move(close); }
     // The desktop's permission service; none reads as not permitted.
     void setPostingPermission(PostingPermission *permission) { m_permission = permission; }
 
@@ -28,6 +32,7 @@ public:
 
 private:
     PostingPermission *m_permission = nullptr;
+    std::function<void()> m_closePopover;
 };
 
 } // namespace morvane

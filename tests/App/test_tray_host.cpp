@@ -132,6 +132,7 @@ void TestTrayHost::init()
     m_rig = std::make_unique<EngineRig>();
     m_bar = std::make_unique<StatusBarController>(m_rig->store, *m_rig->engine, m_rig->stats,
                                                   m_updater, m_host, m_rig->clock);
+    m_host.setClosePopover([this] { m_bar->closePopover(); });
 }
 
 void TestTrayHost::cleanup()
