@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QVariantMap>
 
 #include <algorithm>
 
@@ -145,12 +144,12 @@ void HeroCardModel::setEngineObject(QObject *engine)
     m_engine = typed;
     if (m_engine) {
         m_engineConnections.append(
-            connect(m_engine, &JiggleEngine::changed, this, &HeroCardModel::refresh));
+            connect(m_engine, &JiggleEngine::changed, this, &HeroCardModel::sourceChanged));
         m_engineConnections.append(connect(&m_engine->store(), &ConfigStore::configChanged, this,
-                                           &HeroCardModel::refresh));
+                                           &HeroCardModel::sourceChanged));
     }
     emit engineChanged();
-    refresh();
+    sourceChanged();
 }
 
 QObject *HeroCardModel::statsObject() const
@@ -167,9 +166,9 @@ void HeroCardModel::setStatsObject(QObject *stats)
     m_stats = typed;
     if (m_stats)
         m_statsConnection =
-            connect(m_stats, &StatsStore::daysChanged, this, &HeroCardModel::refresh);
+            connect(m_stats, &StatsStore::daysChanged, this, &HeroCardModel::sourceChanged);
     emit statsChanged();
-    refresh();
+    sourceChanged();
 }
 
 void HeroCardModel::setRunning(bool running)
@@ -178,17 +177,35 @@ void HeroCardModel::setRunning(bool running)
         return;
     if (running) {
         m_timer.start();
-        emit ticked();
+        if (m_stale)
+            refresh();
+        else
+            emit ticked();
     } else {
         m_timer.stop();
     }
     emit runningChanged();
 }
 
+void HeroCardModel::sourceChanged()
+{
+    // A hidden card catches up when it comes on screen.
+    if (running())
+        refresh();
+    else
+        m_stale = true;
+}
+
 void HeroCardModel::refresh()
 {
+    m_stale = false;
     m_quickStarts = HeroCardTexts::quickStarts(m_engine ? m_engine->workdayEndToday()
                                                         : std::nullopt);
+    QList<QStringList> startRows;
+    for (const auto &start : m_quickStarts)
+        startRows.append({start.title, start.help});
+    m_quickStartRows.setRows(startRows);
+    m_chips.setRows(chipRows());
     emit refreshed();
     emit ticked();
 }
@@ -213,28 +230,17 @@ QString HeroCardModel::detail() const
                                  viewClock().now());
 }
 
-QVariantList HeroCardModel::chips() const
+QList<QStringList> HeroCardModel::chipRows() const
 {
     if (!m_engine)
         return {};
     const Config &config = m_engine->store().config();
-    QVariantList out;
+    QList<QStringList> rows;
     for (const auto &chip : HeroCardTexts::chips(
              m_engine->enabledSince(), m_engine->effectiveDeadline(), config.scheduleEnabled,
              config.scheduleStart, config.scheduleEnd, m_stats ? m_stats->today().moves : 0))
-        out.append(QVariantMap{{QStringLiteral("symbol"), chip.symbol},
-                               {QStringLiteral("text"), chip.text},
-                               {QStringLiteral("help"), chip.help}});
-    return out;
-}
-
-QVariantList HeroCardModel::quickStartList() const
-{
-    QVariantList out;
-    for (const auto &start : m_quickStarts)
-        out.append(QVariantMap{{QStringLiteral("title"), start.title},
-                               {QStringLiteral("help"), start.help}});
-    return out;
+        rows.append({chip.symbol, chip.text, chip.help});
+    return rows;
 }
 
 QString HeroCardModel::orbHelp() const

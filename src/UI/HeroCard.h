@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/JiggleEngine.h"
+#include "UI/TextListModel.h"
 
 #include <QCoreApplication>
 #include <QColor>
@@ -10,7 +11,6 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -64,8 +64,9 @@ public:
 };
 
 // The status card's state for QML: texts and chips from the engine, the settings and the
-// statistics, re-read on each of their announcements; title and detail also once a second
-// while `running` (the countdowns).
+// statistics, re-read on each of their announcements while `running` (on screen), and once on
+// becoming `running` after announcements it skipped; title and detail also once a second while
+// `running` (the countdowns). The chip and quick-start rows change in place.
 class HeroCardModel : public QObject
 {
     Q_OBJECT
@@ -77,10 +78,10 @@ class HeroCardModel : public QObject
     Q_PROPERTY(QString phase READ phase NOTIFY refreshed)
     Q_PROPERTY(QString title READ title NOTIFY ticked)
     Q_PROPERTY(QString detail READ detail NOTIFY ticked)
-    // [{symbol, text, help}]
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY refreshed)
-    // [{title, help}]
-    Q_PROPERTY(QVariantList quickStarts READ quickStartList NOTIFY refreshed)
+    // Rows with the roles symbol, text and help.
+    Q_PROPERTY(QObject *chips READ chipsObject CONSTANT)
+    // Rows with the roles title and help.
+    Q_PROPERTY(QObject *quickStarts READ quickStartsObject CONSTANT)
     Q_PROPERTY(QString orbHelp READ orbHelp NOTIFY refreshed)
     Q_PROPERTY(QString orbName READ orbName NOTIFY refreshed)
 
@@ -97,8 +98,8 @@ public:
     QString phase() const;
     QString title() const;
     QString detail() const;
-    QVariantList chips() const;
-    QVariantList quickStartList() const;
+    TextListModel &chips() { return m_chips; }
+    TextListModel &quickStarts() { return m_quickStartRows; }
     QString orbHelp() const;
     QString orbName() const;
 
@@ -115,11 +116,21 @@ signals:
     void ticked();
 
 private:
+    QObject *chipsObject() { return &m_chips; }
+    QObject *quickStartsObject() { return &m_quickStartRows; }
+    // An announcement of the engine, the settings or the statistics.
+    void sourceChanged();
+    QList<QStringList> chipRows() const;
+
     QPointer<JiggleEngine> m_engine;
     QPointer<StatsStore> m_stats;
     QList<QMetaObject::Connection> m_engineConnections;
     QMetaObject::Connection m_statsConnection;
     QList<HeroCardTexts::QuickStart> m_quickStarts;
+    TextListModel m_chips{{"symbol", "text", "help"}};
+    TextListModel m_quickStartRows{{"title", "help"}};
+    // Announcements arrived while not running.
+    bool m_stale = false;
     QTimer m_timer;
 };
 

@@ -1,5 +1,7 @@
 #include "UI/HeroCard.h"
 
+#include "ViewFixture.h"
+
 #include <QtTest>
 
 using namespace morvane;
@@ -139,6 +141,33 @@ private slots:
         QCOMPARE(starts.last().title, QStringLiteral("Feierabend"));
         QCOMPARE(starts.last().until, std::optional(end));
         QVERIFY(starts.last().help.contains(QStringLiteral("17:30")));
+    }
+
+    void hiddenCardWaitsAndCatchesUpWhenShown()
+    {
+        test::ViewFixture fixture;
+        fixture.reset();
+        HeroCardModel model;
+        model.setEngineObject(fixture.engineObject());
+        model.setStatsObject(fixture.statsObject());
+        model.setRunning(true);
+        model.setRunning(false);
+        QSignalSpy refreshed(&model, &HeroCardModel::refreshed);
+        QSignalSpy rowsChanged(&model.chips(), &QAbstractItemModel::dataChanged);
+        QSignalSpy rowsAdded(&model.chips(), &QAbstractItemModel::rowsInserted);
+
+        fixture.recordMoves(2);
+        for (int i = 0; i < 5; ++i)
+            fixture.engine().toggle();
+        QCOMPARE(refreshed.count(), 0);
+        QCOMPARE(rowsChanged.count() + rowsAdded.count(), 0);
+
+        model.setRunning(true);
+        QCOMPARE(refreshed.count(), 1);
+        QCOMPARE(model.phase(), QStringLiteral("waiting"));
+        const QList<QStringList> &rows = model.chips().rows();
+        QCOMPARE(rows.size(), 2); // since, moves
+        QCOMPARE(rows.last().at(1), QStringLiteral("2 heute"));
     }
 };
 

@@ -116,10 +116,10 @@ Item {
             Repeater {
                 model: hero.chips
                 delegate: MetaChip {
-                    required property var modelData
-                    symbol: modelData.symbol
-                    text: modelData.text
-                    help: modelData.help
+                    required property var model
+                    symbol: model.symbol
+                    text: model.text
+                    help: model.help
                 }
             }
         }
@@ -148,10 +148,10 @@ Item {
             Repeater {
                 model: hero.quickStarts
                 delegate: QuickButton {
-                    required property var modelData
+                    required property var model
                     required property int index
-                    title: modelData.title
-                    help: modelData.help
+                    title: model.title
+                    help: model.help
                     onActivated: hero.quickStart(index)
                 }
             }

@@ -202,7 +202,7 @@ Item {
             const view = popover();
             fixture.setConfigValue("scheduleEnabled", true);
             const card = findChild(view, "statusCard");
-            const texts = () => card.model.chips.map(c => c.text);
+            const texts = () => chipsOf(card).map(c => c.text);
             verify(texts().some(t => t.indexOf("–") > 0), texts().join("|"));
             const first = findChild(card, "quickStarts").children[1];
             mouseClick(first);
@@ -210,6 +210,34 @@ Item {
             verify(fixture.engine.sessionDeadline !== null);
             verify(texts().some(t => t.startsWith("bis ")), texts().join("|"));
             verify(!texts().some(t => t.indexOf("–") > 0));
+        }
+
+        // The delegates of a row of the card that have the property, in order.
+        function delegatesOf(card, row, property) {
+            const children = findChild(card, row).children, found = [];
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i][property] !== undefined)
+                    found.push(children[i]);
+            }
+            return found;
+        }
+
+        function chipsOf(card) {
+            return delegatesOf(card, "chips", "symbol");
+        }
+
+        function test_changesKeepTheDelegates() {
+            const view = popover();
+            const card = findChild(view, "statusCard");
+            const moves = chipsOf(card).pop();
+            const start = delegatesOf(card, "quickStarts", "title")[0];
+            compare(moves.text, "0 heute");
+            fixture.recordMoves(3);
+            fixture.engine.startWithoutLimit();
+            fixture.engine.stop();
+            compare(chipsOf(card).pop(), moves);
+            compare(moves.text, "3 heute");
+            compare(delegatesOf(card, "quickStarts", "title")[0], start);
         }
 
         function test_orbToggles() {
