@@ -1,5 +1,6 @@
 #include "App/RootViewWindow.h"
 
+#include "App/SceneRenderer.h"
 #include "UI/ViewEngine.h"
 
 #include <QQmlEngine>
@@ -28,6 +29,7 @@ RootViewWindow::~RootViewWindow()
 QQmlEngine &RootViewWindow::engine()
 {
     static QQmlEngine *engine = [] {
+        SceneRenderer::choose();
         auto *e = new QQmlEngine;
         prepareViewEngine(*e);
         return e;
@@ -49,9 +51,10 @@ QQuickWindow *RootViewWindow::window()
 
 void RootViewWindow::create()
 {
+    QQmlEngine &qml = engine(); // first: it picks the renderer every window then uses
     m_window = new QQuickWindow;
     m_window->installEventFilter(this);
-    m_root = createRootView(engine(), m_typeName, m_properties ? m_properties() : QVariantMap());
+    m_root = createRootView(qml, m_typeName, m_properties ? m_properties() : QVariantMap());
     if (m_root) {
         m_root->setParentItem(m_window->contentItem());
         connect(m_root, &QQuickItem::implicitWidthChanged, this, &RootViewWindow::followSize);

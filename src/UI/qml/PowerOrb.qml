@@ -40,9 +40,12 @@ Item {
     implicitWidth: 72 + 16
     implicitHeight: 72 + 16
 
+    // Fifteen frames a second, moving the ring and the glow by transform only: a frame repaints
+    // the orb's own pixels and paints no shape again. Each frame still walks the whole scene,
+    // which on a GPU-less desktop costs as much as the painting did.
     Timer {
         id: ticker
-        interval: 33
+        interval: 66
         repeat: true
         running: !orb.isOff && orb.live
         onTriggered: orb.t = Date.now() / 1000
@@ -79,7 +82,9 @@ Item {
             radius: -1
             stroke: [Theme.mint, Theme.cyan, Theme.violet, Theme.mint]
             strokeWidth: 2.5
-            strokeAngle: (50 * orb.t) % 360
+            // Painted once and turned as a whole: a circle turns into itself.
+            rotation: (50 * orb.t) % 360
+            antialiasing: true
         }
 
         ThemeShape {
