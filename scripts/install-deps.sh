@@ -11,7 +11,7 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-shapes
   qml6-module-qttest
   qcoro-qt6-dev libicu-dev libssl-dev
-  libxcb1-dev libxcb-xtest0-dev libxcb-screensaver0-dev libxcb-randr0-dev
+  libxcb1-dev libxcb-xtest0-dev libxcb-screensaver0-dev libxcb-sync-dev libxcb-randr0-dev
   libxcb-keysyms1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-xkb-dev
   libxkbcommon-dev libxkbcommon-x11-dev
   bootstrap-icons

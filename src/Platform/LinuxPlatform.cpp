@@ -49,7 +49,8 @@ PlatformServices createLinuxPlatform()
     // no pointer, no display, no idle time, no permission.
     services.eventSink = std::make_unique<X11EventSink>(x);
     services.displayLayout = std::make_unique<X11DisplayLayout>(x);
-    services.idleClock = std::make_unique<X11IdleClock>(x);
+    // Its own connection: the idle clock reads that connection's events.
+    services.idleClock = std::make_unique<X11IdleClock>(XcbConnection::open());
     services.postingPermission = std::make_unique<X11PostingPermission>(x);
     services.compositingManager = std::make_unique<X11CompositingManager>(x);
 

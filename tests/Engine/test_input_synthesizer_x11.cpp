@@ -155,12 +155,12 @@ private Q_SLOTS:
 
     void nudgeLeavesThePointerAndResetsIdleTime()
     {
-        X11IdleClock idle(x);
+        X11IdleClock idle(XcbConnection::open());
         warpTo({300, 300});
-        QTest::qWait(350);
-        QVERIFY(idle.secondsSinceLastInput().value_or(0) >= 0.3);
+        QTest::qWait(1000);
+        QVERIFY(idle.secondsSinceLastInput().value_or(0) >= 0.9);
         synth.silentNudge();
-        QVERIFY(idle.secondsSinceLastInput().value_or(1) < 0.1);
+        QTRY_VERIFY_WITH_TIMEOUT(idle.secondsSinceLastInput().value_or(9) < 0.5, 3000);
         QCOMPARE(layout.pointerPosition(), QPointF(300, 300));
         QCOMPARE(sink.posted, (QList<QPointF>{{301, 300}, {300, 300}}));
         QCOMPARE(activity.declarations.size(), 1);

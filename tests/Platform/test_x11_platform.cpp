@@ -14,6 +14,7 @@
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace morvane;
@@ -64,15 +65,39 @@ private Q_SLOTS:
 
     void idleTimeDropsAfterPostedInput()
     {
-        X11IdleClock idle(x);
-        QTest::qWait(350);
+        // On a connection of its own, as the program runs it: the drop arrives as an event.
+        X11IdleClock idle(XcbConnection::open());
+        QVERIFY(idle.secondsSinceLastInput().has_value());
+        QTest::qWait(1000);
         const auto before = idle.secondsSinceLastInput();
         QVERIFY(before.has_value());
-        QVERIFY2(*before >= 0.3, qPrintable(QString::number(*before)));
+        QVERIFY2(*before >= 0.9, qPrintable(QString::number(*before)));
         QVERIFY(sink.post(moveTo({300, 300})));
-        const auto after = idle.secondsSinceLastInput();
-        QVERIFY(after.has_value());
-        QVERIFY2(*after < 0.1, qPrintable(QString::number(*after)));
+        QTRY_VERIFY_WITH_TIMEOUT(idle.secondsSinceLastInput().value_or(9) < 0.5, 3000);
+    }
+
+    void idleTimeCountsOnWithoutAskingTheServer()
+    {
+        const auto own = XcbConnection::open();
+        X11IdleClock idle(own);
+        QVERIFY(idle.secondsSinceLastInput().has_value());
+        // Requests made on the connection show as the gap between two sequence numbers.
+        xcb_connection_t *c = own->get();
+        const auto sequence = [c] {
+            const unsigned int number = xcb_get_input_focus(c).sequence;
+            xcb_discard_reply(c, number);
+            return number;
+        };
+        const unsigned int start = sequence();
+        QTest::qWait(600);
+        std::optional<double> counted;
+        for (int i = 0; i < 5; ++i)
+            counted = idle.secondsSinceLastInput();
+        QCOMPARE(sequence() - start, 1u);
+        const auto asked = X11IdleClock(x).secondsSinceLastInput();
+        QVERIFY(counted && asked);
+        QVERIFY2(*counted >= 0.6 && std::abs(*counted - *asked) < 0.1,
+                 qPrintable(QStringLiteral("%1 %2").arg(*counted).arg(*asked)));
     }
 
     void displaysAreWellFormed()
