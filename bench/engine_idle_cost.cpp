@@ -3,6 +3,8 @@
 // Runs on the real desktop layer; start it through bench/engine-idle-cost.sh.
 #include "Engine/JiggleEngine.h"
 
+#include "ResidentMemory.h"
+
 #include "Model/ConfigStore.h"
 #include "Model/StatsStore.h"
 #include "Model/UserDefaults.h"
@@ -14,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -57,18 +60,6 @@ Sample sample(const TimerEventCounter &timers)
     return s;
 }
 
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
 // Lets the event loop run for the given time.
 void runFor(double seconds)
 {
@@ -106,11 +97,13 @@ int main(int argc, char **argv)
     app.installEventFilter(&timers);
 
     std::printf("Engine cost per state, %.0f s each (factory settings: natural glide every ~60 s)\n", seconds);
-    std::printf("%-9s %14s %14s %16s %9s %6s\n", "state", "CPU s/hour", "timer ev./s", "ctx switches/s",
-                "RSS MB", "moves");
+    std::printf("%-9s %14s %14s %16s %9s %6s %10s\n", "state", "CPU s/hour", "timer ev./s", "ctx switches/s",
+                "RSS MB", "moves", "vs. floor");
 
+    // CPU s/hour of the floor row each state is compared with.
+    QHash<QByteArray, double> floors;
     const auto measure = [&](const char *name, const std::function<void()> &enter,
-                             const std::function<void()> &leave = {}) {
+                             const std::function<void()> &leave = {}, const char *floor = nullptr) {
         enter();
         runFor(1); // settle
         const Sample before = sample(timers);
@@ -120,11 +113,15 @@ int main(int argc, char **argv)
         runFor(seconds);
         const double elapsed = double(wall.nsecsElapsed()) / 1e9;
         const Sample after = sample(timers);
-        std::printf("%-9s %14.3f %14.2f %16.2f %9.1f %6lld\n", name,
-                    (after.cpuSeconds - before.cpuSeconds) * 3600.0 / elapsed,
+        const double cpuPerHour = (after.cpuSeconds - before.cpuSeconds) * 3600.0 / elapsed;
+        floors.insert(name, cpuPerHour);
+        const QByteArray ratio = floor && floors.value(floor) > 0
+            ? QByteArray::number(cpuPerHour / floors.value(floor), 'f', 2) + "x (" + floor + ")"
+            : QByteArray("-");
+        std::printf("%-9s %14.3f %14.2f %16.2f %9.1f %6lld %10s\n", name, cpuPerHour,
                     double(after.timerEvents - before.timerEvents) / elapsed,
                     double(after.contextSwitches - before.contextSwitches) / elapsed, residentMegabytes(),
-                    static_cast<long long>(stats.today().moves - movesBefore));
+                    static_cast<long long>(stats.today().moves - movesBefore), ratio.constData());
         std::fflush(stdout);
         if (leave)
             leave();
@@ -137,13 +134,13 @@ int main(int argc, char **argv)
     for (const auto &[name, interval] : {std::pair{"timer 2s", 2000}, std::pair{"timer .5s", 500}})
         measure(name, [&, interval = interval] { bare.start(interval); }, [&] { bare.stop(); });
 
-    measure("off", [&] { engine.launch(); });
+    measure("off", [&] { engine.launch(); }, {}, "timer 2s");
     measure("waiting", [&] {
         Config c = store.config();
         c.idleDelay = 900; // longer than the run: the user never counts as idle
         store.setConfig(c);
         engine.start(std::nullopt);
-    });
+    }, {}, "timer .5s");
     measure("active", [&] {
         Config c = store.config();
         c.idleDelay = Config().idleDelay;
