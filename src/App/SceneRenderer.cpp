@@ -1,5 +1,7 @@
 #include "App/SceneRenderer.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -19,6 +21,7 @@ bool isSoftwareRasteriser(const QByteArray &glRenderer)
 }
 
 bool wantsSoftware(const std::function<QByteArray(const char *)> &variable,
+                   const std::function<bool()> &hasGpuDevice,
                    const std::function<std::optional<QByteArray>()> &probeRenderer)
 {
     if (!variable("QT_QUICK_BACKEND").isEmpty() || !variable("QSG_RHI_BACKEND").isEmpty())
@@ -26,8 +29,18 @@ bool wantsSoftware(const std::function<QByteArray(const char *)> &variable,
     const QByteArray forced = variable("LIBGL_ALWAYS_SOFTWARE").toLower();
     if (!forced.isEmpty() && forced != "0" && forced != "false")
         return true;
+    if (!hasGpuDevice())
+        return true;
     const std::optional<QByteArray> renderer = probeRenderer();
     return !renderer || isSoftwareRasteriser(*renderer);
+}
+
+bool hasGpuDevice()
+{
+    const QStringList nodes = QDir(QStringLiteral("/dev/dri"))
+                                  .entryList({QStringLiteral("card*"), QStringLiteral("renderD*")},
+                                             QDir::System | QDir::Files);
+    return !nodes.isEmpty() || QFileInfo::exists(QStringLiteral("/dev/nvidiactl"));
 }
 
 std::optional<QByteArray> probeRenderer()
@@ -48,7 +61,7 @@ std::optional<QByteArray> probeRenderer()
 
 void choose()
 {
-    if (wantsSoftware([](const char *name) { return qgetenv(name); }, probeRenderer))
+    if (wantsSoftware([](const char *name) { return qgetenv(name); }, hasGpuDevice, probeRenderer))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 

@@ -16,10 +16,15 @@ namespace SceneRenderer {
 bool isSoftwareRasteriser(const QByteArray &glRenderer);
 
 // Whether the views should use the software renderer. `variable` reads the environment;
-// `probeRenderer` gives the GL_RENDERER string of a current context, none when there is no GL.
-// The user's own choice of renderer stays untouched (false).
+// `hasGpuDevice` says whether the kernel offers a graphics device; `probeRenderer` gives the
+// GL_RENDERER string of a current context, none when there is no GL. The user's own choice of
+// renderer stays untouched (false). Probing loads the GL driver, so it comes last.
 bool wantsSoftware(const std::function<QByteArray(const char *)> &variable,
+                   const std::function<bool()> &hasGpuDevice,
                    const std::function<std::optional<QByteArray>()> &probeRenderer);
+
+// Whether /dev holds a DRM or NVIDIA device node.
+bool hasGpuDevice();
 
 // The GL_RENDERER string of a context made for the question; none when there is no GL.
 std::optional<QByteArray> probeRenderer();

@@ -36,33 +36,36 @@ private slots:
     void decision_data()
     {
         QTest::addColumn<Environment>("environment");
+        QTest::addColumn<bool>("gpuDevice");
         QTest::addColumn<QByteArray>("probed"); // empty: no GL at all
         QTest::addColumn<bool>("software");
         QTest::addColumn<bool>("probes");
         const QByteArray gpu("Mesa Intel(R) UHD Graphics 620"), cpu("llvmpipe (LLVM 15.0.6, 256 bits)");
-        QTest::newRow("a GPU") << Environment{} << gpu << false << true;
-        QTest::newRow("only llvmpipe") << Environment{} << cpu << true << true;
-        QTest::newRow("no GL") << Environment{} << QByteArray() << true << true;
+        QTest::newRow("a GPU") << Environment{} << true << gpu << false << true;
+        QTest::newRow("a device, but only llvmpipe") << Environment{} << true << cpu << true << true;
+        QTest::newRow("a device, but no GL") << Environment{} << true << QByteArray() << true << true;
+        QTest::newRow("no device: no driver loaded to ask") << Environment{} << false << gpu << true << false;
         QTest::newRow("forced software GL, no probe")
-            << Environment{{"LIBGL_ALWAYS_SOFTWARE", "1"}} << gpu << true << false;
-        QTest::newRow("software GL switched off") << Environment{{"LIBGL_ALWAYS_SOFTWARE", "0"}} << gpu
-                                                  << false << true;
+            << Environment{{"LIBGL_ALWAYS_SOFTWARE", "1"}} << true << gpu << true << false;
+        QTest::newRow("software GL switched off")
+            << Environment{{"LIBGL_ALWAYS_SOFTWARE", "0"}} << true << gpu << false << true;
         QTest::newRow("the user's Quick backend holds")
-            << Environment{{"QT_QUICK_BACKEND", "opengl"}, {"LIBGL_ALWAYS_SOFTWARE", "1"}} << cpu << false
-            << false;
+            << Environment{{"QT_QUICK_BACKEND", "opengl"}, {"LIBGL_ALWAYS_SOFTWARE", "1"}} << false << cpu
+            << false << false;
         QTest::newRow("the user's RHI backend holds")
-            << Environment{{"QSG_RHI_BACKEND", "opengl"}} << cpu << false << false;
+            << Environment{{"QSG_RHI_BACKEND", "opengl"}} << false << cpu << false << false;
     }
 
     void decision()
     {
         QFETCH(Environment, environment);
+        QFETCH(bool, gpuDevice);
         QFETCH(QByteArray, probed);
         QFETCH(bool, software);
         QFETCH(bool, probes);
         bool probed_ = false;
         const bool result = SceneRenderer::wantsSoftware(
-            [&](const char *name) { return environment.value(name); },
+            [&](const char *name) { return environment.value(name); }, [&] { return gpuDevice; },
             [&]() -> std::optional<QByteArray> {
                 probed_ = true;
                 return probed.isEmpty() ? std::nullopt : std::optional(probed);
@@ -77,7 +80,7 @@ private slots:
         const std::optional<QByteArray> renderer = SceneRenderer::probeRenderer();
         qInfo() << "GL renderer:" << renderer.value_or("none");
         QVERIFY(SceneRenderer::wantsSoftware([](const char *) { return QByteArray(); },
-                                             SceneRenderer::probeRenderer));
+                                             [] { return true; }, SceneRenderer::probeRenderer));
     }
 };
 
