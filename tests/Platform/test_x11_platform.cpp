@@ -80,6 +80,8 @@ private Q_SLOTS:
     {
         const auto own = XcbConnection::open();
         X11IdleClock idle(own);
+        // Input moments ago (the previous test's) counts as input still arriving: asked again.
+        QTest::qWait(300);
         QVERIFY(idle.secondsSinceLastInput().has_value());
         // Requests made on the connection show as the gap between two sequence numbers.
         xcb_connection_t *c = own->get();

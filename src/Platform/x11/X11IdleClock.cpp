@@ -144,6 +144,8 @@ std::optional<double> X11IdleClock::secondsSinceLastInput() const
     const qint64 idleMs = info->ms_since_user_input;
     std::free(info);
     if (m_alarm) {
+        // Notices that came before the answer are about input the answer already counts.
+        alarmFired();
         m_knownIdleMs = idleMs;
         m_known.start();
         armAlarm(idleMs);
