@@ -18,8 +18,8 @@ class TestRunInstalled : public QObject
         return qEnvironmentVariable("MORVANE_SOURCE_DIR") + QStringLiteral("/scripts/run-installed.sh");
     }
 
-    // An installed "morvane" that writes its display, its hint and its process number, then
-    // runs the given shell line.
+    // An installed "morvane" that writes its display, its hint, its process number and whether
+    // an X server listens on that display while it runs, then runs the given shell line.
     static bool installStandIn(const QTemporaryDir &prefix, const QString &then)
     {
         QDir().mkpath(prefix.filePath(QStringLiteral("bin")));
@@ -27,7 +27,8 @@ class TestRunInstalled : public QObject
         if (!program.open(QIODevice::WriteOnly))
             return false;
         program.write(QStringLiteral("#!/bin/sh\n"
-                                     "echo \"$DISPLAY $MORVANE_UNSEEN_DISPLAY $$\" > \"%1/seen\"\n"
+                                     "up=down; [ -S \"/tmp/.X11-unix/X${DISPLAY#:}\" ] && up=up\n"
+                                     "echo \"$DISPLAY $MORVANE_UNSEEN_DISPLAY $$ $up\" > \"%1/seen\"\n"
                                      "%2\n")
                           .arg(prefix.path(), then)
                           .toUtf8());
@@ -75,9 +76,10 @@ private slots:
         QProcess run;
         run.setProcessEnvironment(env);
         run.start(QStringLiteral("bash"), {script(), prefix.path()});
-        QTRY_COMPARE_WITH_TIMEOUT(seen(prefix).size(), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(seen(prefix).size(), 4, 10000);
         const QStringList given = seen(prefix);
-        QVERIFY2(given[0].startsWith(u':') && displayAnswers(given[0]), qPrintable(given.join(u' ')));
+        // Checked by the program itself: one that ends at once takes the display with it.
+        QVERIFY2(given[0].startsWith(u':') && given[3] == u"up", qPrintable(given.join(u' ')));
         // Nobody sees that display, so the program is told to ask nothing there.
         QCOMPARE(given[1], QStringLiteral("1"));
 
