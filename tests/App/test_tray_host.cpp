@@ -103,6 +103,7 @@ private slots:
     void clickOutsideClosesThePopover_data();
     void clickOutsideClosesThePopover();
     void escapeClosesThePopover();
+    void hoverEndsWhenThePopoverCloses();
     void popoverIsAPanelPopup();
     void withoutTrayThePopoverIsAWindow();
     void hotKeyWorksWhileTheMenuHoldsTheKeyboard();
@@ -270,6 +271,50 @@ void TestTrayHost::escapeClosesThePopover()
     test::Keyboard keyboard;
     keyboard.tap(keyboard.code(0xff1b)); // Escape
     QTRY_VERIFY(!m_bar->isPopoverShown());
+}
+
+// A control under the pointer when the popover closes is not hovered when it opens again
+// with the pointer elsewhere.
+void TestTrayHost::hoverEndsWhenThePopoverCloses()
+{
+    dockIcon();
+    m_bar->showPopover();
+    QQuickWindow *popover = m_bar->popover().window();
+    QVERIFY(QTest::qWaitForWindowExposed(popover));
+    QQuickItem *control = nullptr;
+    QList<QQuickItem *> pending{popover->contentItem()};
+    while (!pending.isEmpty() && !control) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->property("hovering").isValid() && item->isVisible() && item->width() > 0)
+            control = item;
+        pending += item->childItems();
+    }
+    QVERIFY(control);
+    const QPoint over = popover->mapToGlobal(control->mapToScene(control->boundingRect().center()).toPoint());
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const auto moveTo = [&](QPoint at) {
+        xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, qint16(at.x()),
+                            qint16(at.y()), 0);
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    };
+    moveTo(over);
+    QTRY_VERIFY(control->property("hovering").toBool());
+
+    // A click on the control, then the popover goes while the pointer is still over it.
+    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    QTest::qWait(200);
+    m_bar->closePopover();
+    QTRY_VERIFY(!popover->isVisible());
+    const QRect screen = popover->screen()->geometry();
+    moveTo(QPoint(screen.left() + 2, screen.bottom() - 2));
+    m_bar->showPopover();
+    QVERIFY(QTest::qWaitForWindowExposed(popover));
+    QTest::qWait(300);
+    QVERIFY(!control->property("hovering").toBool());
+    xcb_disconnect(c);
 }
 
 void TestTrayHost::popoverIsAPanelPopup()
