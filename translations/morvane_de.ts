@@ -994,10 +994,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bewegungen heute</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1178,6 +1174,13 @@
     <message>
         <source>Website öffnen</source>
         <extracomment>Button of the update window when the update is only announced</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeekChart</name>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -994,10 +994,6 @@
         <translation>Hover over a bar to see that day&apos;s exact awake time.</translation>
     </message>
     <message>
-        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
-        <translation>No data yet – the history fills up once Morvane is running.</translation>
-    </message>
-    <message>
         <source>Bewegungen heute</source>
         <translation>Moves today</translation>
     </message>
@@ -1179,6 +1175,13 @@
         <source>Website öffnen</source>
         <extracomment>Button of the update window when the update is only announced</extracomment>
         <translation>Open Website</translation>
+    </message>
+</context>
+<context>
+    <name>WeekChart</name>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>No data yet – the history fills up once Morvane is running.</translation>
     </message>
 </context>
 <context>

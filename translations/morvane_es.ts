@@ -994,10 +994,6 @@
         <translation>Pasa el ratón por una barra para ver el tiempo exacto de ese día.</translation>
     </message>
     <message>
-        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
-        <translation>Todavía no hay datos: el historial se llenará en cuanto Morvane funcione.</translation>
-    </message>
-    <message>
         <source>Bewegungen heute</source>
         <translation>Movimientos hoy</translation>
     </message>
@@ -1179,6 +1175,13 @@
         <source>Website öffnen</source>
         <extracomment>Button of the update window when the update is only announced</extracomment>
         <translation>Abrir sitio web</translation>
+    </message>
+</context>
+<context>
+    <name>WeekChart</name>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>Todavía no hay datos: el historial se llenará en cuanto Morvane funcione.</translation>
     </message>
 </context>
 <context>

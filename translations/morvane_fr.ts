@@ -994,10 +994,6 @@
         <translation>Survolez une barre pour voir le temps d’éveil exact du jour.</translation>
     </message>
     <message>
-        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
-        <translation>Pas encore de données – l’historique se remplit dès que Morvane fonctionne.</translation>
-    </message>
-    <message>
         <source>Bewegungen heute</source>
         <translation>Mouvements aujourd’hui</translation>
     </message>
@@ -1179,6 +1175,13 @@
         <source>Website öffnen</source>
         <extracomment>Button of the update window when the update is only announced</extracomment>
         <translation>Ouvrir le site web</translation>
+    </message>
+</context>
+<context>
+    <name>WeekChart</name>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>Pas encore de données – l’historique se remplit dès que Morvane fonctionne.</translation>
     </message>
 </context>
 <context>

@@ -994,10 +994,6 @@
         <translation>Passa il mouse su una barra per vedere il tempo di veglia esatto del giorno.</translation>
     </message>
     <message>
-        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
-        <translation>Ancora nessun dato: la cronologia si riempie non appena Morvane è in funzione.</translation>
-    </message>
-    <message>
         <source>Bewegungen heute</source>
         <translation>Movimenti oggi</translation>
     </message>
@@ -1179,6 +1175,13 @@
         <source>Website öffnen</source>
         <extracomment>Button of the update window when the update is only announced</extracomment>
         <translation>Apri sito web</translation>
+    </message>
+</context>
+<context>
+    <name>WeekChart</name>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>Ancora nessun dato: la cronologia si riempie non appena Morvane è in funzione.</translation>
     </message>
 </context>
 <context>

@@ -993,10 +993,6 @@
         <translation>バーにポインタを重ねると、その日の正確な起動時間が表示されます。</translation>
     </message>
     <message>
-        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
-        <translation>まだデータがありません。Morvaneが動作すると履歴が記録されます。</translation>
-    </message>
-    <message>
         <source>Bewegungen heute</source>
         <translation>今日の動き</translation>
     </message>
@@ -1177,6 +1173,13 @@
         <source>Website öffnen</source>
         <extracomment>Button of the update window when the update is only announced</extracomment>
         <translation>Webサイトを開く</translation>
+    </message>
+</context>
+<context>
+    <name>WeekChart</name>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>まだデータがありません。Morvaneが動作すると履歴が記録されます。</translation>
     </message>
 </context>
 <context>

@@ -993,10 +993,6 @@
         <translation>막대에 마우스를 올리면 그날의 정확한 시간을 볼 수 있습니다.</translation>
     </message>
     <message>
-        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
-        <translation>아직 데이터가 없습니다. Morvane이 작동하면 기록이 채워집니다.</translation>
-    </message>
-    <message>
         <source>Bewegungen heute</source>
         <translation>오늘 움직임</translation>
     </message>
@@ -1177,6 +1173,13 @@
         <source>Website öffnen</source>
         <extracomment>Button of the update window when the update is only announced</extracomment>
         <translation>웹사이트 열기</translation>
+    </message>
+</context>
+<context>
+    <name>WeekChart</name>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>아직 데이터가 없습니다. Morvane이 작동하면 기록이 채워집니다.</translation>
     </message>
 </context>
 <context>

@@ -994,10 +994,6 @@
         <translation>Beweeg de muis over een balk om de precieze wakkere tijd van die dag te zien.</translation>
     </message>
     <message>
-        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
-        <translation>Nog geen gegevens – zodra Morvane draait, vult de geschiedenis zich.</translation>
-    </message>
-    <message>
         <source>Bewegungen heute</source>
         <translation>Bewegingen vandaag</translation>
     </message>
@@ -1179,6 +1175,13 @@
         <source>Website öffnen</source>
         <extracomment>Button of the update window when the update is only announced</extracomment>
         <translation>Website openen</translation>
+    </message>
+</context>
+<context>
+    <name>WeekChart</name>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>Nog geen gegevens – zodra Morvane draait, vult de geschiedenis zich.</translation>
     </message>
 </context>
 <context>

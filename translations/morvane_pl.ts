@@ -995,10 +995,6 @@
         <translation>Najedź myszą na słupek, aby zobaczyć dokładny czas czuwania danego dnia.</translation>
     </message>
     <message>
-        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
-        <translation>Brak danych – historia zapełni się, gdy Morvane zacznie działać.</translation>
-    </message>
-    <message>
         <source>Bewegungen heute</source>
         <translation>Ruchy dziś</translation>
     </message>
@@ -1181,6 +1177,13 @@
         <source>Website öffnen</source>
         <extracomment>Button of the update window when the update is only announced</extracomment>
         <translation>Otwórz stronę</translation>
+    </message>
+</context>
+<context>
+    <name>WeekChart</name>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>Brak danych – historia zapełni się, gdy Morvane zacznie działać.</translation>
     </message>
 </context>
 <context>

@@ -994,10 +994,6 @@
         <translation>Passe o mouse sobre uma barra para ver o tempo exato daquele dia.</translation>
     </message>
     <message>
-        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
-        <translation>Ainda não há dados – o histórico se preenche assim que o Morvane estiver ativo.</translation>
-    </message>
-    <message>
         <source>Bewegungen heute</source>
         <translation>Movimentos hoje</translation>
     </message>
@@ -1179,6 +1175,13 @@
         <source>Website öffnen</source>
         <extracomment>Button of the update window when the update is only announced</extracomment>
         <translation>Abrir site</translation>
+    </message>
+</context>
+<context>
+    <name>WeekChart</name>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>Ainda não há dados – o histórico se preenche assim que o Morvane estiver ativo.</translation>
     </message>
 </context>
 <context>

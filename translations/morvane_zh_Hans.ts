@@ -993,10 +993,6 @@
         <translation>将指针悬停在柱条上，可查看当天的确切唤醒时间。</translation>
     </message>
     <message>
-        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
-        <translation>尚无数据。Morvane 运行后将开始记录。</translation>
-    </message>
-    <message>
         <source>Bewegungen heute</source>
         <translation>今日移动次数</translation>
     </message>
@@ -1177,6 +1173,13 @@
         <source>Website öffnen</source>
         <extracomment>Button of the update window when the update is only announced</extracomment>
         <translation>打开网站</translation>
+    </message>
+</context>
+<context>
+    <name>WeekChart</name>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>尚无数据。Morvane 运行后将开始记录。</translation>
     </message>
 </context>
 <context>

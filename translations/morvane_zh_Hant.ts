@@ -993,10 +993,6 @@
         <translation>將指標停在長條上，可查看當天的確切喚醒時間。</translation>
     </message>
     <message>
-        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
-        <translation>尚無資料。Morvane 執行後將開始記錄。</translation>
-    </message>
-    <message>
         <source>Bewegungen heute</source>
         <translation>今日移動次數</translation>
     </message>
@@ -1177,6 +1173,13 @@
         <source>Website öffnen</source>
         <extracomment>Button of the update window when the update is only announced</extracomment>
         <translation>開啟網站</translation>
+    </message>
+</context>
+<context>
+    <name>WeekChart</name>
+    <message>
+        <source>Noch keine Daten – sobald Morvane läuft, füllt sich der Verlauf.</source>
+        <translation>尚無資料。Morvane 執行後將開始記錄。</translation>
     </message>
 </context>
 <context>
