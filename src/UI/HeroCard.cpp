@@ -126,49 +126,19 @@ QList<HeroCardTexts::QuickStart> HeroCardTexts::quickStarts(const std::optional<
 }
 
 HeroCardModel::HeroCardModel(QObject *parent)
-    : QObject(parent)
+    : ViewModel(parent)
 {
+    connect(this, &ViewModel::changed, this, &HeroCardModel::sourceChanged);
+    // The card also shows settings, read through the engine's own store.
+    connect(this, &ViewModel::engineChanged, this, [this] {
+        disconnect(m_engineStoreConnection);
+        if (engine())
+            m_engineStoreConnection = connect(&engine()->store(), &ConfigStore::configChanged,
+                                              this, &HeroCardModel::sourceChanged);
+    });
     m_timer.setInterval(1000);
     m_timer.setTimerType(Qt::CoarseTimer);
     connect(&m_timer, &QTimer::timeout, this, &HeroCardModel::ticked);
-}
-
-void HeroCardModel::setEngineObject(QObject *engine)
-{
-    auto *typed = qobject_cast<JiggleEngine *>(engine);
-    if (typed == m_engine)
-        return;
-    for (const auto &c : m_engineConnections)
-        disconnect(c);
-    m_engineConnections.clear();
-    m_engine = typed;
-    if (m_engine) {
-        m_engineConnections.append(
-            connect(m_engine, &JiggleEngine::changed, this, &HeroCardModel::sourceChanged));
-        m_engineConnections.append(connect(&m_engine->store(), &ConfigStore::configChanged, this,
-                                           &HeroCardModel::sourceChanged));
-    }
-    emit engineChanged();
-    sourceChanged();
-}
-
-QObject *HeroCardModel::statsObject() const
-{
-    return m_stats;
-}
-
-void HeroCardModel::setStatsObject(QObject *stats)
-{
-    auto *typed = qobject_cast<StatsStore *>(stats);
-    if (typed == m_stats)
-        return;
-    disconnect(m_statsConnection);
-    m_stats = typed;
-    if (m_stats)
-        m_statsConnection =
-            connect(m_stats, &StatsStore::daysChanged, this, &HeroCardModel::sourceChanged);
-    emit statsChanged();
-    sourceChanged();
 }
 
 void HeroCardModel::setRunning(bool running)
@@ -199,7 +169,7 @@ void HeroCardModel::sourceChanged()
 void HeroCardModel::refresh()
 {
     m_stale = false;
-    m_quickStarts = HeroCardTexts::quickStarts(m_engine ? m_engine->workdayEndToday()
+    m_quickStarts = HeroCardTexts::quickStarts(engine() ? engine()->workdayEndToday()
                                                         : std::nullopt);
     QList<QStringList> startRows;
     for (const auto &start : m_quickStarts)
@@ -212,64 +182,64 @@ void HeroCardModel::refresh()
 
 QString HeroCardModel::phase() const
 {
-    return HeroCardTexts::phaseName(m_engine ? m_engine->phase() : JiggleEngine::Phase::off());
+    return HeroCardTexts::phaseName(engine() ? engine()->phase() : JiggleEngine::Phase::off());
 }
 
 QString HeroCardModel::title() const
 {
-    return HeroCardTexts::title(m_engine ? m_engine->phase() : JiggleEngine::Phase::off());
+    return HeroCardTexts::title(engine() ? engine()->phase() : JiggleEngine::Phase::off());
 }
 
 QString HeroCardModel::detail() const
 {
-    if (!m_engine)
+    if (!engine())
         return HeroCardTexts::detail({}, viewClock().now());
-    return HeroCardTexts::detail({m_engine->phase(), m_engine->lastStopNote(),
-                                  m_engine->lastUserActivity(),
-                                  m_engine->store().config().idleDelay, m_engine->nextMoveAt()},
+    return HeroCardTexts::detail({engine()->phase(), engine()->lastStopNote(),
+                                  engine()->lastUserActivity(),
+                                  engine()->store().config().idleDelay, engine()->nextMoveAt()},
                                  viewClock().now());
 }
 
 QList<QStringList> HeroCardModel::chipRows() const
 {
-    if (!m_engine)
+    if (!engine())
         return {};
-    const Config &config = m_engine->store().config();
+    const Config &config = engine()->store().config();
     QList<QStringList> rows;
     for (const auto &chip : HeroCardTexts::chips(
-             m_engine->enabledSince(), m_engine->effectiveDeadline(), config.scheduleEnabled,
-             config.scheduleStart, config.scheduleEnd, m_stats ? m_stats->today().moves : 0))
+             engine()->enabledSince(), engine()->effectiveDeadline(), config.scheduleEnabled,
+             config.scheduleStart, config.scheduleEnd, stats() ? stats()->today().moves : 0))
         rows.append({chip.symbol, chip.text, chip.help});
     return rows;
 }
 
 QString HeroCardModel::orbHelp() const
 {
-    const bool off = !m_engine || m_engine->phaseKind() == JiggleEngine::PhaseKind::off;
+    const bool off = !engine() || engine()->phaseKind() == JiggleEngine::PhaseKind::off;
     return off ? tr("Morvane einschalten") : tr("Morvane ausschalten");
 }
 
 QString HeroCardModel::orbName() const
 {
-    const bool off = !m_engine || m_engine->phaseKind() == JiggleEngine::PhaseKind::off;
+    const bool off = !engine() || engine()->phaseKind() == JiggleEngine::PhaseKind::off;
     return off ? tr("Einschalten") : tr("Ausschalten");
 }
 
 void HeroCardModel::toggle()
 {
-    if (m_engine)
-        m_engine->toggle();
+    if (engine())
+        engine()->toggle();
 }
 
 void HeroCardModel::quickStart(int index)
 {
-    if (!m_engine || index < 0 || index >= m_quickStarts.size())
+    if (!engine() || index < 0 || index >= m_quickStarts.size())
         return;
     const auto start = m_quickStarts.at(index);
     if (start.minutes)
-        m_engine->start(std::optional<double>(*start.minutes * 60.0));
+        engine()->start(std::optional<double>(*start.minutes * 60.0));
     else if (start.until)
-        m_engine->start(*start.until);
+        engine()->start(*start.until);
 }
 
 } // namespace morvane

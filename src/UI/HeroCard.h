@@ -2,13 +2,13 @@
 
 #include "Engine/JiggleEngine.h"
 #include "UI/TextListModel.h"
+#include "UI/ViewModel.h"
 
 #include <QCoreApplication>
 #include <QColor>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -17,8 +17,6 @@
 
 namespace morvane {
 
-class ConfigStore;
-class StatsStore;
 
 // The texts of the status card, from the engine's state at a given moment.
 struct HeroCardTexts
@@ -67,12 +65,10 @@ public:
 // statistics, re-read on each of their announcements while `running` (on screen), and once on
 // becoming `running` after announcements it skipped; title and detail also once a second while
 // `running` (the countdowns). The chip and quick-start rows change in place.
-class HeroCardModel : public QObject
+class HeroCardModel : public ViewModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *engine READ engineObject WRITE setEngineObject NOTIFY engineChanged)
-    Q_PROPERTY(QObject *stats READ statsObject WRITE setStatsObject NOTIFY statsChanged)
     Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
     // "off", "waiting", "active" or "paused".
     Q_PROPERTY(QString phase READ phase NOTIFY refreshed)
@@ -88,10 +84,6 @@ class HeroCardModel : public QObject
 public:
     explicit HeroCardModel(QObject *parent = nullptr);
 
-    QObject *engineObject() const { return m_engine; }
-    void setEngineObject(QObject *engine);
-    QObject *statsObject() const;
-    void setStatsObject(QObject *stats);
     bool running() const { return m_timer.isActive(); }
     void setRunning(bool running);
 
@@ -109,8 +101,6 @@ public:
     Q_INVOKABLE void refresh();
 
 signals:
-    void engineChanged();
-    void statsChanged();
     void runningChanged();
     void refreshed();
     void ticked();
@@ -122,10 +112,7 @@ private:
     void sourceChanged();
     QList<QStringList> chipRows() const;
 
-    QPointer<JiggleEngine> m_engine;
-    QPointer<StatsStore> m_stats;
-    QList<QMetaObject::Connection> m_engineConnections;
-    QMetaObject::Connection m_statsConnection;
+    QMetaObject::Connection m_engineStoreConnection;
     QList<HeroCardTexts::QuickStart> m_quickStarts;
     TextListModel m_chips{{"symbol", "text", "help"}};
     TextListModel m_quickStartRows{{"title", "help"}};

@@ -27,23 +27,25 @@ QString screenName(const DisplayInfo &display, const DisplayList &displays)
     return {};
 }
 
-template <typename E>
-QVariantList caseList(auto fill)
+QList<Choice> modeChoices()
 {
-    QVariantList out;
-    for (E value : allCases<E>()) {
-        QVariantMap entry{{QStringLiteral("value"), rawValue(value)},
-                          {QStringLiteral("title"), title(value)}};
-        fill(value, entry);
-        out.append(entry);
-    }
-    return out;
+    return caseChoices<MovementMode>([](MovementMode m, Choice &choice) {
+        choice.subtitle = subtitle(m);
+        choice.help = help(m);
+        choice.symbol = m == MovementMode::natural ? QStringLiteral("scribble.variable")
+                                                   : QStringLiteral("moon.stars.fill");
+    });
 }
 
-const Config &factoryConfig()
+QList<Choice> scrollChoices()
 {
-    static const Config config;
-    return config;
+    return caseChoices<ScrollMode>([](ScrollMode s, Choice &choice) {
+        static const char *const symbols[] = {"", "arrow.up", "arrow.down", "arrow.up.arrow.down"};
+        choice.help = help(s);
+        choice.symbol = QString::fromLatin1(symbols[int(s)]);
+        // The arrows say enough; only "off" needs its word.
+        choice.showsTitle = s == ScrollMode::off;
+    });
 }
 
 } // namespace
@@ -90,46 +92,19 @@ QString MotionTabRules::zoneSummary(const QRectF &rect, const QString &screenNam
 }
 
 MotionTabModel::MotionTabModel(QObject *parent)
-    : QObject(parent)
+    : ViewModel(parent)
+    , m_modes(modeChoices())
+    , m_ranges(caseChoices<MovementRange>(
+          [](MovementRange r, Choice &choice) { choice.help = help(r); }))
+    , m_clickButtons(caseChoices<MouseButtonChoice>())
+    , m_scrollModes(scrollChoices())
+    , m_keys(caseChoices<KeyChoice>())
 {
     // The zone's detail line follows the displays being plugged in and out.
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::screenAdded, this, &MotionTabModel::changed);
         connect(app, &QGuiApplication::screenRemoved, this, &MotionTabModel::changed);
     }
-}
-
-QObject *MotionTabModel::configStoreObject() const
-{
-    return m_store.data();
-}
-
-void MotionTabModel::setConfigStoreObject(QObject *store)
-{
-    auto *typed = qobject_cast<ConfigStore *>(store);
-    if (typed == m_store)
-        return;
-    disconnect(m_subscription);
-    m_store = typed;
-    if (m_store)
-        m_subscription = connect(m_store, &ConfigStore::configChanged, this, &MotionTabModel::changed);
-    emit configStoreChanged();
-    emit changed();
-}
-
-const Config &MotionTabModel::config() const
-{
-    return m_store ? m_store->config() : factoryConfig();
-}
-
-template <typename F>
-void MotionTabModel::edit(F change)
-{
-    if (!m_store)
-        return;
-    Config config = m_store->config();
-    change(config);
-    m_store->setConfig(config);
 }
 
 void MotionTabModel::setPicker(ZonePicker *picker)
@@ -167,45 +142,6 @@ QString MotionTabModel::zoneSummary() const
     return MotionTabRules::zoneSummary(zone->rect(display->bounds), screenName(*display, displays));
 }
 
-QVariantList MotionTabModel::modes()
-{
-    return caseList<MovementMode>([](MovementMode m, QVariantMap &entry) {
-        entry.insert(QStringLiteral("subtitle"), subtitle(m));
-        entry.insert(QStringLiteral("help"), help(m));
-        entry.insert(QStringLiteral("symbol"), m == MovementMode::natural
-                                                   ? QStringLiteral("scribble.variable")
-                                                   : QStringLiteral("moon.stars.fill"));
-    });
-}
-
-QVariantList MotionTabModel::ranges()
-{
-    return caseList<MovementRange>([](MovementRange r, QVariantMap &entry) {
-        entry.insert(QStringLiteral("help"), help(r));
-    });
-}
-
-QVariantList MotionTabModel::clickButtons()
-{
-    return caseList<MouseButtonChoice>([](MouseButtonChoice, QVariantMap &) {});
-}
-
-QVariantList MotionTabModel::scrollModes()
-{
-    return caseList<ScrollMode>([](ScrollMode s, QVariantMap &entry) {
-        static const char *const symbols[] = {"", "arrow.up", "arrow.down", "arrow.up.arrow.down"};
-        entry.insert(QStringLiteral("help"), help(s));
-        entry.insert(QStringLiteral("symbol"), QString::fromLatin1(symbols[int(s)]));
-        // The arrows say enough; only "off" needs its word.
-        entry.insert(QStringLiteral("showsTitle"), s == ScrollMode::off);
-    });
-}
-
-QVariantList MotionTabModel::keys()
-{
-    return caseList<KeyChoice>([](KeyChoice, QVariantMap &) {});
-}
-
 QString MotionTabModel::seconds(int value)
 {
     return Fmt::seconds(value);
@@ -214,56 +150,56 @@ QString MotionTabModel::seconds(int value)
 void MotionTabModel::setMode(const QString &raw)
 {
     if (const auto m = fromRawValue<MovementMode>(raw))
-        edit([&](Config &c) { c.mode = *m; });
+        write([&](Config &c) { c.mode = *m; });
 }
 
 void MotionTabModel::setIdleDelay(int seconds)
 {
-    edit([&](Config &c) { c.idleDelay = seconds; });
+    write([&](Config &c) { c.idleDelay = seconds; });
 }
 
 void MotionTabModel::setInterval(int seconds)
 {
-    edit([&](Config &c) { c.interval = seconds; });
+    write([&](Config &c) { c.interval = seconds; });
 }
 
 void MotionTabModel::setRange(const QString &raw)
 {
     if (const auto r = fromRawValue<MovementRange>(raw))
-        edit([&](Config &c) { c.range = *r; });
+        write([&](Config &c) { c.range = *r; });
 }
 
 void MotionTabModel::setHumanize(bool on)
 {
-    edit([&](Config &c) { c.humanize = on; });
+    write([&](Config &c) { c.humanize = on; });
 }
 
 void MotionTabModel::setClickCount(int count)
 {
-    edit([&](Config &c) { c.clickCount = count; });
+    write([&](Config &c) { c.clickCount = count; });
 }
 
 void MotionTabModel::setClickButton(const QString &raw)
 {
     if (const auto b = fromRawValue<MouseButtonChoice>(raw))
-        edit([&](Config &c) { c.clickButton = *b; });
+        write([&](Config &c) { c.clickButton = *b; });
 }
 
 void MotionTabModel::setScroll(const QString &raw)
 {
     if (const auto s = fromRawValue<ScrollMode>(raw))
-        edit([&](Config &c) { c.scroll = *s; });
+        write([&](Config &c) { c.scroll = *s; });
 }
 
 void MotionTabModel::setKeyPressEnabled(bool on)
 {
-    edit([&](Config &c) { c.keyPressEnabled = on; });
+    write([&](Config &c) { c.keyPressEnabled = on; });
 }
 
 void MotionTabModel::setKeyPress(const QString &raw)
 {
     if (const auto k = fromRawValue<KeyChoice>(raw))
-        edit([&](Config &c) { c.keyPress = *k; });
+        write([&](Config &c) { c.keyPress = *k; });
 }
 
 void MotionTabModel::setZoneEnabled(bool on)
@@ -272,15 +208,15 @@ void MotionTabModel::setZoneEnabled(bool on)
         pick();
         return;
     }
-    edit([&](Config &c) { c.zoneEnabled = on; });
+    write([&](Config &c) { c.zoneEnabled = on; });
 }
 
 void MotionTabModel::pick()
 {
-    if (!m_store)
+    if (!configStore())
         return;
     // The store and picker outlive the tab, which may be gone when the user finishes.
-    const QPointer<ConfigStore> store = m_store;
+    const QPointer<ConfigStore> store = configStore();
     const QPointer<ZonePicker> picker = &this->picker();
     picker->begin(config().zone, [store, picker](const std::optional<ZoneConfig> &zone) {
         if (zone && store) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Model/Config.h"
+#include "UI/ChoiceModel.h"
+#include "UI/ViewModel.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -8,12 +10,10 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace morvane {
 
-class ConfigStore;
 class ZonePicker;
 
 // What the motion tab shows for a settings value: which rows respond, which lines appear.
@@ -35,12 +35,10 @@ public:
 
 // The motion tab's state for QML: the fields it edits, what follows from them, and one write
 // per control (a copy of the settings with one field changed, assigned as a whole).
-class MotionTabModel : public QObject
+class MotionTabModel : public ViewModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *configStore READ configStoreObject WRITE setConfigStoreObject NOTIFY configStoreChanged)
-
     Q_PROPERTY(QString mode READ mode NOTIFY changed)
     Q_PROPERTY(int idleDelay READ idleDelay NOTIFY changed)
     Q_PROPERTY(int interval READ interval NOTIFY changed)
@@ -63,23 +61,17 @@ class MotionTabModel : public QObject
     Q_PROPERTY(bool zoneDisplayConnected READ zoneDisplayConnected NOTIFY changed)
     Q_PROPERTY(QString zoneSummary READ zoneSummary NOTIFY changed)
 
-    // [{value, title, subtitle, help, symbol}]
-    Q_PROPERTY(QVariantList modes READ modes CONSTANT)
-    // [{value, title, help}]
-    Q_PROPERTY(QVariantList ranges READ ranges CONSTANT)
-    Q_PROPERTY(QVariantList clickButtons READ clickButtons CONSTANT)
-    // [{value, title, help, symbol, showsTitle}]
-    Q_PROPERTY(QVariantList scrollModes READ scrollModes CONSTANT)
-    // [{value, title}]
-    Q_PROPERTY(QVariantList keys READ keys CONSTANT)
+    Q_PROPERTY(morvane::ChoiceModel *modes READ modes CONSTANT)
+    Q_PROPERTY(morvane::ChoiceModel *ranges READ ranges CONSTANT)
+    Q_PROPERTY(morvane::ChoiceModel *clickButtons READ clickButtons CONSTANT)
+    Q_PROPERTY(morvane::ChoiceModel *scrollModes READ scrollModes CONSTANT)
+    Q_PROPERTY(morvane::ChoiceModel *keys READ keys CONSTANT)
     Q_PROPERTY(QList<int> idleOptions READ idleOptions CONSTANT)
     Q_PROPERTY(QList<int> intervalOptions READ intervalOptions CONSTANT)
 
 public:
     explicit MotionTabModel(QObject *parent = nullptr);
 
-    QObject *configStoreObject() const;
-    void setConfigStoreObject(QObject *store);
     // The picker the zone row opens; the shared one unless a test sets another.
     void setPicker(ZonePicker *picker);
 
@@ -104,11 +96,11 @@ public:
     bool zoneDisplayConnected() const;
     QString zoneSummary() const;
 
-    static QVariantList modes();
-    static QVariantList ranges();
-    static QVariantList clickButtons();
-    static QVariantList scrollModes();
-    static QVariantList keys();
+    ChoiceModel *modes() { return &m_modes; }
+    ChoiceModel *ranges() { return &m_ranges; }
+    ChoiceModel *clickButtons() { return &m_clickButtons; }
+    ChoiceModel *scrollModes() { return &m_scrollModes; }
+    ChoiceModel *keys() { return &m_keys; }
     static QList<int> idleOptions() { return Config::idleOptions; }
     static QList<int> intervalOptions() { return Config::intervalOptions; }
 
@@ -134,19 +126,15 @@ public:
     // Shows the stored zone on the screen for a moment.
     Q_INVOKABLE void flash();
 
-signals:
-    void configStoreChanged();
-    void changed();
-
 private:
-    const Config &config() const;
-    template <typename F>
-    void edit(F change);
     ZonePicker &picker() const;
 
-    QPointer<ConfigStore> m_store;
     QPointer<ZonePicker> m_picker;
-    QMetaObject::Connection m_subscription;
+    ChoiceModel m_modes;
+    ChoiceModel m_ranges;
+    ChoiceModel m_clickButtons;
+    ChoiceModel m_scrollModes;
+    ChoiceModel m_keys;
 };
 
 } // namespace morvane

@@ -173,7 +173,9 @@ QString RulesLogic::thresholdText(qint64 percent)
 }
 
 RulesTabModel::RulesTabModel(QObject *parent)
-    : ConfigViewModel(parent)
+    : ViewModel(parent)
+    , m_appConditions(caseChoices<AppCondition>(
+          [](AppCondition condition, Choice &choice) { choice.help = explanation(condition); }))
 {
 }
 
@@ -182,16 +184,6 @@ void RulesTabModel::classBegin()
     QQmlEngine *engine = qmlEngine(this);
     if (engine && !engine->imageProvider(iconProviderID))
         engine->addImageProvider(iconProviderID, new AppIconProvider);
-}
-
-QVariantList RulesTabModel::appConditions() const
-{
-    QVariantList out;
-    for (AppCondition condition : allCases<AppCondition>())
-        out.append(QVariantMap{{QStringLiteral("value"), rawValue(condition)},
-                               {QStringLiteral("title"), title(condition)},
-                               {QStringLiteral("help"), explanation(condition)}});
-    return out;
 }
 
 QVariantList RulesTabModel::apps() const
@@ -256,7 +248,7 @@ void RulesTabModel::add(const QString &bundleID, const QString &name, const QStr
 
 void RulesTabModel::add(const WatchedApp &app)
 {
-    if (!hasStore())
+    if (!configStore())
         return;
     const auto list = RulesLogic::added(config().appRuleApps, app);
     if (!list)

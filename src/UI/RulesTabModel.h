@@ -3,7 +3,8 @@
 #include "Model/Config.h"
 #include "Platform/RunningApplications.h"
 #include "System/Power.h"
-#include "UI/ConfigViewModel.h"
+#include "UI/ChoiceModel.h"
+#include "UI/ViewModel.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -51,7 +52,7 @@ public:
 
 // The rules tab's state for QML: each field of the settings it shows, and a setter per field
 // that writes that one field of a copy and assigns the whole value.
-class RulesTabModel : public ConfigViewModel, public QQmlParserStatus
+class RulesTabModel : public ViewModel, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -60,7 +61,7 @@ class RulesTabModel : public ConfigViewModel, public QQmlParserStatus
     // "running", "frontmost" or "background".
     Q_PROPERTY(QString appCondition READ appCondition NOTIFY changed)
     // [{value, title, help}] in declaration order.
-    Q_PROPERTY(QVariantList appConditions READ appConditions CONSTANT)
+    Q_PROPERTY(morvane::ChoiceModel *appConditions READ appConditions CONSTANT)
     Q_PROPERTY(QString conditionExplanation READ conditionExplanation NOTIFY changed)
     // [{bundleID, name, path, icon}]
     Q_PROPERTY(QVariantList apps READ apps NOTIFY changed)
@@ -76,7 +77,7 @@ public:
 
     bool appRuleEnabled() const { return config().appRuleEnabled; }
     QString appCondition() const { return rawValue(config().appRuleCondition); }
-    QVariantList appConditions() const;
+    ChoiceModel *appConditions() { return &m_appConditions; }
     QString conditionExplanation() const { return explanation(config().appRuleCondition); }
     QVariantList apps() const;
     bool preventSleep() const { return config().preventSleep; }
@@ -110,6 +111,8 @@ public:
 
 private:
     void add(const WatchedApp &app);
+
+    ChoiceModel m_appConditions;
 };
 
 } // namespace morvane

@@ -49,7 +49,9 @@ QString ScheduleTexts::summary(const std::optional<QDateTime> &deadline, AutoSto
 }
 
 ScheduleTabModel::ScheduleTabModel(QObject *parent)
-    : ConfigViewModel(parent)
+    : ViewModel(parent)
+    , m_autoStopModes(caseChoices<AutoStopMode>(
+          [](AutoStopMode mode, Choice &choice) { choice.help = help(mode); }))
 {
 }
 
@@ -67,16 +69,6 @@ QString ScheduleTabModel::windowHint() const
 {
     const Config c = config();
     return ScheduleTexts::windowHint(c.scheduleStart, c.scheduleEnd);
-}
-
-QVariantList ScheduleTabModel::autoStopModes() const
-{
-    QVariantList out;
-    for (AutoStopMode mode : allCases<AutoStopMode>())
-        out.append(QVariantMap{{QStringLiteral("value"), rawValue(mode)},
-                               {QStringLiteral("title"), title(mode)},
-                               {QStringLiteral("help"), help(mode)}});
-    return out;
 }
 
 int ScheduleTabModel::autoStopMinutes() const

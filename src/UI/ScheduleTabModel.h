@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Model/Config.h"
-#include "UI/ConfigViewModel.h"
+#include "UI/ChoiceModel.h"
+#include "UI/ViewModel.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -31,7 +31,7 @@ public:
 
 // The schedule tab's state for QML: each field of the settings it shows, and a setter per field
 // that writes that one field of a copy and assigns the whole value.
-class ScheduleTabModel : public ConfigViewModel
+class ScheduleTabModel : public ViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -47,8 +47,7 @@ class ScheduleTabModel : public ConfigViewModel
     Q_PROPERTY(bool autoStopEnabled READ autoStopEnabled NOTIFY changed)
     // "at" or "after".
     Q_PROPERTY(QString autoStopMode READ autoStopMode NOTIFY changed)
-    // [{value, title, help}] in declaration order.
-    Q_PROPERTY(QVariantList autoStopModes READ autoStopModes CONSTANT)
+    Q_PROPERTY(morvane::ChoiceModel *autoStopModes READ autoStopModes CONSTANT)
     // The dial of the current mode: the stop time, or the duration.
     Q_PROPERTY(int autoStopMinutes READ autoStopMinutes NOTIFY changed)
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
@@ -65,7 +64,7 @@ public:
     QString windowHint() const;
     bool autoStopEnabled() const { return config().autoStopEnabled; }
     QString autoStopMode() const { return rawValue(config().autoStopMode); }
-    QVariantList autoStopModes() const;
+    ChoiceModel *autoStopModes() { return &m_autoStopModes; }
     int autoStopMinutes() const;
     QString summary() const;
 
@@ -80,6 +79,8 @@ public:
     // Writes the stop time or the duration, whichever the mode shows.
     Q_INVOKABLE void setAutoStopMinutes(int minutes);
 
+private:
+    ChoiceModel m_autoStopModes;
 };
 
 } // namespace morvane

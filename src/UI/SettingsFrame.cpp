@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QMetaProperty>
 #include <QScreen>
 #include <QUrl>
 #include <QVariantMap>
@@ -151,8 +150,38 @@ QString lastCheckText(const std::optional<QDateTime> &lastCheck, const QLocale &
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
 }
 
+namespace {
+
+QList<Choice> menuIconChoices()
+{
+    QList<Choice> out;
+    for (MenuIcon icon : allCases<MenuIcon>()) {
+        Choice choice;
+        choice.value = rawValue(icon);
+        choice.symbol = symbol(icon, true);
+        out.append(choice);
+    }
+    return out;
+}
+
+QList<Choice> languageChoices()
+{
+    QList<Choice> out;
+    for (const AppLanguage::Language &language : AppLanguage::all()) {
+        Choice choice;
+        choice.value = language.code;
+        choice.title = language.name;
+        out.append(choice);
+    }
+    return out;
+}
+
+} // namespace
+
 SettingsFrame::SettingsFrame(QObject *parent)
-    : QObject(parent)
+    : ViewModel(parent)
+    , m_menuIcons(menuIconChoices())
+    , m_languages(languageChoices())
     , m_tab(SettingsTabs::fromRawValue(UserDefaults().value(SettingsTabs::key).toString())
                 .value_or(SettingsTab::general))
     , m_maxHeight(WindowRoom::limit(&SettingsSizing::maxHeight, WindowRoom::roomOf(nullptr)))
@@ -160,20 +189,6 @@ SettingsFrame::SettingsFrame(QObject *parent)
     , m_language(AppLanguage::selection().value_or(QString()))
 {
     connect(&m_room, &WindowRoom::changed, this, &SettingsFrame::refreshMaxHeight);
-}
-
-QObject *SettingsFrame::configStoreObject() const
-{
-    return m_store;
-}
-
-void SettingsFrame::setConfigStoreObject(QObject *store)
-{
-    auto *typed = qobject_cast<ConfigStore *>(store);
-    if (typed == m_store)
-        return;
-    m_store = typed;
-    emit configStoreChanged();
 }
 
 QVariantList SettingsFrame::tabs() const
@@ -192,15 +207,6 @@ bool SettingsFrame::restartPending() const
     return languageRestartPending(m_language, AppLanguage::selectionAtLaunch());
 }
 
-QVariantList SettingsFrame::languages() const
-{
-    QVariantList out;
-    for (const AppLanguage::Language &language : AppLanguage::all())
-        out.append(QVariantMap{{QStringLiteral("code"), language.code},
-                               {QStringLiteral("name"), language.name}});
-    return out;
-}
-
 QString SettingsFrame::busExample()
 {
     return Intents::commandLine(QStringLiteral("Start"), QStringLiteral("30"));
@@ -217,16 +223,6 @@ QVariantList SettingsFrame::urlExamples() const
     for (const URLCommand::Example &example : URLCommand::examples())
         out.append(QVariantMap{{QStringLiteral("url"), example.url},
                                {QStringLiteral("description"), example.description}});
-    return out;
-}
-
-QVariantList SettingsFrame::menuIcons() const
-{
-    QVariantList out;
-    for (MenuIcon icon : allCases<MenuIcon>())
-        out.append(QVariantMap{{QStringLiteral("value"), int(icon)},
-                               {QStringLiteral("name"), morvane::rawValue(icon)},
-                               {QStringLiteral("symbol"), symbol(icon, true)}});
     return out;
 }
 
@@ -289,42 +285,40 @@ qreal SettingsFrame::acceptedHeight(qreal current, qreal measured)
     return SettingsSizing::acceptedHeight(current, measured).value_or(-1);
 }
 
-void SettingsFrame::setConfigField(const QString &field, const QVariant &value)
+void SettingsFrame::setActivateOnLaunch(bool on)
 {
-    if (!m_store)
-        return;
-    Config config = m_store->config();
-    const QMetaObject &meta = Config::staticMetaObject;
-    const int index = meta.indexOfProperty(field.toUtf8().constData());
-    if (index < 0 || !meta.property(index).writeOnGadget(&config, value)) {
-        qWarning("settings: no field %s to write", qPrintable(field));
-        return;
-    }
-    m_store->setConfig(config);
+    write([&](Config &c) { c.activateOnLaunch = on; });
 }
 
-void SettingsFrame::setMenuIcon(int icon)
+void SettingsFrame::setHotKeyEnabled(bool on)
 {
-    if (!m_store || icon < 0 || size_t(icon) >= EnumNames<MenuIcon>::names.size())
-        return;
-    Config config = m_store->config();
-    config.menuIcon = MenuIcon(icon);
-    m_store->setConfig(config);
+    write([&](Config &c) { c.hotKeyEnabled = on; });
+}
+
+void SettingsFrame::setShowMenuBarCountdown(bool on)
+{
+    write([&](Config &c) { c.showMenuBarCountdown = on; });
+}
+
+void SettingsFrame::setAnimateMenuIcon(bool on)
+{
+    write([&](Config &c) { c.animateMenuIcon = on; });
+}
+
+void SettingsFrame::setMenuIcon(const QString &raw)
+{
+    if (const auto icon = fromRawValue<MenuIcon>(raw))
+        write([&](Config &c) { c.menuIcon = *icon; });
 }
 
 void SettingsFrame::setWorkdayEnd(int hour, int minute)
 {
-    if (!m_store)
-        return;
-    Config config = m_store->config();
-    config.workdayEnd = workdayEndFrom(hour, minute);
-    m_store->setConfig(config);
+    write([&](Config &c) { c.workdayEnd = workdayEndFrom(hour, minute); });
 }
 
 void SettingsFrame::resetConfig()
 {
-    if (m_store)
-        m_store->setConfig(Config());
+    write([](Config &c) { c = Config(); });
 }
 
 void SettingsFrame::refreshLaunchAtLogin()

@@ -9,13 +9,13 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include "UI/ChoiceModel.h"
+#include "UI/ViewModel.h"
 #include "UI/WindowRoom.h"
 
 #include <optional>
 
 namespace morvane {
-
-class ConfigStore;
 
 // The settings window's tabs, persisted by raw value under "settings.tab".
 enum class SettingsTab { general, menuBar, automation, about };
@@ -60,11 +60,10 @@ QString lastCheckText(const std::optional<QDateTime> &lastCheck, const QLocale &
 // The view state of the settings window and the actions of its tabs that reach beyond the
 // settings value: the selected tab, the height limit, launch at login, the language choice,
 // the clipboard and links.
-class SettingsFrame : public QObject
+class SettingsFrame : public ViewModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *configStore READ configStoreObject WRITE setConfigStoreObject NOTIFY configStoreChanged)
     Q_PROPERTY(QString tab READ tab NOTIFY tabChanged)
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
     Q_PROPERTY(qreal maxHeight READ maxHeight NOTIFY maxHeightChanged)
@@ -73,12 +72,22 @@ class SettingsFrame : public QObject
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY launchAtLoginChanged)
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
     Q_PROPERTY(bool restartPending READ restartPending NOTIFY languageChanged)
-    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    // The interface languages: codes as values, names in their own language as titles.
+    Q_PROPERTY(morvane::ChoiceModel *languages READ languages CONSTANT)
     Q_PROPERTY(QVariantList urlExamples READ urlExamples CONSTANT)
     // Commands to copy: a session of 30 minutes, and the filter switched on, over D-Bus.
     Q_PROPERTY(QString busExample READ busExample CONSTANT)
     Q_PROPERTY(QString filterExample READ filterExample CONSTANT)
-    Q_PROPERTY(QVariantList menuIcons READ menuIcons CONSTANT)
+    Q_PROPERTY(morvane::ChoiceModel *menuIcons READ menuIcons CONSTANT)
+    // The settings fields the window edits, each with its own setter below.
+    Q_PROPERTY(bool activateOnLaunch READ activateOnLaunch NOTIFY changed)
+    Q_PROPERTY(bool hotKeyEnabled READ hotKeyEnabled NOTIFY changed)
+    Q_PROPERTY(bool showMenuBarCountdown READ showMenuBarCountdown NOTIFY changed)
+    Q_PROPERTY(bool animateMenuIcon READ animateMenuIcon NOTIFY changed)
+    // The menu icon's raw value.
+    Q_PROPERTY(QString menuIcon READ menuIcon NOTIFY changed)
+    // The workday's end as minutes of the day.
+    Q_PROPERTY(int workdayEnd READ workdayEnd NOTIFY changed)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString website READ website CONSTANT)
     Q_PROPERTY(QString websiteLabel READ websiteLabel CONSTANT)
@@ -87,9 +96,6 @@ class SettingsFrame : public QObject
 
 public:
     explicit SettingsFrame(QObject *parent = nullptr);
-
-    QObject *configStoreObject() const;
-    void setConfigStoreObject(QObject *store);
 
     QString tab() const { return SettingsTabs::rawValue(m_tab); }
     // [{value, title, help, symbol}] in tab order.
@@ -100,14 +106,18 @@ public:
     bool launchAtLogin() const { return m_launchAtLogin; }
     QString language() const { return m_language; }
     bool restartPending() const;
-    // [{code, name}] of the interface languages, names in their own language.
-    QVariantList languages() const;
+    ChoiceModel *languages() { return &m_languages; }
     // [{url, description}]
     QVariantList urlExamples() const;
     static QString busExample();
     static QString filterExample();
-    // [{value, name, symbol}] in declaration order; value is the case as a number.
-    QVariantList menuIcons() const;
+    ChoiceModel *menuIcons() { return &m_menuIcons; }
+    bool activateOnLaunch() const { return config().activateOnLaunch; }
+    bool hotKeyEnabled() const { return config().hotKeyEnabled; }
+    bool showMenuBarCountdown() const { return config().showMenuBarCountdown; }
+    bool animateMenuIcon() const { return config().animateMenuIcon; }
+    QString menuIcon() const { return rawValue(config().menuIcon); }
+    int workdayEnd() const { return int(config().workdayEnd.minutesOfDay()); }
     QString version() const;
     QString website() const;
     QString websiteLabel() const;
@@ -119,9 +129,13 @@ public:
     // The form height for a measured content height, else -1.
     Q_INVOKABLE static qreal acceptedHeight(qreal current, qreal measured);
 
-    // One field of the settings, written as a whole value through the store.
-    Q_INVOKABLE void setConfigField(const QString &field, const QVariant &value);
-    Q_INVOKABLE void setMenuIcon(int icon);
+    // Each writes one field into a copy of the settings and assigns it whole.
+    Q_INVOKABLE void setActivateOnLaunch(bool on);
+    Q_INVOKABLE void setHotKeyEnabled(bool on);
+    Q_INVOKABLE void setShowMenuBarCountdown(bool on);
+    Q_INVOKABLE void setAnimateMenuIcon(bool on);
+    // An unknown raw value writes nothing.
+    Q_INVOKABLE void setMenuIcon(const QString &raw);
     Q_INVOKABLE void setWorkdayEnd(int hour, int minute);
     // The factory settings, in one assignment.
     Q_INVOKABLE void resetConfig();
@@ -141,7 +155,6 @@ public:
     Q_INVOKABLE static QString lastCheckText(const QDateTime &lastCheck);
 
 signals:
-    void configStoreChanged();
     void tabChanged();
     void maxHeightChanged();
     void windowChanged();
@@ -149,7 +162,8 @@ signals:
     void languageChanged();
 
 private:
-    QPointer<ConfigStore> m_store;
+    ChoiceModel m_menuIcons;
+    ChoiceModel m_languages;
     SettingsTab m_tab = SettingsTab::general;
     WindowRoom m_room;
     qreal m_maxHeight = 0;

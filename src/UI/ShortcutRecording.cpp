@@ -57,7 +57,7 @@ RecorderOutcome judgeRecorderKey(int qtKey, Qt::KeyboardModifiers modifiers,
 }
 
 ShortcutRecording::ShortcutRecording(QObject *parent)
-    : QObject(parent)
+    : ViewModel(parent)
     , beep([] {
         if (qobject_cast<QApplication *>(QCoreApplication::instance()))
             QApplication::beep();
@@ -68,20 +68,6 @@ ShortcutRecording::ShortcutRecording(QObject *parent)
 ShortcutRecording::~ShortcutRecording()
 {
     stop();
-}
-
-QObject *ShortcutRecording::configStoreObject() const
-{
-    return m_store;
-}
-
-void ShortcutRecording::setConfigStoreObject(QObject *store)
-{
-    auto *typed = qobject_cast<ConfigStore *>(store);
-    if (typed == m_store)
-        return;
-    m_store = typed;
-    emit configStoreChanged();
 }
 
 void ShortcutRecording::click()
@@ -114,7 +100,7 @@ void ShortcutRecording::stop()
         return;
     // After a capture the settings' subscription has applied the new key already; applying
     // again releases before it grabs, so one registration remains.
-    HotKeyCenter::shared().apply(m_hotKeyEnabled, m_store ? m_store->config().hotKey : HotKey());
+    HotKeyCenter::shared().apply(m_hotKeyEnabled, config().hotKey);
     m_recording = false;
     emit recordingChanged();
 }
@@ -154,11 +140,7 @@ void ShortcutRecording::handleKeyPress(const QKeyEvent &event)
         emit rejected();
         return;
     case RecorderKey::capture:
-        if (m_store) {
-            Config config = m_store->config();
-            config.hotKey = *outcome.hotKey;
-            m_store->setConfig(config);
-        }
+        write([&](Config &c) { c.hotKey = *outcome.hotKey; });
         stop();
         return;
     }

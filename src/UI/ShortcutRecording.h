@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Model/Config.h"
+#include "UI/ViewModel.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -12,8 +12,6 @@
 class QKeyEvent;
 
 namespace morvane {
-
-class ConfigStore;
 
 // What a key press means while the recorder listens.
 enum class RecorderKey {
@@ -38,11 +36,10 @@ RecorderOutcome judgeRecorderKey(int qtKey, Qt::KeyboardModifiers modifiers,
 // The shortcut recorder's state: while it listens, the global hot key is released and every
 // key press sent to this program's windows is taken by the recorder; when it stops, the hot key
 // is registered again from the settings.
-class ShortcutRecording : public QObject
+class ShortcutRecording : public ViewModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *configStore READ configStoreObject WRITE setConfigStoreObject NOTIFY configStoreChanged)
     // Whether the hot key is to be registered when recording ends.
     Q_PROPERTY(bool hotKeyEnabled MEMBER m_hotKeyEnabled NOTIFY hotKeyEnabledChanged)
     Q_PROPERTY(bool recording READ recording NOTIFY recordingChanged)
@@ -51,8 +48,6 @@ public:
     explicit ShortcutRecording(QObject *parent = nullptr);
     ~ShortcutRecording() override;
 
-    QObject *configStoreObject() const;
-    void setConfigStoreObject(QObject *store);
     bool recording() const { return m_recording; }
 
     // A click on the recorder: stops while listening, starts otherwise.
@@ -64,7 +59,6 @@ public:
     std::function<void()> beep;
 
 signals:
-    void configStoreChanged();
     void hotKeyEnabledChanged();
     void recordingChanged();
     void rejected();
@@ -75,7 +69,6 @@ protected:
 private:
     void handleKeyPress(const QKeyEvent &event);
 
-    QPointer<ConfigStore> m_store;
     bool m_hotKeyEnabled = false;
     bool m_recording = false;
     bool m_monitoring = false;

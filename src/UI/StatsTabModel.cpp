@@ -95,26 +95,8 @@ QString WeekChartLayout::markLabel(double hours, const QLocale &locale)
 }
 
 StatsTabModel::StatsTabModel(QObject *parent)
-    : QObject(parent)
+    : ViewModel(parent)
 {
-}
-
-QObject *StatsTabModel::statsObject() const
-{
-    return m_stats;
-}
-
-void StatsTabModel::setStatsObject(QObject *stats)
-{
-    auto *typed = qobject_cast<StatsStore *>(stats);
-    if (typed == m_stats)
-        return;
-    disconnect(m_connection);
-    m_stats = typed;
-    if (m_stats)
-        m_connection = connect(m_stats, &StatsStore::daysChanged, this, &StatsTabModel::changed);
-    emit statsChanged();
-    emit changed();
 }
 
 QString StatsTabModel::streakText(int days)
@@ -125,36 +107,36 @@ QString StatsTabModel::streakText(int days)
 
 QList<StatsStore::DatedStats> StatsTabModel::week() const
 {
-    if (!m_stats)
+    if (!stats())
         return {};
-    return m_stats->lastDays(7, viewClock().now(), m_stats->timeZone());
+    return stats()->lastDays(7, viewClock().now(), stats()->timeZone());
 }
 
 QString StatsTabModel::todayText() const
 {
-    return Fmt::awakeShort(m_stats ? m_stats->today().awakeSeconds : 0.0);
+    return Fmt::awakeShort(stats() ? stats()->today().awakeSeconds : 0.0);
 }
 
 QString StatsTabModel::weekText() const
 {
-    return Fmt::awakeShort(m_stats ? m_stats->weekAwake() : 0.0);
+    return Fmt::awakeShort(stats() ? stats()->weekAwake() : 0.0);
 }
 
 int StatsTabModel::streak() const
 {
-    if (!m_stats)
+    if (!stats())
         return 0;
-    return StatsStore::streak(m_stats->days(), viewClock().now(), m_stats->timeZone());
+    return StatsStore::streak(stats()->days(), viewClock().now(), stats()->timeZone());
 }
 
 qint64 StatsTabModel::movesToday() const
 {
-    return m_stats ? m_stats->today().moves : 0;
+    return stats() ? stats()->today().moves : 0;
 }
 
 qint64 StatsTabModel::sessionsToday() const
 {
-    return m_stats ? m_stats->today().sessions : 0;
+    return stats() ? stats()->today().sessions : 0;
 }
 
 QVariantList StatsTabModel::bars() const
@@ -193,8 +175,8 @@ bool StatsTabModel::isEmpty() const
 
 void StatsTabModel::resetHistory()
 {
-    if (m_stats)
-        m_stats->resetHistory();
+    if (stats())
+        stats()->resetHistory();
 }
 
 } // namespace morvane

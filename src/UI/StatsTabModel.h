@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Model/StatsStore.h"
+#include "UI/ViewModel.h"
 
 #include <QList>
 #include <QLocale>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -37,11 +37,10 @@ struct WeekChartLayout
 };
 
 // The statistics tab's state for QML, re-read whenever the store announces its days.
-class StatsTabModel : public QObject
+class StatsTabModel : public ViewModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *stats READ statsObject WRITE setStatsObject NOTIFY statsChanged)
     Q_PROPERTY(QString todayText READ todayText NOTIFY changed)
     Q_PROPERTY(QString weekText READ weekText NOTIFY changed)
     Q_PROPERTY(QString streakText READ streakText NOTIFY changed)
@@ -58,9 +57,6 @@ class StatsTabModel : public QObject
 public:
     explicit StatsTabModel(QObject *parent = nullptr);
 
-    QObject *statsObject() const;
-    void setStatsObject(QObject *stats);
-
     static QString streakText(int days);
 
     QString todayText() const;
@@ -76,15 +72,8 @@ public:
 
     Q_INVOKABLE void resetHistory();
 
-signals:
-    void statsChanged();
-    void changed();
-
 private:
     QList<StatsStore::DatedStats> week() const;
-
-    QPointer<StatsStore> m_stats;
-    QMetaObject::Connection m_connection;
 };
 
 } // namespace morvane

@@ -82,6 +82,16 @@ QQuickItem *createRootView(QQmlEngine &engine, const QString &typeName,
             qCWarning(lcViews) << error.toString();
         return nullptr;
     }
+    // QML leaves a typed property empty when handed an object of another type.
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+        QObject *given = it.value().value<QObject *>();
+        if (given && item->property(it.key().toUtf8().constData()).value<QObject *>() != given) {
+            qCWarning(lcViews).noquote() << typeName << "cannot take" << given->metaObject()->className()
+                                         << "as" << it.key();
+            delete item;
+            return nullptr;
+        }
+    }
     return item;
 }
 

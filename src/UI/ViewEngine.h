@@ -20,8 +20,8 @@ void setViewClock(Clock *clock);
 void prepareViewEngine(QQmlEngine &engine);
 
 // Creates one of the module's root views ("PopoverView", "SettingsView") with its objects
-// handed in as initial properties. Returns nullptr (and logs the QML errors) on failure; the
-// caller owns the item.
+// handed in as initial properties. Returns nullptr (and logs the QML errors) on failure, also
+// when an object is missing or not of the type the view declares for it; the caller owns the item.
 QQuickItem *createRootView(QQmlEngine &engine, const QString &typeName,
                            const QVariantMap &properties);
 

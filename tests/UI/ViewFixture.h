@@ -65,6 +65,7 @@ public:
     QObject *hostObject() const { return m_host.get(); }
     JiggleEngine &engine() { return *m_engine; }
     ConfigStore &configStore() { return *m_configStore; }
+    StatsStore &stats() { return *m_stats; }
     FakeClock &clock() { return m_clock; }
 
     // Back to factory settings, the engine off, permission granted, idle 0 s.

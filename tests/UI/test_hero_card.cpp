@@ -148,8 +148,8 @@ private slots:
         test::ViewFixture fixture;
         fixture.reset();
         HeroCardModel model;
-        model.setEngineObject(fixture.engineObject());
-        model.setStatsObject(fixture.statsObject());
+        model.setEngine(&fixture.engine());
+        model.setStats(&fixture.stats());
         model.setRunning(true);
         model.setRunning(false);
         QSignalSpy refreshed(&model, &HeroCardModel::refreshed);

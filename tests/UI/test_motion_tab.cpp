@@ -54,7 +54,7 @@ class TestMotionTab : public QObject
     {
         auto m = std::make_unique<MotionTabModel>();
         m->setPicker(m_picker);
-        m->setConfigStoreObject(m_store.get());
+        m->setConfigStore(m_store.get());
         return m;
     }
 

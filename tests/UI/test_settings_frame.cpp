@@ -143,7 +143,7 @@ private slots:
         UserDefaults defaults;
         ConfigStore store(defaults);
         SettingsFrame frame;
-        frame.setConfigStoreObject(&store);
+        frame.setConfigStore(&store);
         frame.setWorkdayEnd(hour, minute);
         QCOMPARE(store.config().workdayEnd, TimeOfDay(storedHour, storedMinute));
         // Saved at once under the settings key.
@@ -168,7 +168,7 @@ private slots:
         LoginItem::use(&autostart);
 
         SettingsFrame frame;
-        frame.setConfigStoreObject(&store);
+        frame.setConfigStore(&store);
         QSignalSpy announced(&store, &ConfigStore::configChanged);
         frame.resetConfig();
         QCOMPARE(announced.count(), 1);
@@ -179,21 +179,57 @@ private slots:
         QVERIFY(autostart.enabled);
     }
 
-    void setConfigFieldWritesOneField()
+    // Each switch of the window writes its own field and nothing else, and the frame reads it
+    // back; a raw menu icon that names no case writes nothing.
+    void settersWriteTheirOwnField_data()
     {
+        QTest::addColumn<QString>("setter");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<Config>("expected");
+        const auto with = [](auto edit) {
+            Config c;
+            edit(c);
+            return c;
+        };
+        QTest::newRow("activate on launch") << "setActivateOnLaunch" << QVariant(true) << "activateOnLaunch"
+            << with([](Config &c) { c.activateOnLaunch = true; });
+        QTest::newRow("hot key") << "setHotKeyEnabled" << QVariant(false) << "hotKeyEnabled"
+            << with([](Config &c) { c.hotKeyEnabled = false; });
+        QTest::newRow("countdown") << "setShowMenuBarCountdown" << QVariant(false) << "showMenuBarCountdown"
+            << with([](Config &c) { c.showMenuBarCountdown = false; });
+        QTest::newRow("animation") << "setAnimateMenuIcon" << QVariant(false) << "animateMenuIcon"
+            << with([](Config &c) { c.animateMenuIcon = false; });
+        QTest::newRow("menu icon") << "setMenuIcon" << QVariant(QStringLiteral("sun")) << "menuIcon"
+            << with([](Config &c) { c.menuIcon = MenuIcon::sun; });
+        QTest::newRow("unknown menu icon") << "setMenuIcon" << QVariant(QStringLiteral("Sun")) << ""
+            << Config();
+    }
+
+    void settersWriteTheirOwnField()
+    {
+        QFETCH(QString, setter);
+        QFETCH(QVariant, value);
+        QFETCH(QString, property);
+        QFETCH(Config, expected);
         UserDefaults defaults;
         ConfigStore store(defaults);
         SettingsFrame frame;
-        frame.setConfigStoreObject(&store);
-        frame.setConfigField(QStringLiteral("showMenuBarCountdown"), false);
-        QCOMPARE(store.config().showMenuBarCountdown, false);
-        Config expected;
-        expected.showMenuBarCountdown = false;
-        QVERIFY(store.config() == expected);
+        frame.setConfigStore(&store);
         QSignalSpy announced(&store, &ConfigStore::configChanged);
-        QTest::ignoreMessage(QtWarningMsg, "settings: no field noSuchField to write");
-        frame.setConfigField(QStringLiteral("noSuchField"), true);
-        QCOMPARE(announced.count(), 0);
+        QSignalSpy changed(&frame, &SettingsFrame::changed);
+        // Called the way QML calls them: by name, with the value QML holds.
+        const QByteArray name = setter.toLatin1();
+        const bool called = value.typeId() == QMetaType::Bool
+            ? QMetaObject::invokeMethod(&frame, name.constData(), Q_ARG(bool, value.toBool()))
+            : QMetaObject::invokeMethod(&frame, name.constData(), Q_ARG(QString, value.toString()));
+        QVERIFY(called);
+        QVERIFY(store.config() == expected);
+        QCOMPARE(announced.count(), expected == Config() ? 0 : 1);
+        if (!property.isEmpty()) {
+            QCOMPARE(frame.property(property.toLatin1().constData()), value);
+            QCOMPARE(changed.count(), 1);
+        }
     }
 
     void launchAtLoginShowsWhatTheDesktopKept_data()
@@ -272,7 +308,7 @@ private slots:
         frame.setLanguage(QString());
         QVERIFY(!frame.restartPending());
         QCOMPARE(AppLanguage::selection(), std::nullopt);
-        QCOMPARE(frame.languages().size(), 12);
+        QCOMPARE(frame.languages()->count(), 12);
     }
 
     void lastCheckText()
@@ -317,10 +353,11 @@ private slots:
         const QVariantList examples = frame.urlExamples();
         QVERIFY(!examples.isEmpty());
         QCOMPARE(examples.at(1).toMap().value("url").toString(), QStringLiteral("morvane://start?min=30"));
-        const QVariantList icons = frame.menuIcons();
-        QCOMPARE(icons.size(), 7);
-        QCOMPARE(icons.first().toMap().value("symbol").toString(), QStringLiteral("cursorarrow.motionlines"));
-        QCOMPARE(icons.last().toMap().value("symbol").toString(), QStringLiteral("sun.max.fill"));
+        const ChoiceModel &icons = *frame.menuIcons();
+        QCOMPARE(icons.count(), 7);
+        QCOMPARE(icons.choices().first().symbol, QStringLiteral("cursorarrow.motionlines"));
+        QCOMPARE(icons.choices().last().symbol, QStringLiteral("sun.max.fill"));
+        QCOMPARE(icons.symbolOf(QStringLiteral("sun")), QStringLiteral("sun.max.fill"));
     }
 };
 

@@ -127,7 +127,7 @@ private slots:
     void captureStoresAndRegistersTheNewKey()
     {
         ShortcutRecording recorder;
-        recorder.setConfigStoreObject(m_store.get());
+        recorder.setConfigStore(m_store.get());
         recorder.setProperty("hotKeyEnabled", true);
         QCOMPARE(m_grabber->grabbed, std::optional(Combination(38, ctrlCmd)));
 
@@ -149,7 +149,7 @@ private slots:
     void capturingTheCurrentCombinationRegistersItAgain()
     {
         ShortcutRecording recorder;
-        recorder.setConfigStoreObject(m_store.get());
+        recorder.setConfigStore(m_store.get());
         recorder.setProperty("hotKeyEnabled", true);
         recorder.start();
         QTest::keyClick(m_window.get(), Qt::Key_J, Qt::ControlModifier | Qt::MetaModifier);
@@ -161,7 +161,7 @@ private slots:
     void withoutCommandControlOrOptionItBeepsAndListensOn()
     {
         ShortcutRecording recorder;
-        recorder.setConfigStoreObject(m_store.get());
+        recorder.setConfigStore(m_store.get());
         recorder.setProperty("hotKeyEnabled", true);
         int beeps = 0;
         recorder.beep = [&] { ++beeps; };
@@ -193,7 +193,7 @@ private slots:
     {
         QFETCH(QString, how);
         auto recorder = std::make_unique<ShortcutRecording>();
-        recorder->setConfigStoreObject(m_store.get());
+        recorder->setConfigStore(m_store.get());
         recorder->setProperty("hotKeyEnabled", true);
         QSignalSpy announced(m_store.get(), &ConfigStore::configChanged);
         recorder->click();
@@ -219,7 +219,7 @@ private slots:
     {
         HotKeyCenter::shared().apply(false, m_store->config().hotKey);
         ShortcutRecording recorder;
-        recorder.setConfigStoreObject(m_store.get());
+        recorder.setConfigStore(m_store.get());
         recorder.setProperty("hotKeyEnabled", false);
         recorder.start();
         QTest::keyClick(m_window.get(), Qt::Key_Escape);
@@ -230,7 +230,7 @@ private slots:
     void stopWhileIdleChangesNothing()
     {
         ShortcutRecording recorder;
-        recorder.setConfigStoreObject(m_store.get());
+        recorder.setConfigStore(m_store.get());
         recorder.setProperty("hotKeyEnabled", true);
         const int grabs = m_grabber->grabCalls;
         QSignalSpy changed(&recorder, &ShortcutRecording::recordingChanged);

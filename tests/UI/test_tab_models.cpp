@@ -140,8 +140,8 @@ private slots:
         QFETCH(int, minutes);
         QFETCH(QString, summary);
         ScheduleTabModel model;
-        model.setStoreObject(&fixture->configStore());
-        model.setEngineObject(&fixture->engine());
+        model.setConfigStore(&fixture->configStore());
+        model.setEngine(&fixture->engine());
         model.setAutoStopEnabled(autoStop);
         model.setAutoStopMode(mode == int(AutoStopMode::at) ? "at" : "after");
         model.setAutoStopMinutes(minutes);
@@ -162,7 +162,7 @@ private slots:
     void eachControlWritesItsOneField()
     {
         ScheduleTabModel model;
-        model.setStoreObject(&fixture->configStore());
+        model.setConfigStore(&fixture->configStore());
         QSignalSpy assigned(&fixture->configStore(), &ConfigStore::configChanged);
         Config expected = fixture->configStore().config();
 
@@ -185,7 +185,7 @@ private slots:
     void theAutoStopDialFollowsTheMode()
     {
         ScheduleTabModel model;
-        model.setStoreObject(&fixture->configStore());
+        model.setConfigStore(&fixture->configStore());
         QCOMPARE(model.autoStopMode(), QStringLiteral("at"));
         model.setAutoStopMinutes(19 * 60 + 15);
         model.setAutoStopMode("after");
@@ -219,7 +219,7 @@ private slots:
         QFETCH(bool, workdays);
         QFETCH(bool, everyDay);
         ScheduleTabModel model;
-        model.setStoreObject(&fixture->configStore());
+        model.setConfigStore(&fixture->configStore());
         model.setScheduleDays(chosen);
         QCOMPARE(model.workdaysActive(), workdays);
         QCOMPARE(model.everyDayActive(), everyDay);
@@ -228,7 +228,7 @@ private slots:
     void aPresetReplacesTheDaysInOneWrite()
     {
         ScheduleTabModel model;
-        model.setStoreObject(&fixture->configStore());
+        model.setConfigStore(&fixture->configStore());
         model.setScheduleDays(days({1, 7}));
         QSignalSpy assigned(&fixture->configStore(), &ConfigStore::configChanged);
         model.chooseEveryDay();
@@ -263,7 +263,7 @@ private slots:
     void addingAppendsOnceAndSwitchesTheRuleOn()
     {
         RulesTabModel model;
-        model.setStoreObject(&fixture->configStore());
+        model.setConfigStore(&fixture->configStore());
         QSignalSpy assigned(&fixture->configStore(), &ConfigStore::configChanged);
         model.add("com.slack.Slack", "Slack", "/usr/share/applications/com.slack.Slack.desktop");
         QCOMPARE(assigned.count(), 2);
@@ -289,7 +289,7 @@ private slots:
         config.appRuleApps = {{"a", "A", ""}, {"b", "B", ""}, {"a", "A twin", ""}, {"c", "C", ""}};
         fixture->configStore().setConfig(config);
         RulesTabModel model;
-        model.setStoreObject(&fixture->configStore());
+        model.setConfigStore(&fixture->configStore());
         QSignalSpy assigned(&fixture->configStore(), &ConfigStore::configChanged);
         model.remove("a");
         QCOMPARE(assigned.count(), 1);
@@ -312,7 +312,7 @@ private slots:
         setViewApplications(&apps);
 
         RulesTabModel model;
-        model.setStoreObject(&fixture->configStore());
+        model.setConfigStore(&fixture->configStore());
         model.addDesktopFiles({viewer.path, "/etc/passwd", broken.path, editor.path});
         const auto watched = fixture->configStore().config().appRuleApps;
         QCOMPARE(watched.size(), 2);
@@ -356,7 +356,7 @@ private slots:
     void thresholdWritesWholePercentAndShowsTheStoredValue()
     {
         RulesTabModel model;
-        model.setStoreObject(&fixture->configStore());
+        model.setConfigStore(&fixture->configStore());
         model.setBatteryThreshold(27.9);
         QCOMPARE(fixture->configStore().config().batteryThreshold, 27);
         QCOMPARE(model.thresholdText(), "unter " + Fmt::percent(0.27));
@@ -428,7 +428,7 @@ private slots:
         StatsStore &stats = *qobject_cast<StatsStore *>(fixture->statsObject());
         stats.resetHistory();
         StatsTabModel model;
-        model.setStatsObject(&stats);
+        model.setStats(&stats);
         QVERIFY(model.isEmpty());
         QCOMPARE(model.streak(), 0);
         QCOMPARE(model.bars().size(), 7);

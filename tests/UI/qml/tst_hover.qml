@@ -57,7 +57,7 @@ Item {
     }
     RulesTabModel {
         id: watched
-        store: fixture.configStore
+        configStore: fixture.configStore
     }
 
     TestCase {

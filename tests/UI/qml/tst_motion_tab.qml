@@ -137,8 +137,8 @@ Item {
         function test_scrollPickerNamesOnlyOff() {
             const view = tab();
             const modes = view.model.scrollModes;
-            compare(modes.map(m => m.showsTitle), [true, false, false, false]);
-            compare(modes.map(m => m.symbol.length > 0), [false, true, true, true]);
+            compare(modes.values.map(v => modes.showsTitleOf(v)), [true, false, false, false]);
+            compare(modes.values.map(v => modes.symbolOf(v).length > 0), [false, true, true, true]);
         }
 
         function test_switchesWriteTheirField() {
@@ -154,7 +154,7 @@ Item {
             fixture.setConfigValue("keyPress", 4);   // f18
             const view = tab();
             const menu = findChild(view, "keyMenu");
-            compare(menu.currentText, view.model.keys[4].title);
+            compare(menu.currentText, view.model.keys.titles[4]);
             verify(menu.width > 40);
         }
 
@@ -165,7 +165,7 @@ Item {
             menu.popup.open();
             tryCompare(menu.popup, "opened", true);
             const list = menu.popup.contentItem;
-            compare(list.count, view.model.keys.length);
+            compare(list.count, view.model.keys.count);
             verify(menu.popup.width >= menu.width);
             for (let i = 0; i < list.count; ++i) {
                 list.positionViewAtIndex(i, ListView.Contain);
@@ -176,7 +176,7 @@ Item {
                 compare(entry.font.pixelSize, menu.font.pixelSize);
                 // The whole name fits inside the entry: nothing is cut.
                 verify(entry.contentItem.implicitWidth <= entry.availableWidth,
-                       view.model.keys[i].title + ": " + entry.contentItem.implicitWidth + " > " + entry.availableWidth);
+                       view.model.keys.titles[i] + ": " + entry.contentItem.implicitWidth + " > " + entry.availableWidth);
             }
             menu.popup.close();
         }
@@ -188,7 +188,7 @@ Item {
             mouseClick(findChild(view, "keySwitch"));
             verify(config().keyPressEnabled);
             verify(menu.visible);
-            compare(menu.currentText, view.model.keys[0].title);
+            compare(menu.currentText, view.model.keys.titles[0]);
             menu.activated(4);
             compare(view.model.keyPress, "f18");
             compare(menu.currentIndex, 4);

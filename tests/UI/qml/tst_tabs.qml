@@ -32,7 +32,7 @@ Item {
     }
     RulesTabModel {
         id: watched
-        store: fixture.configStore
+        configStore: fixture.configStore
     }
     StatsTabModel {
         id: history

@@ -1,7 +1,8 @@
 // A segmented selector: one pill per option on a capsule track; a brand capsule slides to the
 // selected pill. `selection` is shown as it stands (a value outside `options` selects no pill);
 // a click emits selected() with the pill's option. From the keyboard it is one stop whose
-// Left and Right arrows select the neighbouring pill.
+// Left and Right arrows select the neighbouring pill. The options, their titles, symbols and
+// help come from `choices`; a picker may replace any of the functions.
 import QtQuick
 import Morvane.UI
 
@@ -9,13 +10,14 @@ Item {
     id: picker
 
     property var selection
-    property var options: []
+    property ChoiceModel choices: null
+    property list<string> options: choices ? choices.values : []
     property bool compact: false
     property bool equalWidths: false
-    property var title: option => String(option)
-    property var symbol: option => ""
-    property var showsTitle: option => true
-    property var optionHelp: option => ""
+    property var title: option => choices ? choices.titleOf(option) : String(option)
+    property var symbol: option => choices ? choices.symbolOf(option) : ""
+    property var showsTitle: option => choices ? choices.showsTitleOf(option) : true
+    property var optionHelp: option => choices ? choices.helpOf(option) : ""
     // What the pills are to a screen reader: choices (radio buttons) or the tabs of a view.
     property int pillRole: Accessible.RadioButton
     // The spoken name of the whole picker; a row names the picker beside it with its own title.
@@ -48,13 +50,7 @@ Item {
 
     readonly property real pad: 2.5
     readonly property real gap: 2
-    readonly property int selectedIndex: {
-        for (let i = 0; i < options.length; ++i) {
-            if (options[i] === selection)
-                return i;
-        }
-        return -1;
-    }
+    readonly property int selectedIndex: options.indexOf(selection)
     // Pills that stretch: all of them with equal widths, otherwise those without a title.
     readonly property bool hasFlexible: {
         if (equalWidths)

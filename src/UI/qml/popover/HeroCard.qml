@@ -6,8 +6,8 @@ import Morvane.UI
 Item {
     id: card
 
-    property QtObject engine: null
-    property QtObject stats: null
+    required property JiggleEngine engine
+    required property StatsStore stats
     // The countdowns run only while the card is on screen.
     property bool live: visible
 

@@ -8,7 +8,7 @@ import Morvane.UI
 Column {
     id: tab
 
-    property QtObject configStore: null
+    required property ConfigStore configStore
     readonly property alias model: motion
 
     width: parent ? parent.width : implicitWidth
@@ -17,14 +17,6 @@ Column {
     MotionTabModel {
         id: motion
         configStore: tab.configStore
-    }
-
-    function entry(list, value) {
-        for (let i = 0; i < list.length; ++i) {
-            if (list[i].value === value)
-                return list[i];
-        }
-        return { title: "", help: "", symbol: "", showsTitle: true };
     }
 
     // --- private views of the tab ---
@@ -196,14 +188,14 @@ Column {
         Repeater {
             model: motion.modes
             delegate: ModeTile {
-                required property var modelData
+                required property var model
                 required property int index
-                objectName: "modeTile_" + modelData.value
+                objectName: "modeTile_" + model.value
                 anchors.verticalCenter: parent.verticalCenter
                 width: (modeRow.width - modeRow.spacing) / 2
-                mode: modelData
-                selected: motion.mode === modelData.value
-                onActivated: motion.setMode(modelData.value)
+                mode: model
+                selected: motion.mode === model.value
+                onActivated: motion.setMode(model.value)
             }
         }
     }
@@ -259,10 +251,8 @@ Column {
                 width: 168
                 compact: true
                 equalWidths: true
-                options: motion.ranges.map(r => r.value)
+                choices: motion.ranges
                 selection: motion.range
-                title: option => tab.entry(motion.ranges, option).title
-                optionHelp: option => tab.entry(motion.ranges, option).help
                 onSelected: option => motion.setRange(option)
             }
         }
@@ -400,10 +390,8 @@ Column {
                 width: parent.width - 28
                 compact: true
                 equalWidths: true
-                options: motion.clickButtons.map(b => b.value)
+                choices: motion.clickButtons
                 selection: motion.clickButton
-                title: option => tab.entry(motion.clickButtons, option).title
-                optionHelp: option => ""
                 onSelected: option => motion.setClickButton(option)
             }
             HelpTip {
@@ -425,12 +413,8 @@ Column {
                 width: 140
                 compact: true
                 equalWidths: true
-                options: motion.scrollModes.map(s => s.value)
+                choices: motion.scrollModes
                 selection: motion.scroll
-                title: option => tab.entry(motion.scrollModes, option).title
-                symbol: option => tab.entry(motion.scrollModes, option).symbol
-                showsTitle: option => tab.entry(motion.scrollModes, option).showsTitle
-                optionHelp: option => tab.entry(motion.scrollModes, option).help
                 onSelected: option => motion.setScroll(option)
             }
         }
@@ -463,12 +447,12 @@ Column {
                         value: keyMenu.count > 0 ? keyMenu.indexOfValue(motion.keyPress) : -1
                     }
                     // Wide enough for the longest key name, whichever is chosen.
-                    readonly property real longestTitle: Math.max(...motion.keys.map(k => keyMetrics.advanceWidth(k.title)))
+                    readonly property real longestTitle: Math.max(...motion.keys.titles.map(t => keyMetrics.advanceWidth(t)))
                     implicitWidth: leftPadding + rightPadding + Math.ceil(longestTitle)
                     delegate: MenuEntry {
-                        required property var modelData
+                        required property string title
                         combo: keyMenu
-                        label: modelData.title
+                        label: title
                     }
                     popup: MenuPopup {
                         combo: keyMenu

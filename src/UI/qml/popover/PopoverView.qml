@@ -22,9 +22,9 @@ import Morvane.UI
 Item {
     id: root
 
-    property QtObject configStore: null
-    property QtObject engine: null
-    property QtObject stats: null
+    required property ConfigStore configStore
+    required property JiggleEngine engine
+    required property StatsStore stats
     property QtObject host: null
 
     readonly property var config: configStore ? configStore.config : null

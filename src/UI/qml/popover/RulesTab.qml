@@ -6,15 +6,15 @@ import Morvane.UI
 Column {
     id: tab
 
-    property QtObject configStore: null
-    property QtObject engine: null
+    required property ConfigStore configStore
+    required property JiggleEngine engine
 
     width: parent ? parent.width : implicitWidth
     spacing: 10
 
     RulesTabModel {
         id: rules
-        store: tab.configStore
+        configStore: tab.configStore
         engine: tab.engine
     }
 
@@ -142,13 +142,10 @@ Column {
 
             PillPicker {
                 objectName: "condition"
-                readonly property var conditions: rules.appConditions
-                options: conditions.map(c => c.value)
+                choices: rules.appConditions
                 selection: rules.appCondition
                 compact: false
                 equalWidths: true
-                title: option => tab.info(conditions, option).title
-                optionHelp: option => tab.info(conditions, option).help
                 onSelected: option => rules.setAppCondition(option)
             }
 
@@ -455,13 +452,5 @@ Column {
         width: parent ? parent.width : 0
         height: 1
         color: Theme.cardStroke
-    }
-
-    function info(list, value) {
-        for (let i = 0; i < list.length; ++i) {
-            if (list[i].value === value)
-                return list[i];
-        }
-        return { title: String(value), help: "" };
     }
 }

@@ -5,15 +5,15 @@ import Morvane.UI
 Column {
     id: tab
 
-    property QtObject configStore: null
-    property QtObject engine: null
+    required property ConfigStore configStore
+    required property JiggleEngine engine
 
     width: parent ? parent.width : implicitWidth
     spacing: 10
 
     ScheduleTabModel {
         id: schedule
-        store: tab.configStore
+        configStore: tab.configStore
         engine: tab.engine
     }
 
@@ -219,13 +219,10 @@ Column {
 
             PillPicker {
                 objectName: "autoStopMode"
-                readonly property var modes: schedule.autoStopModes
-                options: modes.map(m => m.value)
+                choices: schedule.autoStopModes
                 selection: schedule.autoStopMode
                 compact: false
                 equalWidths: true
-                title: option => tab.modeInfo(modes, option).title
-                optionHelp: option => tab.modeInfo(modes, option).help
                 onSelected: option => schedule.setAutoStopMode(option)
             }
 
@@ -261,13 +258,5 @@ Column {
                 }
             }
         }
-    }
-
-    function modeInfo(modes, value) {
-        for (let i = 0; i < modes.length; ++i) {
-            if (modes[i].value === value)
-                return modes[i];
-        }
-        return { title: String(value), help: "" };
     }
 }

@@ -7,7 +7,7 @@ import Morvane.UI
 Column {
     id: tab
 
-    property QtObject stats: null
+    required property StatsStore stats
     property bool confirmReset: false
 
     width: parent ? parent.width : implicitWidth

@@ -7,12 +7,11 @@ import Morvane.UI
 Column {
     id: tab
 
-    property QtObject configStore: null
-    property QtObject engine: null
+    required property ConfigStore configStore
+    required property JiggleEngine engine
     property QtObject host: null
     property SettingsFrame frame: null
 
-    readonly property var config: configStore ? configStore.config : null
     readonly property bool trusted: !!engine && engine.isTrusted
 
     width: parent ? parent.width : implicitWidth
@@ -37,8 +36,8 @@ Column {
             help: qsTr("Morvane ist nach dem Start direkt aktiv, statt erst auf deinen Klick zu warten.")
             BrandSwitch {
                 objectName: "activateOnLaunch"
-                isOn: !!tab.config && tab.config.activateOnLaunch
-                onToggled: on => tab.frame.setConfigField("activateOnLaunch", on)
+                isOn: !!tab.frame && tab.frame.activateOnLaunch
+                onToggled: on => tab.frame.setActivateOnLaunch(on)
             }
         }
         FormRow {
@@ -47,7 +46,7 @@ Column {
             TimeDial {
                 objectName: "workdayEnd"
                 size: 15
-                minutes: tab.config ? tab.config.workdayEnd.hour * 60 + tab.config.workdayEnd.minute : 0
+                minutes: tab.frame ? tab.frame.workdayEnd : 0
                 onEdited: value => tab.frame.setWorkdayEnd(Math.floor(value / 60), value % 60)
             }
         }
@@ -62,18 +61,18 @@ Column {
             help: qsTr("Schaltet Morvane per Tastenkombination ein und aus – egal, welche App gerade vorne ist.")
             BrandSwitch {
                 objectName: "hotKeyEnabled"
-                isOn: !!tab.config && tab.config.hotKeyEnabled
-                onToggled: on => tab.frame.setConfigField("hotKeyEnabled", on)
+                isOn: !!tab.frame && tab.frame.hotKeyEnabled
+                onToggled: on => tab.frame.setHotKeyEnabled(on)
             }
         }
         FormRow {
             objectName: "hotKeyRow"
             title: qsTr("Kürzel")
-            enabled: !!tab.config && tab.config.hotKeyEnabled
+            enabled: !!tab.frame && tab.frame.hotKeyEnabled
             ShortcutRecorder {
                 objectName: "recorder"
                 configStore: tab.configStore
-                hotKeyEnabled: !!tab.config && tab.config.hotKeyEnabled
+                hotKeyEnabled: !!tab.frame && tab.frame.hotKeyEnabled
             }
         }
     }

@@ -17,27 +17,26 @@ ComboBox {
         radius: 9
     }
 
+    // The system's language, a divider, then the frame's languages in their order.
     readonly property var entries: {
         //: Sprachauswahl: Sprache des Systems verwenden
         const list = [{ code: "", name: qsTr("Systemsprache"), divider: false },
                       { code: "", name: "", divider: true }];
-        const all = frame ? frame.languages : [];
-        for (let i = 0; i < all.length; ++i)
-            list.push({ code: all[i].code, name: all[i].name, divider: false });
+        const codes = frame ? frame.languages.values : [];
+        const names = frame ? frame.languages.titles : [];
+        for (let i = 0; i < codes.length; ++i)
+            list.push({ code: codes[i], name: names[i], divider: false });
         return list;
     }
-
-    function indexOfCode(code) {
-        for (let i = 0; i < entries.length; ++i) {
-            if (!entries[i].divider && entries[i].code === code)
-                return i;
-        }
-        return 0;
+    // The entry of the picked language; the system's language for none or an unknown one.
+    readonly property int pickedIndex: {
+        const index = frame && frame.language !== "" ? frame.languages.indexOf(frame.language) : -1;
+        return index < 0 ? 0 : index + 2;
     }
 
     model: entries
     textRole: "name"
-    currentIndex: frame ? indexOfCode(frame.language) : 0
+    currentIndex: pickedIndex
     implicitWidth: 190
     implicitHeight: 26
     font.family: Theme.fontFamily
@@ -46,7 +45,7 @@ ComboBox {
     onActivated: index => {
         if (!entries[index].divider)
             frame.setLanguage(entries[index].code);
-        currentIndex = Qt.binding(() => frame ? indexOfCode(frame.language) : 0);
+        currentIndex = Qt.binding(() => pickedIndex);
     }
 
     background: Rectangle {

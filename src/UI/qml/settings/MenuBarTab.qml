@@ -5,10 +5,7 @@ import Morvane.UI
 Column {
     id: tab
 
-    property QtObject configStore: null
     property SettingsFrame frame: null
-
-    readonly property var config: configStore ? configStore.config : null
 
     width: parent ? parent.width : implicitWidth
     spacing: 18
@@ -66,15 +63,15 @@ Column {
             Row {
                 spacing: 6
                 Repeater {
-                    model: tab.frame ? tab.frame.menuIcons : []
+                    model: tab.frame ? tab.frame.menuIcons : null
                     delegate: IconChoice {
-                        required property var modelData
+                        required property string value
                         required property int index
+                        required symbol
                         place: index + 1
-                        objectName: "icon_" + modelData.name
-                        symbol: modelData.symbol
-                        selected: !!tab.config && tab.config.menuIcon === modelData.value
-                        onClicked: tab.frame.setMenuIcon(modelData.value)
+                        objectName: "icon_" + value
+                        selected: !!tab.frame && tab.frame.menuIcon === value
+                        onClicked: tab.frame.setMenuIcon(value)
                     }
                 }
             }
@@ -84,8 +81,8 @@ Column {
             help: qsTr("Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.")
             BrandSwitch {
                 objectName: "showMenuBarCountdown"
-                isOn: !!tab.config && tab.config.showMenuBarCountdown
-                onToggled: on => tab.frame.setConfigField("showMenuBarCountdown", on)
+                isOn: !!tab.frame && tab.frame.showMenuBarCountdown
+                onToggled: on => tab.frame.setShowMenuBarCountdown(on)
             }
         }
         FormRow {
@@ -93,8 +90,8 @@ Column {
             help: qsTr("Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.")
             BrandSwitch {
                 objectName: "animateMenuIcon"
-                isOn: !!tab.config && tab.config.animateMenuIcon
-                onToggled: on => tab.frame.setConfigField("animateMenuIcon", on)
+                isOn: !!tab.frame && tab.frame.animateMenuIcon
+                onToggled: on => tab.frame.setAnimateMenuIcon(on)
             }
         }
     }

@@ -13,8 +13,8 @@ import Morvane.UI
 Item {
     id: root
 
-    property QtObject configStore: null
-    property QtObject engine: null
+    required property ConfigStore configStore
+    required property JiggleEngine engine
     property QtObject host: null
     property QtObject updater: null
 
@@ -139,7 +139,6 @@ Item {
     Component {
         id: menuBarTab
         MenuBarTab {
-            configStore: root.configStore
             frame: viewState
         }
     }

@@ -8,7 +8,7 @@ import Morvane.UI
 Pressable {
     id: recorder
 
-    property QtObject configStore: null
+    required property ConfigStore configStore
     property bool hotKeyEnabled: false
     readonly property bool recording: state.recording
     readonly property string display: configStore ? configStore.config.hotKey.display : ""
