@@ -1,7 +1,7 @@
 // Runs real glides on the X display and reports the step cadence and the CPU cost per glide.
+#include "Core/Clock.h"
+#include "Core/RandomSource.h"
 #include "Engine/InputSynthesizer.h"
-#include "Platform/Clock.h"
-#include "Platform/RandomSource.h"
 #include "Platform/UserActivity.h"
 #include "Platform/x11/X11DisplayLayout.h"
 #include "Platform/x11/X11EventSink.h"

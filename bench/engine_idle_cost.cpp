@@ -5,11 +5,11 @@
 
 #include "ResidentMemory.h"
 
+#include "Core/RandomSource.h"
 #include "Model/ConfigStore.h"
 #include "Model/StatsStore.h"
 #include "Model/UserDefaults.h"
-#include "Platform/LinuxPlatform.h"
-#include "Platform/RandomSource.h"
+#include "Platform/linux/LinuxPlatform.h"
 #include "support/SkippedTime.h"
 
 #include <QCoreApplication>

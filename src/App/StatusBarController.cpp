@@ -4,14 +4,14 @@
 #include "App/PopoverPlacement.h"
 #include "App/SettingsWindow.h"
 #include "App/ViewHost.h"
+#include "Core/Clock.h"
+#include "Core/Fmt.h"
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
 #include "Model/StatsStore.h"
-#include "Platform/Clock.h"
 #include "Platform/StatusItem.h"
 #include "Platform/x11/PanelPopup.h"
 #include "System/Updater.h"
-#include "UI/Fmt.h"
 #include "UI/Symbols.h"
 
 #include <QApplication>

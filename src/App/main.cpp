@@ -1,6 +1,6 @@
 #include "App/AppDelegate.h"
 #include "App/TerminationSignals.h"
-#include "Platform/x11/XcbConnection.h"
+#include "Platform/linux/DisplayReachable.h"
 #include "System/QuitRequest.h"
 
 #include <QApplication>
@@ -69,7 +69,7 @@ int main(int argc, char *argv[])
     // Without a display Qt aborts with advice that does not apply; say what is missing instead.
     if (qgetenv("QT_QPA_PLATFORM").startsWith("xcb")) {
         const QByteArray display = chosenDisplay(argc, argv);
-        if (display.isEmpty() || !XcbConnection::open(display)->isValid()) {
+        if (!displayReachable(display)) {
             std::fprintf(stderr,
                          "morvane: cannot open the X11 display \"%s\". Morvane needs an X11 display "
                          "(a Wayland session without XWayland is not supported).\n",

@@ -1,6 +1,6 @@
 #include "Engine/GlidePath.h"
 
-#include "Platform/RandomSource.h"
+#include "Core/RandomSource.h"
 
 #include <QLineF>
 

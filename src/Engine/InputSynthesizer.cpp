@@ -1,10 +1,10 @@
 #include "Engine/InputSynthesizer.h"
 
+#include "Core/Clock.h"
+#include "Core/RandomSource.h"
 #include "Model/ConfigEnums.h"
-#include "Platform/Clock.h"
 #include "Platform/DisplayLayout.h"
 #include "Platform/EventSink.h"
-#include "Platform/RandomSource.h"
 #include "Platform/SyntheticEvent.h"
 #include "Platform/UserActivity.h"
 

@@ -1,14 +1,14 @@
 #include "Engine/JiggleEngine.h"
 
+#include "Core/Clock.h"
+#include "Core/Fmt.h"
+#include "Core/RandomSource.h"
 #include "Engine/InputSynthesizer.h"
 #include "Engine/Rules.h"
 #include "Model/ConfigStore.h"
 #include "Model/StatsStore.h"
 #include "Model/Zone.h"
-#include "Platform/Clock.h"
 #include "Platform/PlatformServices.h"
-#include "Platform/RandomSource.h"
-#include "UI/Fmt.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Core/Power.h"
 #include "Engine/CancelToken.h"
 #include "Model/Config.h"
-#include "System/Power.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,5 +1,6 @@
 #include "Model/Schedule.h"
 
+#include "Core/Fmt.h"
 #include "Model/JsonRead.h"
 
 #include <algorithm>
@@ -33,6 +34,11 @@ std::optional<QTime> TimeOfDay::clockTime() const
 TimeOfDay TimeOfDay::of(const QTime &time)
 {
     return TimeOfDay{time.hour(), time.minute()};
+}
+
+QString Fmt::duration(const TimeOfDay &time, const QLocale &locale)
+{
+    return shortDuration(time.minutesOfDay(), locale);
 }
 
 std::optional<Weekday> Weekday::fromRawValue(qint64 raw)

@@ -53,6 +53,11 @@ inline size_t qHash(const TimeOfDay &t, size_t seed = 0)
     return qHashMulti(seed, t.hour, t.minute);
 }
 
+namespace Fmt {
+// A time of day read as a duration: hours and minutes, abbreviated, zero units left out.
+QString duration(const TimeOfDay &time, const QLocale &locale = QLocale());
+} // namespace Fmt
+
 // A day of the week numbered as the Gregorian calendar does: Sunday 1 ... Saturday 7.
 class Weekday
 {

@@ -1,7 +1,7 @@
 #include "Model/StatsStore.h"
 
+#include "Core/Clock.h"
 #include "Model/UserDefaults.h"
-#include "Platform/Clock.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

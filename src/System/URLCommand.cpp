@@ -1,6 +1,6 @@
 #include "System/URLCommand.h"
 
-#include "Platform/Clock.h"
+#include "Core/Clock.h"
 #include "System/AppActions.h"
 #include "System/WholeNumber.h"
 

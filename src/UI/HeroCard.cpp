@@ -1,9 +1,9 @@
 #include "UI/HeroCard.h"
 
+#include "Core/Clock.h"
+#include "Core/Fmt.h"
 #include "Model/ConfigStore.h"
 #include "Model/StatsStore.h"
-#include "Platform/Clock.h"
-#include "UI/Fmt.h"
 #include "UI/ViewEngine.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "UI/InputLogic.h"
 
+#include "Core/Clock.h"
 #include "Model/Schedule.h"
-#include "Platform/Clock.h"
 #include "UI/ViewEngine.h"
 
 #include <QVariantMap>

@@ -1,7 +1,7 @@
 #include "UI/MotionTab.h"
 
+#include "Core/Fmt.h"
 #include "Model/ConfigStore.h"
-#include "UI/Fmt.h"
 #include "UI/ZonePicker.h"
 #include "UI/ZoneSelection.h"
 

@@ -1,9 +1,9 @@
 #include "UI/RulesTabModel.h"
 
+#include "Core/Fmt.h"
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
 #include "Platform/xdg/ApplicationIcon.h"
-#include "UI/Fmt.h"
 #include "UI/Symbols.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Core/Power.h"
 #include "Model/Config.h"
 #include "Platform/RunningApplications.h"
-#include "System/Power.h"
 #include "UI/ChoiceModel.h"
 #include "UI/ViewModel.h"
 

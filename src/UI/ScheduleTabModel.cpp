@@ -1,8 +1,8 @@
 #include "UI/ScheduleTabModel.h"
 
+#include "Core/Fmt.h"
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
-#include "UI/Fmt.h"
 #include "UI/HeroCard.h"
 
 #include <QCoreApplication>

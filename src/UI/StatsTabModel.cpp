@@ -1,7 +1,7 @@
 #include "UI/StatsTabModel.h"
 
-#include "Platform/Clock.h"
-#include "UI/Fmt.h"
+#include "Core/Clock.h"
+#include "Core/Fmt.h"
 #include "UI/ViewEngine.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "UI/ViewEngine.h"
 
-#include "Platform/Clock.h"
+#include "Core/Clock.h"
 #include "UI/Symbols.h"
 
 #include <QLoggingCategory>

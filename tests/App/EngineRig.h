@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Core/RandomSource.h"
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
 #include "Model/StatsStore.h"
 #include "Model/UserDefaults.h"
 #include "Platform/PlatformServices.h"
-#include "Platform/RandomSource.h"
 #include "support/FakeClock.h"
 #include "support/fakes/FakeDisplayLayout.h"
 #include "support/fakes/FakeDisplaySleepInhibitor.h"

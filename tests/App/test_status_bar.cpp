@@ -1,9 +1,9 @@
 #include "App/ActionMenuItem.h"
 #include "App/StatusBarController.h"
 #include "App/ViewHost.h"
+#include "Core/Fmt.h"
 #include "EngineRig.h"
 #include "System/Updater.h"
-#include "UI/Fmt.h"
 #include "support/fakes/FakeStatusItem.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "App/StatusBarController.h"
 #include "App/ViewHost.h"
+#include "Core/Fmt.h"
 #include "EngineRig.h"
 #include "Platform/freedesktop/DBusMenuExporter.h"
 #include "Platform/freedesktop/StatusNotifierItem.h"
 #include "System/Updater.h"
-#include "UI/Fmt.h"
 #include "UI/PopoverFrame.h"
 #include "support/fakes/FakeStatusItem.h"
 

@@ -1,7 +1,7 @@
 // Targets, plans and curves of pointer glides, as properties over many seeds.
+#include "Core/RandomSource.h"
 #include "Engine/GlidePath.h"
 #include "Engine/InputSynthesizer.h"
-#include "Platform/RandomSource.h"
 
 #include <QLineF>
 #include <QTest>

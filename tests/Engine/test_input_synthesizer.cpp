@@ -1,6 +1,6 @@
 // The synthesiser's event sequences against a recording sink and a described desktop.
+#include "Core/RandomSource.h"
 #include "Engine/InputSynthesizer.h"
-#include "Platform/RandomSource.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedRandom.h"
 #include "support/fakes/FakeDisplayLayout.h"

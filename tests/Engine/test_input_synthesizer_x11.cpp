@@ -1,7 +1,7 @@
 // The synthesiser driving a real X server of the test's own (Xvfb 1280x800).
+#include "Core/Clock.h"
+#include "Core/RandomSource.h"
 #include "Engine/InputSynthesizer.h"
-#include "Platform/Clock.h"
-#include "Platform/RandomSource.h"
 #include "Platform/x11/X11DisplayLayout.h"
 #include "Platform/x11/X11EventSink.h"
 #include "Platform/x11/X11IdleClock.h"

@@ -1,12 +1,12 @@
 #include "Engine/JiggleEngine.h"
 
+#include "Core/RandomSource.h"
 #include "Engine/InputSynthesizer.h"
 #include "EngineProbe.h"
 #include "Model/ConfigStore.h"
 #include "Model/StatsStore.h"
 #include "Model/UserDefaults.h"
 #include "Platform/PlatformServices.h"
-#include "Platform/RandomSource.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedRandom.h"
 #include "support/fakes/FakeDisplayLayout.h"

@@ -1,8 +1,8 @@
 #include "FakeDesktopServices.h"
 
+#include "Core/Power.h"
 #include "Platform/freedesktop/ScreenSaverService.h"
 #include "Platform/freedesktop/SessionWatcher.h"
-#include "System/Power.h"
 #include "support/fakes/FakeDisplaySleepInhibitor.h"
 #include "support/fakes/FakeUserActivity.h"
 

@@ -1,5 +1,5 @@
 #include "Platform/sysfs/SysfsPowerSource.h"
-#include "System/Power.h"
+#include "Core/Power.h"
 
 #include <QDir>
 #include <QFile>

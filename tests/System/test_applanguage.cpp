@@ -1,7 +1,7 @@
 #include "System/AppLanguage.h"
 
+#include "Core/Fmt.h"
 #include "Model/UserDefaults.h"
-#include "UI/Fmt.h"
 #include "support/fakes/FakeProcessTable.h"
 
 #include <QCoreApplication>

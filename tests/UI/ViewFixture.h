@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Core/RandomSource.h"
 #include "Engine/JiggleEngine.h"
 #include "support/FakeClock.h"
 #include "Model/ConfigStore.h"
 #include "Model/StatsStore.h"
 #include "Model/UserDefaults.h"
 #include "Platform/PlatformServices.h"
-#include "Platform/RandomSource.h"
 #include "support/fakes/FakeIdleClock.h"
 #include "support/fakes/FakePostingPermission.h"
 #include "support/fakes/FakeRunningApplications.h"

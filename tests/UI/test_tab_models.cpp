@@ -1,5 +1,5 @@
 // The logic behind the schedule, rules and statistics tabs, on a real engine and stores.
-#include "UI/Fmt.h"
+#include "Core/Fmt.h"
 #include "UI/RulesTabModel.h"
 #include "UI/ScheduleTabModel.h"
 #include "UI/StatsTabModel.h"

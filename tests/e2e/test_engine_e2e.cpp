@@ -2,13 +2,13 @@
 // moving its pointer), a bus of its own with a stand-in for the desktop's screen saver.
 #include "Engine/JiggleEngine.h"
 
+#include "Core/RandomSource.h"
 #include "../Platform/FakeDesktopServices.h"
 #include "../Platform/PrivateDisplay.h"
 #include "Model/ConfigStore.h"
 #include "Model/StatsStore.h"
 #include "Model/UserDefaults.h"
-#include "Platform/LinuxPlatform.h"
-#include "Platform/RandomSource.h"
+#include "Platform/linux/LinuxPlatform.h"
 #include "support/SkippedTime.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Clock.h"
+#include "Core/Clock.h"
 
 namespace morvane::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/RandomSource.h"
+#include "Core/RandomSource.h"
 
 #include <deque>
 

@@ -1,6 +1,6 @@
 #include "Platform/freedesktop/FeedUpdater.h"
 
-#include "Platform/Clock.h"
+#include "Core/Clock.h"
 #include "Platform/freedesktop/PackageSignature.h"
 #include "Platform/freedesktop/UpdateFeed.h"
 #include "Platform/freedesktop/UpdateWindows.h"

@@ -1,4 +1,4 @@
-#include "Platform/RandomSource.h"
+#include "Core/RandomSource.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "System/Power.h"
+#include "Core/Power.h"
 
 #include "Platform/DisplaySleepInhibitor.h"
 #include "Platform/PowerSource.h"

@@ -1,4 +1,4 @@
-#include "UI/Fmt.h"
+#include "Core/Fmt.h"
 
 #include "Model/Schedule.h"
 

@@ -4,10 +4,6 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace morvane {
-struct TimeOfDay;
-}
-
 // Short texts for times and durations. Unit words, their order and separators come from
 // ICU's locale data for the given locale (the current one unless a caller says otherwise).
 namespace morvane::Fmt {
@@ -21,8 +17,7 @@ QString seconds(qint64 seconds, const QLocale &locale = QLocale());
 QString shortDuration(qint64 minutes, const QLocale &locale = QLocale());
 // Hours and minutes, full unit names, zero units left out.
 QString longDuration(qint64 minutes, const QLocale &locale = QLocale());
-// A time of day read as a duration: hours and minutes, abbreviated, zero units left out.
-QString duration(const TimeOfDay &time, const QLocale &locale = QLocale());
+// A time of day read as a duration: Fmt::duration in Model/Schedule.h, beside its type.
 // The whole minutes in the seconds as hours and minutes, both always shown; abbreviated.
 QString awake(double seconds, const QLocale &locale = QLocale());
 // As awake(), with the narrowest unit forms.

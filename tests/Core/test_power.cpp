@@ -1,5 +1,5 @@
-#include "System/Power.h"
 #include "support/fakes/FakeDisplaySleepInhibitor.h"
+#include "Core/Power.h"
 #include "support/fakes/FakePowerSource.h"
 
 #include <QtTest>

@@ -1,6 +1,4 @@
-#include "UI/Fmt.h"
-
-#include "Model/Schedule.h"
+#include "Core/Fmt.h"
 
 #include <unicode/locid.h>
 #include <unicode/measfmt.h>
@@ -98,11 +96,6 @@ QString shortDuration(qint64 minutes, const QLocale &locale)
 QString longDuration(qint64 minutes, const QLocale &locale)
 {
     return format(minutes, Units::hoursMinutes, UMEASFMT_WIDTH_WIDE, Zeros::hide, locale);
-}
-
-QString duration(const TimeOfDay &time, const QLocale &locale)
-{
-    return shortDuration(time.minutesOfDay(), locale);
 }
 
 QString awake(double seconds, const QLocale &locale)

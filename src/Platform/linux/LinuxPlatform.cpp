@@ -1,4 +1,4 @@
-#include "Platform/LinuxPlatform.h"
+#include "Platform/linux/LinuxPlatform.h"
 
 #include "Platform/freedesktop/DBusNotificationBus.h"
 #include "Platform/freedesktop/PortalColorScheme.h"
