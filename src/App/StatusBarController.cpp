@@ -10,7 +10,6 @@
 #include "Model/ConfigStore.h"
 #include "Model/StatsStore.h"
 #include "Platform/StatusItem.h"
-#include "Platform/x11/PanelPopup.h"
 #include "System/Updater.h"
 #include "UI/Symbols.h"
 
@@ -152,7 +151,7 @@ void StatusBarController::showPopover()
         if (window->flags() != panelFlags)
             window->setFlags(panelFlags);
         window->create();
-        x11::markAsPanelPopup(*window);
+        m_item->preparePopup(*window);
         placePopover();
     } else {
         // No tray to hang from: an ordinary window the user can move and close.

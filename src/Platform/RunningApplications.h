@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 
@@ -33,6 +34,8 @@ public:
     virtual std::optional<DesktopApplication> application(const QString &id) const = 0;
     // The application described by a desktop entry file the user picked.
     virtual std::optional<DesktopApplication> applicationAt(const QString &desktopFile) const = 0;
+    // The icon its entry names, else a generic program icon; null where the desktop has none.
+    virtual QIcon icon(const DesktopApplication &app) const = 0;
 };
 
 } // namespace morvane

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QMenu;
+class QWindow;
 
 namespace morvane {
 
@@ -40,6 +41,9 @@ public:
     virtual std::optional<QRect> geometry() const = 0;
     // The colour of the panel behind the icon, when it can be found out.
     virtual std::optional<QColor> panelColor() const = 0;
+    // Tells the window manager that a created, not yet shown window is the item's popup; before
+    // every show, as the manager forgets this about a hidden window.
+    virtual void preparePopup(QWindow &window) = 0;
 
 signals:
     // The icon was clicked (a quick second click too); `at` is where, null when unknown.

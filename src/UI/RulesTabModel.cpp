@@ -3,7 +3,6 @@
 #include "Core/Fmt.h"
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
-#include "Platform/xdg/ApplicationIcon.h"
 #include "UI/Symbols.h"
 
 #include <QApplication>
@@ -63,15 +62,16 @@ public:
         const QString bundleID = QUrl::fromPercentEncoding(id.left(slash).toLatin1());
         const QString path = slash < 0 ? QString()
                                        : QUrl::fromPercentEncoding(id.mid(slash + 1).toLatin1());
-        DesktopApplication app;
+        QIcon icon;
         if (RunningApplications *apps = viewApplications()) {
+            DesktopApplication app;
             if (auto known = apps->application(bundleID))
                 app = *known;
             else if (!path.isEmpty())
                 app = apps->applicationAt(path).value_or(DesktopApplication{});
+            icon = apps->icon(app);
         }
         const int edge = std::max({requestedSize.width(), requestedSize.height(), 16});
-        const QIcon icon = applicationIcon(app);
         QImage image = icon.isNull() ? QImage() : icon.pixmap(edge, edge).toImage();
         // Without an icon theme: a plain application glyph of our own symbol set.
         if (image.isNull())

@@ -310,6 +310,8 @@ void TestStatusNotifier::activateAnchorsThePopoverThere()
          {clickedAt.x(), clickedAt.y()});
     QTRY_VERIFY(m_bar->isPopoverShown());
     QQuickWindow *window = m_bar->popover().window();
+    // Marked as the panel's popup on the X display, also when a host draws the item.
+    QCOMPARE(m_fallback->preparedPopups, QList<QWindow *>{window});
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto hangsFromTheClick = [&] {
         const QRect frame = window->geometry();
@@ -333,6 +335,7 @@ void TestStatusNotifier::activateAnchorsThePopoverThere()
     QCursor::setPos(available.left() + 150, available.bottom() - 50);
     m_bar->showPopover();
     QVERIFY(m_bar->isPopoverShown());
+    QCOMPARE(m_fallback->preparedPopups, (QList<QWindow *>{window, window}));
     QTRY_VERIFY2(hangsFromTheClick(), qPrintable(QDebug::toString(window->geometry())));
     m_bar->closePopover();
 }

@@ -5,6 +5,8 @@
 #include "UI/StatsTabModel.h"
 #include "ViewFixture.h"
 
+#include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -322,6 +324,42 @@ private slots:
         setViewApplications(nullptr);
     }
 
+    // The rules list shows the icon the desktop gives for an application, found by its id or,
+    // for an id the desktop no longer knows, by its stored desktop file.
+    void applicationIconsComeFromTheDesktop_data()
+    {
+        QTest::addColumn<QString>("imageID");
+        QTest::addColumn<bool>("desktopIcon");
+        const QString path = QUrl::toPercentEncoding("/usr/share/applications/org.example.Editor.desktop");
+        QTest::newRow("by id") << "org.example.Editor/" << true;
+        QTest::newRow("by desktop file") << "org.example.Gone/" + path << true;
+        QTest::newRow("icon the desktop lacks") << "org.example.Viewer/" << false;
+    }
+
+    void applicationIconsComeFromTheDesktop()
+    {
+        QFETCH(QString, imageID);
+        QFETCH(bool, desktopIcon);
+        FakeRunningApplications apps;
+        apps.installed = {desktopApp("org.example.Editor", "Editor"), desktopApp("org.example.Viewer", "Viewer")};
+        QPixmap red(32, 32);
+        red.fill(Qt::red);
+        apps.icons.insert("org.example.Editor", QIcon(red));
+        setViewApplications(&apps);
+
+        QQmlEngine engine;
+        RulesTabModel model;
+        QQmlEngine::setContextForObject(&model, engine.rootContext());
+        model.classBegin();
+        auto *provider = dynamic_cast<QQuickImageProvider *>(engine.imageProvider("appicon"));
+        QVERIFY(provider);
+        QSize size;
+        const QImage image = provider->requestImage(imageID, &size, QSize(16, 16));
+        setViewApplications(nullptr);
+        QCOMPARE(size, QSize(16, 16));
+        QCOMPARE(image.pixelColor(8, 8) == QColor(Qt::red), desktopIcon);
+    }
+
     void batteryText_data()
     {
         QTest::addColumn<bool>("present");
@@ -461,5 +499,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTabModels)
+// Application icons are pixmaps, which need the GUI.
+QTEST_MAIN(TestTabModels)
 #include "test_tab_models.moc"

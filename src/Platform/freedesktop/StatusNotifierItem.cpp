@@ -348,4 +348,9 @@ std::optional<QColor> StatusNotifierItem::panelColor() const
     return m_fallback->panelColor();
 }
 
+void StatusNotifierItem::preparePopup(QWindow &window)
+{
+    m_fallback->preparePopup(window);
+}
+
 } // namespace morvane

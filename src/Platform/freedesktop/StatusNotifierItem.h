@@ -134,6 +134,8 @@ public:
     bool isInPanel() const override;
     std::optional<QRect> geometry() const override;
     std::optional<QColor> panelColor() const override;
+    // The popup is a window of the fallback's display either way.
+    void preparePopup(QWindow &window) override;
 
     // Whether a host shows this item (rather than the fallback).
     bool isServedByHost() const { return m_hostShowsItem; }

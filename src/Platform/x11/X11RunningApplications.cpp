@@ -1,6 +1,7 @@
 #include "Platform/x11/X11RunningApplications.h"
 
 #include "Platform/x11/XcbConnection.h"
+#include "Platform/xdg/ApplicationIcon.h"
 
 #include <QDir>
 #include <QFile>
@@ -233,6 +234,11 @@ std::optional<DesktopApplication> X11RunningApplications::applicationAt(const QS
     if (!entry || entry->hidden)
         return std::nullopt;
     return entry->app;
+}
+
+QIcon X11RunningApplications::icon(const DesktopApplication &app) const
+{
+    return applicationIcon(app);
 }
 
 } // namespace morvane

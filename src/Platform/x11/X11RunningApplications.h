@@ -21,6 +21,7 @@ public:
     std::optional<DesktopApplication> frontmost() const override;
     std::optional<DesktopApplication> application(const QString &id) const override;
     std::optional<DesktopApplication> applicationAt(const QString &desktopFile) const override;
+    QIcon icon(const DesktopApplication &app) const override;
 
 private:
     struct Window

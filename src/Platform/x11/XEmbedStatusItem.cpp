@@ -1,6 +1,7 @@
 #include "Platform/x11/XEmbedStatusItem.h"
 
 #include "Platform/x11/PanelColor.h"
+#include "Platform/x11/PanelPopup.h"
 
 #include <QCursor>
 
@@ -81,6 +82,11 @@ std::optional<QRect> XEmbedStatusItem::geometry() const
 std::optional<QColor> XEmbedStatusItem::panelColor() const
 {
     return x11::panelColor(geometry());
+}
+
+void XEmbedStatusItem::preparePopup(QWindow &window)
+{
+    x11::markAsPanelPopup(window);
 }
 
 } // namespace morvane

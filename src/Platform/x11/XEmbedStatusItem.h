@@ -28,6 +28,7 @@ public:
     bool isInPanel() const override;
     std::optional<QRect> geometry() const override;
     std::optional<QColor> panelColor() const override;
+    void preparePopup(QWindow &window) override;
 
     QSystemTrayIcon *trayIcon() const { return m_tray.get(); }
 

@@ -28,11 +28,13 @@ public:
     bool isInPanel() const override { return shown && inPanel; }
     std::optional<QRect> geometry() const override { return iconGeometry; }
     std::optional<QColor> panelColor() const override { return panel; }
+    void preparePopup(QWindow &window) override { preparedPopups.append(&window); }
 
     bool shown = false;
     bool inPanel = true;
     std::optional<QRect> iconGeometry;
     std::optional<QColor> panel;
+    QList<QWindow *> preparedPopups;
     QString themeName;
     QIcon icon;
     int iconChanges = 0;
