@@ -1,0 +1,4 @@
+#pragma once
+#include "App/Shell.h"
+#include "Engine/Engine.h"
+#include "Model/Config.h"
