@@ -9,7 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
+#include <QCoroTask>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,14 +79,8 @@ int main(int argc, char **argv)
     int completed = 0;
     for (int i = 0; i < glides; ++i) {
         sink.stamps.clear();
-        QEventLoop loop;
-        bool ok = false;
         const double before = cpuSeconds();
-        synth.naturalGlide(MovementRange::medium, true, std::nullopt, [&](bool done) {
-            ok = done;
-            loop.quit();
-        });
-        loop.exec();
+        const bool ok = QCoro::waitFor(synth.naturalGlide(MovementRange::medium, true, std::nullopt));
         cpu += cpuSeconds() - before;
         completed += ok ? 1 : 0;
         for (qsizetype k = 1; k < sink.stamps.size(); ++k)
