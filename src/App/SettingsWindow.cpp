@@ -6,6 +6,7 @@
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
 #include "System/Updater.h"
+#include "UI/RootViewLayout.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -49,7 +50,7 @@ void SettingsWindow::show()
                     {QStringLiteral("updater"), QVariant::fromValue<QObject *>(&Updater::shared())},
                 };
             },
-            QSize(520, 578));
+            RootViewLayout::settings().fallbackSize);
         QQuickWindow *window = g_window->window();
         window->setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                          | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);

@@ -11,6 +11,7 @@
 #include "Model/StatsStore.h"
 #include "Platform/StatusItem.h"
 #include "System/Updater.h"
+#include "UI/RootViewLayout.h"
 #include "UI/Symbols.h"
 
 #include <QApplication>
@@ -82,7 +83,7 @@ StatusBarController::StatusBarController(ConfigStore &store, JiggleEngine &engin
                   {QStringLiteral("host"), QVariant::fromValue<QObject *>(&m_host)},
               };
           },
-          QSize(368, 640))
+          RootViewLayout::popover().fallbackSize)
 {
     connect(&m_popover, &RootViewWindow::preferredSizeChanged, this, [this] {
         if (isPopoverShown() && m_popoverIsPanel)

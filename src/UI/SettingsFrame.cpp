@@ -1,7 +1,6 @@
 #include "UI/SettingsFrame.h"
 
 #include "Model/ConfigStore.h"
-#include "Model/UserDefaults.h"
 #include "System/AppEnvironment.h"
 #include "System/AppLanguage.h"
 #include "System/Intents.h"
@@ -12,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -20,99 +18,9 @@
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
-#include <cmath>
 #include <memory>
 
 namespace morvane {
-
-QList<SettingsTab> SettingsTabs::all()
-{
-    return {SettingsTab::general, SettingsTab::menuBar, SettingsTab::automation,
-            SettingsTab::about};
-}
-
-QString SettingsTabs::rawValue(SettingsTab tab)
-{
-    switch (tab) {
-    case SettingsTab::general: return QStringLiteral("general");
-    case SettingsTab::menuBar: return QStringLiteral("menuBar");
-    case SettingsTab::automation: return QStringLiteral("automation");
-    case SettingsTab::about: return QStringLiteral("about");
-    }
-    return QStringLiteral("general");
-}
-
-std::optional<SettingsTab> SettingsTabs::fromRawValue(const QString &raw)
-{
-    for (SettingsTab tab : all()) {
-        if (rawValue(tab) == raw)
-            return tab;
-    }
-    return std::nullopt;
-}
-
-QString SettingsTabs::title(SettingsTab tab)
-{
-    switch (tab) {
-    case SettingsTab::general:
-        return QCoreApplication::translate("SettingsTab", "Allgemein", "Einstellungs-Reiter");
-    case SettingsTab::menuBar:
-        return QCoreApplication::translate("SettingsTab", "Menüleiste", "Einstellungs-Reiter");
-    case SettingsTab::automation:
-        return QCoreApplication::translate("SettingsTab", "Automatisierung", "Einstellungs-Reiter");
-    case SettingsTab::about:
-        return QCoreApplication::translate("SettingsTab", "Über", "Einstellungs-Reiter");
-    }
-    return {};
-}
-
-QString SettingsTabs::help(SettingsTab tab)
-{
-    switch (tab) {
-    case SettingsTab::general:
-        return QCoreApplication::translate(
-            "SettingsTab", "Start, Feierabend, Tastenkürzel und Berechtigungen");
-    case SettingsTab::menuBar:
-        return QCoreApplication::translate(
-            "SettingsTab", "Symbol, Restzeit und Animation in der Menüleiste");
-    case SettingsTab::automation:
-        return QCoreApplication::translate(
-            "SettingsTab", "D-Bus, Desktop-Aktionen und URL-Befehle");
-    case SettingsTab::about:
-        return QCoreApplication::translate(
-            "SettingsTab", "Sprache, Updates, Version und Website");
-    }
-    return {};
-}
-
-QString SettingsTabs::symbol(SettingsTab tab)
-{
-    switch (tab) {
-    case SettingsTab::general: return QStringLiteral("gearshape");
-    case SettingsTab::menuBar: return QStringLiteral("menubar.rectangle");
-    case SettingsTab::automation: return QStringLiteral("bolt.horizontal");
-    case SettingsTab::about: return QStringLiteral("info.circle");
-    }
-    return {};
-}
-
-qreal SettingsSizing::maxHeight(std::optional<qreal> visibleHeight)
-{
-    if (!visibleHeight)
-        return 720;
-    return std::max<qreal>(*visibleHeight - 80, 360);
-}
-
-std::optional<qreal> SettingsSizing::acceptedHeight(qreal current, qreal measured)
-{
-    const qreal rounded = std::ceil(measured);
-    if (rounded <= 0)
-        return std::nullopt;
-    const qreal candidate = rounded + 20;
-    if (std::abs(candidate - current) < 1)
-        return std::nullopt;
-    return candidate;
-}
 
 TimeOfDay workdayEndFrom(int hour, int minute)
 {
@@ -182,24 +90,9 @@ SettingsFrame::SettingsFrame(QObject *parent)
     : ViewModel(parent)
     , m_menuIcons(menuIconChoices())
     , m_languages(languageChoices())
-    , m_tab(SettingsTabs::fromRawValue(UserDefaults().value(SettingsTabs::key).toString())
-                .value_or(SettingsTab::general))
-    , m_maxHeight(WindowRoom::limit(&SettingsSizing::maxHeight, WindowRoom::roomOf(nullptr)))
     , m_launchAtLogin(LoginItem::isEnabled())
     , m_language(AppLanguage::selection().value_or(QString()))
 {
-    connect(&m_room, &WindowRoom::changed, this, &SettingsFrame::refreshMaxHeight);
-}
-
-QVariantList SettingsFrame::tabs() const
-{
-    QVariantList out;
-    for (SettingsTab tab : SettingsTabs::all())
-        out.append(QVariantMap{{QStringLiteral("value"), SettingsTabs::rawValue(tab)},
-                               {QStringLiteral("title"), SettingsTabs::title(tab)},
-                               {QStringLiteral("help"), SettingsTabs::help(tab)},
-                               {QStringLiteral("symbol"), SettingsTabs::symbol(tab)}});
-    return out;
 }
 
 bool SettingsFrame::restartPending() const
@@ -249,40 +142,6 @@ QString SettingsFrame::supportMail() const
 QString SettingsFrame::supportLabel() const
 {
     return AppEnvironment::supportMail().path();
-}
-
-void SettingsFrame::selectTab(const QString &raw)
-{
-    const auto tab = SettingsTabs::fromRawValue(raw);
-    if (!tab)
-        return;
-    UserDefaults().setValue(SettingsTabs::key, raw);
-    if (*tab == m_tab)
-        return;
-    m_tab = *tab;
-    emit tabChanged();
-}
-
-void SettingsFrame::setWindow(QWindow *window)
-{
-    if (window == m_room.window())
-        return;
-    m_room.setWindow(window);
-    emit windowChanged();
-}
-
-void SettingsFrame::refreshMaxHeight()
-{
-    const qreal height = m_room.limit(&SettingsSizing::maxHeight);
-    if (qFuzzyCompare(height, m_maxHeight))
-        return;
-    m_maxHeight = height;
-    emit maxHeightChanged();
-}
-
-qreal SettingsFrame::acceptedHeight(qreal current, qreal measured)
-{
-    return SettingsSizing::acceptedHeight(current, measured).value_or(-1);
 }
 
 void SettingsFrame::setActivateOnLaunch(bool on)

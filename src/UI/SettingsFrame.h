@@ -11,41 +11,10 @@
 
 #include "UI/ChoiceModel.h"
 #include "UI/ViewModel.h"
-#include "UI/WindowRoom.h"
 
 #include <optional>
 
 namespace morvane {
-
-// The settings window's tabs, persisted by raw value under "settings.tab".
-enum class SettingsTab { general, menuBar, automation, about };
-
-struct SettingsTabs
-{
-    static inline const QString key = QStringLiteral("settings.tab");
-
-    static QList<SettingsTab> all();
-    static QString rawValue(SettingsTab tab);
-    // Exact raw values only; anything else is nothing.
-    static std::optional<SettingsTab> fromRawValue(const QString &raw);
-    static QString title(SettingsTab tab);
-    static QString help(SettingsTab tab);
-    static QString symbol(SettingsTab tab);
-};
-
-// Size arithmetic of the settings window: a fixed width, a form that follows its content up to
-// a limit from the screen.
-struct SettingsSizing
-{
-    static constexpr qreal width = 520;
-    static constexpr qreal initialContentHeight = 520;
-
-    // visibleHeight: the window's screen's available height (WindowRoom); none without a screen.
-    static qreal maxHeight(std::optional<qreal> visibleHeight);
-    // The form's new height for a measured content height, or nothing when the change is to be
-    // ignored (no content, or less than a point of difference).
-    static std::optional<qreal> acceptedHeight(qreal current, qreal measured);
-};
 
 // The clock time a picked hour and minute stand for, wrapped into one day.
 TimeOfDay workdayEndFrom(int hour, int minute);
@@ -57,18 +26,12 @@ bool languageRestartPending(const QString &picked, const std::optional<QString> 
 // "Zuletzt gesucht": date and time in the locale's medium form, or "Noch nie".
 QString lastCheckText(const std::optional<QDateTime> &lastCheck, const QLocale &locale);
 
-// The view state of the settings window and the actions of its tabs that reach beyond the
-// settings value: the selected tab, the height limit, launch at login, the language choice,
-// the clipboard and links.
+// The actions of the settings window's tabs that reach beyond the settings value: launch at
+// login, the language choice, the clipboard and links.
 class SettingsFrame : public ViewModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString tab READ tab NOTIFY tabChanged)
-    Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
-    Q_PROPERTY(qreal maxHeight READ maxHeight NOTIFY maxHeightChanged)
-    // The view's window, whose screen and place give the height limit.
-    Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY windowChanged)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY launchAtLoginChanged)
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
     Q_PROPERTY(bool restartPending READ restartPending NOTIFY languageChanged)
@@ -97,12 +60,6 @@ class SettingsFrame : public ViewModel
 public:
     explicit SettingsFrame(QObject *parent = nullptr);
 
-    QString tab() const { return SettingsTabs::rawValue(m_tab); }
-    // [{value, title, help, symbol}] in tab order.
-    QVariantList tabs() const;
-    qreal maxHeight() const { return m_maxHeight; }
-    QWindow *window() const { return m_room.window(); }
-    void setWindow(QWindow *window);
     bool launchAtLogin() const { return m_launchAtLogin; }
     QString language() const { return m_language; }
     bool restartPending() const;
@@ -123,11 +80,6 @@ public:
     QString websiteLabel() const;
     QString supportMail() const;
     QString supportLabel() const;
-
-    Q_INVOKABLE void selectTab(const QString &raw);
-    Q_INVOKABLE void refreshMaxHeight();
-    // The form height for a measured content height, else -1.
-    Q_INVOKABLE static qreal acceptedHeight(qreal current, qreal measured);
 
     // Each writes one field into a copy of the settings and assigns it whole.
     Q_INVOKABLE void setActivateOnLaunch(bool on);
@@ -155,18 +107,12 @@ public:
     Q_INVOKABLE static QString lastCheckText(const QDateTime &lastCheck);
 
 signals:
-    void tabChanged();
-    void maxHeightChanged();
-    void windowChanged();
     void launchAtLoginChanged();
     void languageChanged();
 
 private:
     ChoiceModel m_menuIcons;
     ChoiceModel m_languages;
-    SettingsTab m_tab = SettingsTab::general;
-    WindowRoom m_room;
-    qreal m_maxHeight = 0;
     bool m_launchAtLogin = false;
     QString m_language;
 };

@@ -47,7 +47,7 @@ std::optional<WindowRoom::Room> WindowRoom::roomOf(const QWindow *window)
                 window->isVisible() ? std::optional<int>(window->y()) : std::nullopt);
 }
 
-qreal WindowRoom::limit(Rule rule, const std::optional<Room> &room)
+qreal WindowRoom::limit(const Rule &rule, const std::optional<Room> &room)
 {
     const qreal limit = rule(room ? std::optional<qreal>(room->height) : std::nullopt);
     return room ? std::min(limit, room->belowTop) : limit;

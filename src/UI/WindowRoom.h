@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QWindow>
 
+#include <functional>
 #include <optional>
 
 namespace morvane {
@@ -25,7 +26,7 @@ public:
         bool operator==(const Room &) const = default;
     };
     // A view's own height rule for a screen's height (none without a screen).
-    using Rule = qreal (*)(std::optional<qreal> screenHeight);
+    using Rule = std::function<qreal(std::optional<qreal> screenHeight)>;
 
     explicit WindowRoom(QObject *parent = nullptr);
 
@@ -36,11 +37,11 @@ public:
     // Without a window: the primary (or first) screen's whole available height.
     static std::optional<Room> roomOf(const QWindow *window);
     // The rule's limit for the room, cut to the room below the window's top.
-    static qreal limit(Rule rule, const std::optional<Room> &room);
+    static qreal limit(const Rule &rule, const std::optional<Room> &room);
 
     QWindow *window() const { return m_window; }
     void setWindow(QWindow *window);
-    qreal limit(Rule rule) const { return limit(rule, roomOf(m_window)); }
+    qreal limit(const Rule &rule) const { return limit(rule, roomOf(m_window)); }
 
 signals:
     // The window moved, was shown, changed screen, or its screen's available area changed.

@@ -5,7 +5,7 @@
 #include "Platform/freedesktop/DBusMenuExporter.h"
 #include "Platform/freedesktop/StatusNotifierItem.h"
 #include "System/Updater.h"
-#include "UI/PopoverFrame.h"
+#include "UI/RootViewFrame.h"
 #include "support/fakes/FakeStatusItem.h"
 
 #include <QDBusConnection>
@@ -321,7 +321,7 @@ void TestStatusNotifier::activateAnchorsThePopoverThere()
     QTRY_VERIFY2(hangsFromTheClick(), qPrintable(QDebug::toString(window->geometry())));
 
     // A tab of another height resizes the popover in place.
-    auto *frame = m_bar->popover().rootItem()->findChild<PopoverFrame *>();
+    auto *frame = m_bar->popover().rootItem()->findChild<RootViewFrame *>();
     QVERIFY(frame);
     const int before = window->height();
     frame->selectTab(frame->tab() == QLatin1String("stats") ? QStringLiteral("motion")

@@ -4,8 +4,7 @@
 #include "System/AppLanguage.h"
 #include "System/URLCommand.h"
 #include "UI/HeroCard.h"
-#include "UI/PopoverFrame.h"
-#include "UI/SettingsFrame.h"
+#include "UI/RootViewLayout.h"
 #include "UI/ViewEngine.h"
 #include "UI/ViewFixture.h"
 
@@ -421,7 +420,7 @@ private slots:
         };
         const char *const states[] = {"off", "waiting", "activeWithDeadline", "noPermission", "screenLocked",
                                       "systemAsleep", "appCondition", "offWithoutPermission", "offAfterTimer"};
-        UserDefaults().setValue(PopoverTabs::key, QStringLiteral("motion"));
+        UserDefaults().setValue(RootViewLayout::popover().key, QStringLiteral("motion"));
         for (const char *state : states) {
             fixture.enterState(QString::fromLatin1(state));
             fixture.setConfigValue(QStringLiteral("scheduleEnabled"), true);
@@ -436,12 +435,12 @@ private slots:
         fixture.setConfigValue(QStringLiteral("autoStopEnabled"), true);
         fixture.setConfigValue(QStringLiteral("keyPressEnabled"), true);
         for (const char *tab : {"motion", "schedule", "rules", "stats"}) {
-            UserDefaults().setValue(PopoverTabs::key, QString::fromLatin1(tab));
+            UserDefaults().setValue(RootViewLayout::popover().key, QString::fromLatin1(tab));
             check(QStringLiteral("PopoverView"), QString::fromLatin1(tab));
         }
         fixture.setPermission(false);
         for (const char *tab : {"general", "menuBar", "automation", "about"}) {
-            UserDefaults().setValue(SettingsTabs::key, QString::fromLatin1(tab));
+            UserDefaults().setValue(RootViewLayout::settings().key, QString::fromLatin1(tab));
             check(QStringLiteral("SettingsView"), QStringLiteral("settings ") + QString::fromLatin1(tab));
         }
         found.removeDuplicates();

@@ -4,6 +4,7 @@
 #include "Model/UserDefaults.h"
 #include "System/AppLanguage.h"
 #include "System/LoginItem.h"
+#include "UI/RootViewLayout.h"
 #include "support/fakes/FakeAutostart.h"
 
 #include <QClipboard>
@@ -24,101 +25,6 @@ private slots:
         UserDefaults().clear();
         UserDefaults::standard().clear();
         LoginItem::use(nullptr);
-    }
-
-    void rawValuesAreExact_data()
-    {
-        QTest::addColumn<QString>("raw");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("general") << "general" << "general";
-        QTest::newRow("menuBar") << "menuBar" << "menuBar";
-        QTest::newRow("automation") << "automation" << "automation";
-        QTest::newRow("about") << "about" << "about";
-        QTest::newRow("capital A") << "About" << "general";
-        QTest::newRow("lower-case menubar") << "menubar" << "general";
-        QTest::newRow("empty") << "" << "general";
-        QTest::newRow("popover tab") << "motion" << "general";
-    }
-
-    void rawValuesAreExact()
-    {
-        QFETCH(QString, raw);
-        QFETCH(QString, shown);
-        if (!raw.isEmpty())
-            UserDefaults().setValue(SettingsTabs::key, raw);
-        SettingsFrame frame;
-        QCOMPARE(frame.tab(), shown);
-        // Reading never writes.
-        QCOMPARE(UserDefaults().contains(SettingsTabs::key), !raw.isEmpty());
-    }
-
-    void selectingStoresTheExactRawValue()
-    {
-        UserDefaults().setValue(SettingsTabs::key, QStringLiteral("About"));
-        SettingsFrame frame;
-        QSignalSpy changed(&frame, &SettingsFrame::tabChanged);
-        frame.selectTab(QStringLiteral("about"));
-        QCOMPARE(frame.tab(), QStringLiteral("about"));
-        QCOMPARE(UserDefaults().value(SettingsTabs::key).toString(), QStringLiteral("about"));
-        QCOMPARE(changed.count(), 1);
-        frame.selectTab(QStringLiteral("Automation"));
-        QCOMPARE(frame.tab(), QStringLiteral("about"));
-        QCOMPARE(UserDefaults().value(SettingsTabs::key).toString(), QStringLiteral("about"));
-        // A new window reads the choice back.
-        QCOMPARE(SettingsFrame().tab(), QStringLiteral("about"));
-    }
-
-    void tabsInOrderWithSymbols()
-    {
-        const QVariantList tabs = SettingsFrame().tabs();
-        QStringList values, symbols;
-        for (const QVariant &tab : tabs) {
-            values << tab.toMap().value("value").toString();
-            symbols << tab.toMap().value("symbol").toString();
-            QVERIFY(!tab.toMap().value("help").toString().isEmpty());
-        }
-        QCOMPARE(values, (QStringList{"general", "menuBar", "automation", "about"}));
-        QCOMPARE(symbols,
-                 (QStringList{"gearshape", "menubar.rectangle", "bolt.horizontal", "info.circle"}));
-    }
-
-    void maxHeight_data()
-    {
-        QTest::addColumn<std::optional<qreal>>("visible");
-        QTest::addColumn<qreal>("max");
-        QTest::newRow("no screen") << std::optional<qreal>() << 720.0;
-        QTest::newRow("1000 high") << std::optional<qreal>(1000) << 920.0;
-        QTest::newRow("400 high: floor") << std::optional<qreal>(400) << 360.0;
-        QTest::newRow("440 high: exactly the floor") << std::optional<qreal>(440) << 360.0;
-    }
-
-    void maxHeight()
-    {
-        QFETCH(std::optional<qreal>, visible);
-        QFETCH(qreal, max);
-        QCOMPARE(SettingsSizing::maxHeight(visible), max);
-    }
-
-    void acceptedHeight_data()
-    {
-        QTest::addColumn<qreal>("current");
-        QTest::addColumn<qreal>("measured");
-        QTest::addColumn<qreal>("accepted");
-        QTest::newRow("rounded up, plus the margin") << 520.0 << 600.2 << 621.0;
-        QTest::newRow("600.7 after 600.2: same point") << 621.0 << 600.7 << -1.0;
-        QTest::newRow("half a point off") << 620.5 << 600.0 << -1.0;
-        QTest::newRow("shrinks") << 621.0 << 300.0 << 320.0;
-        QTest::newRow("zero") << 520.0 << 0.0 << -1.0;
-        QTest::newRow("negative") << 520.0 << -10.0 << -1.0;
-        QTest::newRow("tiny but positive") << 520.0 << 0.2 << 21.0;
-    }
-
-    void acceptedHeight()
-    {
-        QFETCH(qreal, current);
-        QFETCH(qreal, measured);
-        QFETCH(qreal, accepted);
-        QCOMPARE(SettingsFrame::acceptedHeight(current, measured), accepted);
     }
 
     void workdayEndWraps_data()
@@ -162,7 +68,7 @@ private slots:
         changed.menuIcon = MenuIcon::sun;
         store.setConfig(changed);
         defaults.setValue(QStringLiteral("stats.days.v1"), QStringLiteral("{\"x\":1}"));
-        defaults.setValue(SettingsTabs::key, QStringLiteral("about"));
+        defaults.setValue(RootViewLayout::settings().key, QStringLiteral("about"));
         FakeAutostart autostart;
         autostart.enabled = true;
         LoginItem::use(&autostart);
@@ -175,7 +81,7 @@ private slots:
         QVERIFY(store.config() == Config());
         QCOMPARE(store.config().hotKey.display(), QStringLiteral("Ctrl+Super+J"));
         QCOMPARE(defaults.value(QStringLiteral("stats.days.v1")).toString(), QStringLiteral("{\"x\":1}"));
-        QCOMPARE(defaults.value(SettingsTabs::key).toString(), QStringLiteral("about"));
+        QCOMPARE(defaults.value(RootViewLayout::settings().key).toString(), QStringLiteral("about"));
         QVERIFY(autostart.enabled);
     }
 

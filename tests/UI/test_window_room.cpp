@@ -1,8 +1,8 @@
 // The room a root view's window has on its screen, and the popover's and settings window's
 // height limits following their real window on the test's X server.
-#include "UI/PopoverFrame.h"
-#include "UI/SettingsFrame.h"
 #include "UI/WindowRoom.h"
+
+#include "UI/RootViewFrame.h"
 
 #include <QGuiApplication>
 #include <QRasterWindow>
@@ -68,7 +68,8 @@ private slots:
         QFETCH(bool, popover);
         QFETCH(std::optional<WindowRoom::Room>, room);
         QFETCH(qreal, limit);
-        const WindowRoom::Rule rule = popover ? &PopoverSizing::maxHeight : &SettingsSizing::maxHeight;
+        const RootViewLayout &layout = popover ? RootViewLayout::popover() : RootViewLayout::settings();
+        const auto rule = [&layout](std::optional<qreal> visible) { return layout.maxHeight(visible); };
         QCOMPARE(WindowRoom::limit(rule, room), limit);
     }
 
@@ -82,8 +83,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        PopoverFrame popover;
-        SettingsFrame settings;
+        RootViewFrame popover(RootViewFrame::Popover);
+        RootViewFrame settings(RootViewFrame::Settings);
         QCOMPARE(popover.maxHeight(), available.height() - 24.0);
         popover.setWindow(&window);
         settings.setWindow(&window);

@@ -8,7 +8,7 @@
 #include "UI/ZoneSelectView.h"
 #include "ViewFixture.h"
 #include "Model/UserDefaults.h"
-#include "UI/PopoverFrame.h"
+#include "UI/RootViewLayout.h"
 #include "support/fakes/FakeDisplayLayout.h"
 
 #include <QDir>
@@ -57,7 +57,7 @@ const Shot shots[] = {
 void prepareTab(ViewFixture &fixture, const Shot &shot)
 {
     const QString tab = QString::fromLatin1(shot.tab);
-    morvane::UserDefaults().setValue(morvane::PopoverTabs::key, tab);
+    morvane::UserDefaults().setValue(morvane::RootViewLayout::popover().key, tab);
     morvane::Config config = fixture.configStore().config();
     if (tab == QLatin1String("schedule")) {
         config.autoStopEnabled = true;
@@ -198,7 +198,7 @@ int main(int argc, char *argv[])
     fixture.enterState(QStringLiteral("off"));
     fixture.setPermission(false);
     for (const Shot &shot : settingsShots) {
-        UserDefaults().setValue(QStringLiteral("settings.tab"), QString::fromLatin1(shot.state));
+        UserDefaults().setValue(morvane::RootViewLayout::settings().key, QString::fromLatin1(shot.state));
         std::unique_ptr<QQuickItem> view(morvane::createRootView(
             engine, QStringLiteral("SettingsView"),
             {{QStringLiteral("configStore"), QVariant::fromValue(fixture.configStoreObject())},
@@ -226,14 +226,16 @@ int main(int argc, char *argv[])
     if (!tab)
         return 1;
     tab->setParentItem(window.contentItem());
+    // As in the popover: its width less a margin of 14 on each side.
+    const int popoverWidth = int(morvane::RootViewLayout::popover().width);
     tab->setPosition({14, 14});
-    tab->setWidth(340);
-    window.resize(368, int(tab->implicitHeight()) + 28);
+    tab->setWidth(popoverWidth - 28);
+    window.resize(popoverWidth, int(tab->implicitHeight()) + 28);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     QTest::qWait(400);
-    window.resize(368, int(tab->implicitHeight()) + 28);
+    window.resize(popoverWidth, int(tab->implicitHeight()) + 28);
     QTest::qWait(300);
     const QString path = folder.filePath(QStringLiteral("popover-motion-tab.png"));
     if (!window.grabWindow().save(path)) {

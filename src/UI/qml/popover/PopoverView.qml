@@ -35,10 +35,10 @@ Item {
     readonly property string tab: frame.tab
 
     // Last measured content height; the first showing uses it until a measurement arrives.
-    property real contentHeight: 640
+    property real contentHeight: frame.initialContentHeight
     readonly property real maxHeight: frame.maxHeight
 
-    implicitWidth: 368
+    implicitWidth: frame.width
     implicitHeight: Math.min(maxHeight, contentHeight)
 
     // Keys reach the view before anything in it has the focus: Escape closes the popover.
@@ -52,9 +52,10 @@ Item {
         hero.model.refresh();
     }
 
-    PopoverFrame {
+    RootViewFrame {
         id: frame
         objectName: "frame"
+        layout: RootViewFrame.Popover
         window: root.Window.window
     }
 
@@ -89,7 +90,7 @@ Item {
             id: content
             x: 14
             y: 14
-            width: 368 - 28
+            width: frame.width - 28
             spacing: 12
 
             HeaderBar {
@@ -117,15 +118,15 @@ Item {
             PillPicker {
                 id: tabs
                 objectName: "tabSwitcher"
-                options: frame.tabs.map(t => t.value)
+                options: frame.tabs
                 selection: frame.tab
                 compact: false
                 equalWidths: false
-                title: option => root.tabInfo(option).title
-                symbol: option => root.tabInfo(option).symbol
+                title: option => frame.tabTitle(option)
+                symbol: option => frame.tabSymbol(option)
                 showsTitle: option => option === frame.tab
                 pillRole: Accessible.PageTab
-                optionHelp: option => root.tabInfo(option).help
+                optionHelp: option => frame.tabHelp(option)
                 onSelected: option => frame.selectTab(option)
             }
 
@@ -155,15 +156,6 @@ Item {
                 }
             }
         }
-    }
-
-    function tabInfo(value) {
-        const all = frame.tabs;
-        for (let i = 0; i < all.length; ++i) {
-            if (all[i].value === value)
-                return all[i];
-        }
-        return { title: "", symbol: "", help: "" };
     }
 
     function trackContentHeight() {

@@ -18,28 +18,34 @@ Item {
     property QtObject host: null
     property QtObject updater: null
 
-    readonly property string tab: viewState.tab
+    readonly property string tab: frame.tab
     // Last accepted height of the form.
-    property real contentHeight: 520
-    readonly property real maxHeight: viewState.maxHeight
+    property real contentHeight: frame.initialContentHeight
+    readonly property real maxHeight: frame.maxHeight
     // The tab switcher above the form.
     readonly property real switcherHeight: 14 + tabs.height + 2
     readonly property real formHeight: Math.min(maxHeight - 50, contentHeight)
 
-    implicitWidth: 520
+    implicitWidth: frame.width
     implicitHeight: switcherHeight + formHeight
 
     function appeared() {
         viewState.refreshLaunchAtLogin();
-        viewState.refreshMaxHeight();
+        frame.refreshMaxHeight();
         if (engine && host)
             engine.isTrusted = host.isPostingPermitted();
+    }
+
+    RootViewFrame {
+        id: frame
+        objectName: "frame"
+        layout: RootViewFrame.Settings
+        window: root.Window.window
     }
 
     SettingsFrame {
         id: viewState
         configStore: root.configStore
-        window: root.Window.window
     }
 
     FocusInView {
@@ -57,15 +63,15 @@ Item {
         x: 20
         y: 14
         width: root.width - 40
-        options: viewState.tabs.map(t => t.value)
-        selection: viewState.tab
+        options: frame.tabs
+        selection: frame.tab
         compact: false
         equalWidths: true
         pillRole: Accessible.PageTab
-        title: option => root.tabInfo(option).title
-        symbol: option => root.tabInfo(option).symbol
-        optionHelp: option => root.tabInfo(option).help
-        onSelected: option => viewState.selectTab(option)
+        title: option => frame.tabTitle(option)
+        symbol: option => frame.tabSymbol(option)
+        optionHelp: option => frame.tabHelp(option)
+        onSelected: option => frame.selectTab(option)
     }
 
     Flickable {
@@ -92,20 +98,11 @@ Item {
             x: 20
             y: 16
             width: root.width - 40
-            sourceComponent: viewState.tab === "menuBar" ? menuBarTab
-                           : viewState.tab === "automation" ? automationTab
-                           : viewState.tab === "about" ? aboutTab
+            sourceComponent: frame.tab === "menuBar" ? menuBarTab
+                           : frame.tab === "automation" ? automationTab
+                           : frame.tab === "about" ? aboutTab
                            : generalTab
         }
-    }
-
-    function tabInfo(value) {
-        const all = viewState.tabs;
-        for (let i = 0; i < all.length; ++i) {
-            if (all[i].value === value)
-                return all[i];
-        }
-        return { title: "", symbol: "", help: "" };
     }
 
     // The first measurement is taken at once, so the window opens at its final size.
@@ -122,7 +119,7 @@ Item {
     }
 
     function trackContentHeight() {
-        const accepted = viewState.acceptedHeight(contentHeight, form.contentHeight);
+        const accepted = frame.acceptedHeight(contentHeight, form.contentHeight);
         if (accepted > 0)
             contentHeight = accepted;
     }

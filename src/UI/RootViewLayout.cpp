@@ -1,0 +1,118 @@
+#include "UI/RootViewLayout.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace morvane {
+
+const RootViewLayout &RootViewLayout::popover()
+{
+    static const RootViewLayout layout{
+        "PopoverTab",
+        QStringLiteral("popover.tab"),
+        {
+            //: Reiter
+            {QStringLiteral("motion"), {QT_TRANSLATE_NOOP("PopoverTab", "Bewegung")},
+             QT_TRANSLATE_NOOP("PopoverTab", "Bewegung: Stil, Tempo, Radius und zusätzliche Aktionen"),
+             QStringLiteral("wind")},
+            //: Reiter
+            {QStringLiteral("schedule"), {QT_TRANSLATE_NOOP("PopoverTab", "Zeitplan")},
+             QT_TRANSLATE_NOOP("PopoverTab", "Zeitplan: automatisch ein- und ausschalten, Auto-Stopp"),
+             QStringLiteral("calendar")},
+            //: Reiter
+            {QStringLiteral("rules"), {QT_TRANSLATE_NOOP("PopoverTab", "Regeln")},
+             QT_TRANSLATE_NOOP("PopoverTab", "Regeln: nur bei bestimmten Apps, Energie und Bildschirmsperre"),
+             QStringLiteral("checklist")},
+            //: Reiter: Statistik
+            {QStringLiteral("stats"), {QT_TRANSLATE_NOOP("PopoverTab", "Verlauf")},
+             QT_TRANSLATE_NOOP("PopoverTab", "Verlauf: Wachzeit, Bewegungen und Serie"),
+             QStringLiteral("chart.bar.fill")},
+        },
+        368,
+        640,
+        QSize(368, 640),
+        776,
+        24,
+        320,
+        0,
+    };
+    return layout;
+}
+
+const RootViewLayout &RootViewLayout::settings()
+{
+    static const RootViewLayout layout{
+        "SettingsTab",
+        QStringLiteral("settings.tab"),
+        {
+            {QStringLiteral("general"),
+             QT_TRANSLATE_NOOP3("SettingsTab", "Allgemein", "Einstellungs-Reiter"),
+             QT_TRANSLATE_NOOP("SettingsTab", "Start, Feierabend, Tastenkürzel und Berechtigungen"),
+             QStringLiteral("gearshape")},
+            {QStringLiteral("menuBar"),
+             QT_TRANSLATE_NOOP3("SettingsTab", "Menüleiste", "Einstellungs-Reiter"),
+             QT_TRANSLATE_NOOP("SettingsTab", "Symbol, Restzeit und Animation in der Menüleiste"),
+             QStringLiteral("menubar.rectangle")},
+            {QStringLiteral("automation"),
+             QT_TRANSLATE_NOOP3("SettingsTab", "Automatisierung", "Einstellungs-Reiter"),
+             QT_TRANSLATE_NOOP("SettingsTab", "D-Bus, Desktop-Aktionen und URL-Befehle"),
+             QStringLiteral("bolt.horizontal")},
+            {QStringLiteral("about"),
+             QT_TRANSLATE_NOOP3("SettingsTab", "Über", "Einstellungs-Reiter"),
+             QT_TRANSLATE_NOOP("SettingsTab", "Sprache, Updates, Version und Website"),
+             QStringLiteral("info.circle")},
+        },
+        520,
+        520,
+        // The form's first height and the tab switcher above it.
+        QSize(520, 578),
+        720,
+        80,
+        360,
+        // The form's margin below its content.
+        20,
+    };
+    return layout;
+}
+
+std::optional<qsizetype> RootViewLayout::indexOf(const QString &raw) const
+{
+    for (qsizetype i = 0; i < tabs.size(); ++i) {
+        if (tabs[i].value == raw)
+            return i;
+    }
+    return std::nullopt;
+}
+
+QString RootViewLayout::title(qsizetype index) const
+{
+    const RootViewTab &tab = tabs.at(index);
+    return QCoreApplication::translate(textContext, tab.title.source, tab.title.disambiguation);
+}
+
+QString RootViewLayout::help(qsizetype index) const
+{
+    return QCoreApplication::translate(textContext, tabs.at(index).help);
+}
+
+qreal RootViewLayout::maxHeight(std::optional<qreal> visibleHeight) const
+{
+    if (!visibleHeight)
+        return heightWithoutScreen;
+    return std::max(*visibleHeight - screenMargin, minimumHeight);
+}
+
+std::optional<qreal> RootViewLayout::acceptedHeight(qreal current, qreal measured) const
+{
+    const qreal rounded = std::ceil(measured);
+    if (rounded <= 0)
+        return std::nullopt;
+    const qreal candidate = rounded + contentMargin;
+    if (std::abs(candidate - current) < 1)
+        return std::nullopt;
+    return candidate;
+}
+
+} // namespace morvane
