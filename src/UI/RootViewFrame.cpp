@@ -10,7 +10,7 @@ RootViewFrame::RootViewFrame(QObject *parent)
 }
 
 RootViewFrame::RootViewFrame(Layout layout, QObject *parent)
-    : QObject(parent)
+    : ViewModel(parent)
     , m_layout(layout)
     , m_tab(storedTab())
     , m_maxHeight(currentMaxHeight())
