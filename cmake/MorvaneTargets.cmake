@@ -11,6 +11,9 @@ function(morvane_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test morvane_warnings morvane_test_support ${ARG_LIBS})
+    # A test that links the views keeps them loaded even if it only opens them through the
+    # program's loader, which then finds them in the process.
+    target_link_options(${name} PRIVATE "LINKER:--no-as-needed")
     add_test(NAME ${name} COMMAND ${name})
     set(home "${CMAKE_BINARY_DIR}/test-homes/${name}")
     if(NOT ARG_TIMEOUT)

@@ -1,6 +1,6 @@
 #include "App/ActionMenuItem.h"
 
-#include "UI/Symbols.h"
+#include "Core/Symbols.h"
 
 #include <QGuiApplication>
 #include <QPalette>

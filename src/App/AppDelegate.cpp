@@ -4,6 +4,7 @@
 #include "App/SingleInstance.h"
 #include "App/StatusBarController.h"
 #include "App/ViewHost.h"
+#include "App/ViewModuleLoader.h"
 #include "Core/Clock.h"
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
@@ -21,9 +22,7 @@
 #include "System/QuitRequest.h"
 #include "System/Updater.h"
 #include "System/URLCommand.h"
-#include "UI/RulesTabModel.h"
-#include "UI/ThemeAppearance.h"
-#include "UI/ZonePicker.h"
+#include "App/ThemeAppearance.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -84,19 +83,20 @@ AppDelegate::AppDelegate(QStringList arguments, QObject *parent)
                                          Updater::defaultFeedUrl(), AppEnvironment::website(), delegate);
     });
     Updater::setClosePopover([] { StatusBarController::shared().closePopover(); });
-    setViewApplications(m_platform.runningApplications.get());
-    ZonePicker::shared().setDisplayLayout(m_platform.displayLayout.get());
-    ZonePicker::shared().setCompositingManager(m_platform.compositingManager.get());
-    ZonePicker::shared().setPopoverHooks([] { StatusBarController::shared().closePopover(); },
-                                         [] { StatusBarController::shared().showPopover(); });
+    m_views = std::make_unique<ViewModuleLoader>(ViewServices{
+        m_platform.runningApplications.get(),
+        m_platform.displayLayout.get(),
+        m_platform.compositingManager.get(),
+        [] { StatusBarController::shared().closePopover(); },
+        [] { StatusBarController::shared().showPopover(); },
+    });
+    ViewModuleLoader::install(m_views.get());
 }
 
 AppDelegate::~AppDelegate()
 {
     LoginItem::use(nullptr);
-    setViewApplications(nullptr);
-    ZonePicker::shared().setDisplayLayout(nullptr);
-    ZonePicker::shared().setCompositingManager(nullptr);
+    ViewModuleLoader::install(nullptr);
 }
 
 void AppDelegate::applicationDidFinishLaunching()

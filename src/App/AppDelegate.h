@@ -16,6 +16,7 @@ class AppActions;
 class ConfigStore;
 class Intents;
 class ThemeAppearance;
+class ViewModuleLoader;
 struct HotKey;
 
 // Runs the start-up sequence once the event loop runs, handles morvane:// URLs for the whole
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<AppActions> m_actions;
     std::unique_ptr<Intents> m_intents;
     std::unique_ptr<ThemeAppearance> m_appearance;
+    std::unique_ptr<ViewModuleLoader> m_views;
     QList<QMetaObject::Connection> m_cancellables;
     bool m_storesExist = false;
     bool m_terminated = false;

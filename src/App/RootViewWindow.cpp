@@ -1,13 +1,10 @@
 #include "App/RootViewWindow.h"
 
-#include "App/SceneRenderer.h"
-#include "UI/ViewEngine.h"
+#include "App/ViewModuleLoader.h"
+#include "UI/RootView.h"
 
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-
-#include <cmath>
+#include <QEvent>
+#include <QWindow>
 
 namespace morvane {
 
@@ -22,19 +19,8 @@ RootViewWindow::RootViewWindow(QString typeName, std::function<QVariantMap()> pr
 
 RootViewWindow::~RootViewWindow()
 {
-    delete m_root;
-    delete m_window;
-}
-
-QQmlEngine &RootViewWindow::engine()
-{
-    static QQmlEngine *engine = [] {
-        SceneRenderer::choose();
-        auto *e = new QQmlEngine;
-        prepareViewEngine(*e);
-        return e;
-    }();
-    return *engine;
+    if (!m_view)
+        delete m_window;
 }
 
 bool RootViewWindow::isVisible() const
@@ -42,7 +28,7 @@ bool RootViewWindow::isVisible() const
     return m_window && m_window->isVisible();
 }
 
-QQuickWindow *RootViewWindow::window()
+QWindow *RootViewWindow::window()
 {
     if (!m_window)
         create();
@@ -51,33 +37,27 @@ QQuickWindow *RootViewWindow::window()
 
 void RootViewWindow::create()
 {
-    QQmlEngine &qml = engine(); // first: it picks the renderer every window then uses
-    m_window = new QQuickWindow;
-    m_window->installEventFilter(this);
-    m_root = createRootView(qml, m_typeName, m_properties ? m_properties() : QVariantMap());
-    if (m_root) {
-        m_root->setParentItem(m_window->contentItem());
-        connect(m_root, &QQuickItem::implicitWidthChanged, this, &RootViewWindow::followSize);
-        connect(m_root, &QQuickItem::implicitHeightChanged, this, &RootViewWindow::followSize);
+    ViewModuleLoader *loader = ViewModuleLoader::installed();
+    if (ViewModule *module = loader ? loader->module() : nullptr) {
+        m_view = module->createRootView(m_typeName, m_properties ? m_properties() : QVariantMap());
+        m_window = m_view->window();
+        m_view->onImplicitSizeChanged([this] { followSize(); });
+    } else {
+        m_window = new QWindow; // the empty frame
     }
+    m_window->installEventFilter(this);
     m_window->resize(preferredSize());
-    if (m_root)
-        m_root->setSize(preferredSize());
-    connect(m_window, &QWindow::widthChanged, this, [this] {
-        if (m_root)
-            m_root->setWidth(m_window->width());
-    });
-    connect(m_window, &QWindow::heightChanged, this, [this] {
-        if (m_root)
-            m_root->setHeight(m_window->height());
-    });
+}
+
+QObject *RootViewWindow::rootObject() const
+{
+    return m_view ? m_view->rootObject() : nullptr;
 }
 
 QSize RootViewWindow::preferredSize() const
 {
-    if (!m_root || m_root->implicitWidth() <= 0 || m_root->implicitHeight() <= 0)
-        return m_fallbackSize;
-    return QSize(int(std::ceil(m_root->implicitWidth())), int(std::ceil(m_root->implicitHeight())));
+    const QSize wanted = m_view ? m_view->implicitSize() : QSize();
+    return wanted.isEmpty() ? m_fallbackSize : wanted;
 }
 
 void RootViewWindow::followSize()
@@ -101,8 +81,8 @@ bool RootViewWindow::eventFilter(QObject *watched, QEvent *event)
 
 void RootViewWindow::notifyAppeared()
 {
-    if (m_root)
-        QMetaObject::invokeMethod(m_root, "appeared");
+    if (m_view)
+        m_view->notifyAppeared();
 }
 
 } // namespace morvane

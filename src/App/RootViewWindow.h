@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
-#include <QQuickItem>
 #include <QSize>
 #include <QString>
 #include <QVariantMap>
@@ -10,15 +8,15 @@
 #include <functional>
 #include <memory>
 
-class QQmlEngine;
-
-class QQuickWindow;
+class QWindow;
 
 namespace morvane {
 
-// A window showing one root view of the interface module. The QML engine, the window and the
-// view are made when first asked for, since a Qt Quick window costs tens of megabytes; then
-// they live, with the view's state, until exit. The window follows the view's preferred size.
+class RootView;
+
+// A window showing one root view of the interface module. The module, its QML engine, the
+// window and the view are made when first asked for, since Qt Quick costs tens of megabytes;
+// then they live, with the view's state, until exit. The window follows the view's preferred size.
 class RootViewWindow final : public QObject
 {
     Q_OBJECT
@@ -31,14 +29,12 @@ public:
 
     bool isCreated() const { return m_window != nullptr; }
     bool isVisible() const;
-    QQuickWindow *window();        // makes engine, window and view on first use
-    QQuickItem *rootItem() const { return m_root; }
+    QWindow *window();        // makes module, window and view on first use
+    // The view's root object; null before window() or when the view could not be made.
+    QObject *rootObject() const;
     QSize preferredSize() const;
     // Tells the view it is on screen again.
     void notifyAppeared();
-
-    // The one QML engine of the process, made on first use.
-    static QQmlEngine &engine();
 
 signals:
     void preferredSizeChanged();
@@ -53,8 +49,8 @@ private:
     QString m_typeName;
     std::function<QVariantMap()> m_properties;
     QSize m_fallbackSize;
-    QQuickWindow *m_window = nullptr;
-    QPointer<QQuickItem> m_root;
+    std::unique_ptr<RootView> m_view;
+    QWindow *m_window = nullptr;
 };
 
 } // namespace morvane

@@ -10,7 +10,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QQuickWindow>
+#include <QWindow>
 #include <QScreen>
 
 namespace morvane {
@@ -22,7 +22,7 @@ RootViewWindow *g_window = nullptr;
 void follow(RootViewWindow &host)
 {
     // Not resizable: the view decides the size.
-    QQuickWindow *window = host.window();
+    QWindow *window = host.window();
     window->setMinimumSize(host.preferredSize());
     window->setMaximumSize(host.preferredSize());
 }
@@ -51,7 +51,7 @@ void SettingsWindow::show()
                 };
             },
             RootViewLayout::settings().fallbackSize);
-        QQuickWindow *window = g_window->window();
+        QWindow *window = g_window->window();
         window->setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                          | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
         //: Titel des Einstellungsfensters
@@ -65,7 +65,7 @@ void SettingsWindow::show()
             window->setPosition(frame.topLeft());
         }
     }
-    QQuickWindow *window = g_window->window();
+    QWindow *window = g_window->window();
     window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
     window->show();
     window->raise();

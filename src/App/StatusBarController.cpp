@@ -11,8 +11,8 @@
 #include "Model/StatsStore.h"
 #include "Platform/StatusItem.h"
 #include "System/Updater.h"
+#include "Core/Symbols.h"
 #include "UI/RootViewLayout.h"
-#include "UI/Symbols.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -23,7 +23,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QQuickWindow>
+#include <QWindow>
 #include <QScreen>
 #include <QTimer>
 
@@ -109,7 +109,7 @@ void StatusBarController::install(std::unique_ptr<StatusItem> item)
     connect(m_item.get(), &StatusItem::menuRequested, this, &StatusBarController::menuRequested);
     connect(m_item.get(), &StatusItem::menuAboutToShow, this, [this] {
         m_exportedMenuKey.clear(); // built for this opening, whatever changed
-        exportMenu();
+        exportMenu(true);
     });
     // The panel's colour may only now be known, or have changed.
     connect(m_item.get(), &StatusItem::inPanelChanged, this, [this] {
@@ -137,7 +137,7 @@ void StatusBarController::showPopover()
 {
     if (!m_item || isPopoverShown())
         return;
-    QQuickWindow *window = m_popover.window();
+    QWindow *window = m_popover.window();
     if (!m_watchingPopover) {
         m_watchingPopover = true;
         connect(window, &QWindow::activeChanged, this, &StatusBarController::popoverActiveChanged);
@@ -175,7 +175,7 @@ void StatusBarController::closePopover()
 {
     if (!isPopoverShown())
         return;
-    QQuickWindow *window = m_popover.window();
+    QWindow *window = m_popover.window();
     if (m_grabbingPointer) {
         m_grabbingPointer = false;
         window->setMouseGrabEnabled(false);
@@ -187,14 +187,14 @@ void StatusBarController::grabPointer()
 {
     // The empty desktop takes no focus, so a click there would not close the popover: while it
     // is shown, every click comes here first.
-    QQuickWindow *window = m_popover.window();
+    QWindow *window = m_popover.window();
     if (m_popoverIsPanel && !m_grabbingPointer && window->isExposed())
         m_grabbingPointer = window->setMouseGrabEnabled(true);
 }
 
 bool StatusBarController::popoverEvent(QEvent *event)
 {
-    QQuickWindow *window = m_popover.window();
+    QWindow *window = m_popover.window();
     switch (event->type()) {
     case QEvent::Expose:
     case QEvent::FocusIn:
@@ -239,7 +239,7 @@ void StatusBarController::togglePopover()
 
 void StatusBarController::placePopover()
 {
-    QQuickWindow *window = m_popover.window();
+    QWindow *window = m_popover.window();
     // The icon where the panel says; else where it was clicked; else the panel's corner.
     std::optional<QRect> anchor = m_item ? m_item->geometry() : std::nullopt;
     if (!anchor)
@@ -257,7 +257,7 @@ void StatusBarController::placePopover()
 
 void StatusBarController::popoverActiveChanged()
 {
-    QQuickWindow *window = m_popover.window();
+    QWindow *window = m_popover.window();
     if (m_popoverIsPanel && !window->isActive() && window->isVisible()) {
         closePopover();
         m_closedByFocusLoss.start();
@@ -312,10 +312,12 @@ QString StatusBarController::menuStateKey() const
         .join(u'|');
 }
 
-void StatusBarController::exportMenu()
+void StatusBarController::exportMenu(bool asked)
 {
     // Panels that draw the menu themselves read it ahead of time: keep it current, but build
-    // it only when what it shows has changed.
+    // it only when what it shows has changed. Others ask when they show it.
+    if (!asked && !m_item->readsMenuAhead())
+        return;
     const QString key = menuStateKey();
     if (key == m_exportedMenuKey)
         return;

@@ -97,7 +97,8 @@ private:
     void grabPointer();
     // Closing the popover on a click outside it or on Escape; true when the event is used up.
     bool popoverEvent(QEvent *event);
-    void exportMenu();
+    // `asked`: the panel is about to show the menu, whether or not it reads it ahead.
+    void exportMenu(bool asked = false);
     QString menuStateKey() const;
 
     ConfigStore &m_store;

@@ -34,6 +34,9 @@ public:
     virtual void setLabel(const QString &label) = 0;
     // The menu a panel shows on its own; the item owns it. A new one replaces the old.
     virtual void setMenu(std::unique_ptr<QMenu> menu) = 0;
+    // Whether a panel reads that menu ahead of time; otherwise the menu is only wanted when
+    // menuRequested() or menuAboutToShow() asks for it.
+    virtual bool readsMenuAhead() const = 0;
 
     // Whether some panel currently shows the item.
     virtual bool isInPanel() const = 0;

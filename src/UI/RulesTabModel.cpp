@@ -3,7 +3,7 @@
 #include "Core/Fmt.h"
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
-#include "UI/Symbols.h"
+#include "Core/Symbols.h"
 
 #include <QApplication>
 #include <QCollator>

@@ -1,7 +1,7 @@
 #include "UI/ViewEngine.h"
 
 #include "Core/Clock.h"
-#include "UI/Symbols.h"
+#include "Core/Symbols.h"
 
 #include <QLoggingCategory>
 #include <QQmlComponent>
@@ -10,6 +10,9 @@
 #include <QQuickItem>
 
 Q_LOGGING_CATEGORY(lcViews, "app.morvane.Morvane.views")
+
+// Generated with the "Morvane.UI" module: registers its C++ types.
+void qml_register_types_Morvane_UI();
 
 namespace morvane {
 
@@ -58,6 +61,11 @@ void setViewClock(Clock *clock)
 
 void prepareViewEngine(QQmlEngine &engine)
 {
+    static const bool registered = [] {
+        qml_register_types_Morvane_UI();
+        return true;
+    }();
+    Q_UNUSED(registered);
     if (!engine.imageProvider(QStringLiteral("symbol")))
         engine.addImageProvider(QStringLiteral("symbol"), new SymbolImageProvider);
     // Qt 6.4 places module files under qrc:/<URI path> without adding that root to the imports.

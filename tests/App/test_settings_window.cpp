@@ -38,8 +38,8 @@ void TestSettingsWindow::oneWindowCentredOnceAndKept()
     QVERIFY(!StatusBarController::shared().isPopoverShown());
     RootViewWindow *host = SettingsWindow::window();
     QVERIFY(host);
-    QVERIFY(host->rootItem());
-    QQuickWindow *window = host->window();
+    QVERIFY(host->rootObject());
+    QWindow *window = host->window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->title(), QStringLiteral("Morvane – Einstellungen"));
     QCOMPARE(window->minimumSize(), host->preferredSize());

@@ -71,6 +71,8 @@ private slots:
     void workdayEndReadAgainWhenChosen();
     void outsideTextMakesNoMnemonic();
     void menuIsBuiltFreshEachOpening();
+    void exportedMenuWaitsForPanelsThatDoNotReadAhead_data();
+    void exportedMenuWaitsForPanelsThatDoNotReadAhead();
 
     void popoverIsMadeOnFirstShowAndToggles();
     void rightOrControlClickClosesPopoverAndOpensMenu_data();
@@ -483,6 +485,29 @@ void TestStatusBar::menuIsBuiltFreshEachOpening()
     m_bar->openMenu()->hide();
 }
 
+void TestStatusBar::exportedMenuWaitsForPanelsThatDoNotReadAhead_data()
+{
+    QTest::addColumn<bool>("readsAhead");
+    QTest::newRow("reads ahead") << true;
+    QTest::newRow("asks when it shows it") << false;
+}
+
+void TestStatusBar::exportedMenuWaitsForPanelsThatDoNotReadAhead()
+{
+    QFETCH(bool, readsAhead);
+    auto item = std::make_unique<FakeStatusItem>();
+    m_item = item.get();
+    m_item->menuReadAhead = readsAhead;
+    m_bar->install(std::move(item));
+    m_rig->engine->start(std::optional<double>());
+    settle();
+    QCOMPARE(m_item->menu != nullptr, readsAhead);
+
+    emit m_item->menuAboutToShow();
+    QVERIFY(m_item->menu);
+    QCOMPARE(m_item->menu->actions().first()->text(), QStringLiteral("Morvane ist aktiv"));
+}
+
 void TestStatusBar::popoverIsMadeOnFirstShowAndToggles()
 {
     install();
@@ -490,9 +515,9 @@ void TestStatusBar::popoverIsMadeOnFirstShowAndToggles()
     m_bar->togglePopover();
     QVERIFY(m_bar->popover().isCreated());
     QVERIFY(m_bar->isPopoverShown());
-    QQuickWindow *window = m_bar->popover().window();
+    QWindow *window = m_bar->popover().window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(m_bar->popover().rootItem()); // the view itself, not the empty frame
+    QVERIFY(m_bar->popover().rootObject()); // the view itself, not the empty frame
     QCOMPARE(window->size(), m_bar->popover().preferredSize());
 
     m_bar->showPopover(); // already shown: nothing

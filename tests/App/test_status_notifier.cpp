@@ -309,7 +309,7 @@ void TestStatusNotifier::activateAnchorsThePopoverThere()
     call(QStringLiteral("/StatusNotifierItem"), kItemInterface, QStringLiteral("Activate"),
          {clickedAt.x(), clickedAt.y()});
     QTRY_VERIFY(m_bar->isPopoverShown());
-    QQuickWindow *window = m_bar->popover().window();
+    QWindow *window = m_bar->popover().window();
     // Marked as the panel's popup on the X display, also when a host draws the item.
     QCOMPARE(m_fallback->preparedPopups, QList<QWindow *>{window});
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -321,7 +321,7 @@ void TestStatusNotifier::activateAnchorsThePopoverThere()
     QTRY_VERIFY2(hangsFromTheClick(), qPrintable(QDebug::toString(window->geometry())));
 
     // A tab of another height resizes the popover in place.
-    auto *frame = m_bar->popover().rootItem()->findChild<RootViewFrame *>();
+    auto *frame = m_bar->popover().rootObject()->findChild<RootViewFrame *>();
     QVERIFY(frame);
     const int before = window->height();
     frame->selectTab(frame->tab() == QLatin1String("stats") ? QStringLiteral("motion")

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QtTest>
@@ -177,7 +178,7 @@ void TestTrayHost::clicksOpenAndCloseThePopover()
 
     click(icon.center(), 1);
     QTRY_VERIFY(m_bar->isPopoverShown());
-    QQuickWindow *popover = m_bar->popover().window();
+    QWindow *popover = m_bar->popover().window();
     QVERIFY(QTest::qWaitForWindowExposed(popover));
     // Hung under the icon, inside the screen.
     QVERIFY(popover->geometry().top() > icon.bottom());
@@ -210,7 +211,7 @@ void TestTrayHost::focusLossClosesThePopover()
     startTray();
     m_bar->install(std::make_unique<XEmbedStatusItem>());
     m_bar->showPopover();
-    QQuickWindow *popover = m_bar->popover().window();
+    QWindow *popover = m_bar->popover().window();
     QVERIFY(QTest::qWaitForWindowActive(popover));
 
     QWindow other;
@@ -240,7 +241,7 @@ void TestTrayHost::clickOutsideClosesThePopover()
     ForeignWindow other(otherWindow);
     dockIcon();
     m_bar->showPopover();
-    QQuickWindow *popover = m_bar->popover().window();
+    QWindow *popover = m_bar->popover().window();
     QVERIFY(QTest::qWaitForWindowExposed(popover));
     QVERIFY(!popover->geometry().contains(clickAt));
     // A click inside leaves it open.
@@ -279,7 +280,7 @@ void TestTrayHost::hoverEndsWhenThePopoverCloses()
 {
     dockIcon();
     m_bar->showPopover();
-    QQuickWindow *popover = m_bar->popover().window();
+    auto *popover = qobject_cast<QQuickWindow *>(m_bar->popover().window());
     QVERIFY(QTest::qWaitForWindowExposed(popover));
     QQuickItem *control = nullptr;
     QList<QQuickItem *> pending{popover->contentItem()};
@@ -322,7 +323,7 @@ void TestTrayHost::popoverIsAPanelPopup()
     dockIcon();
     for (int opening = 0; opening < 2; ++opening) { // the hints survive a hide
         m_bar->showPopover();
-        QQuickWindow *popover = m_bar->popover().window();
+        QWindow *popover = m_bar->popover().window();
         QVERIFY(QTest::qWaitForWindowExposed(popover));
         xcb_connection_t *c = xcb_connect(nullptr, nullptr);
         const auto id = xcb_window_t(popover->winId());
@@ -346,7 +347,7 @@ void TestTrayHost::withoutTrayThePopoverIsAWindow()
     m_bar->install(std::make_unique<XEmbedStatusItem>());
     m_bar->showPopover();
     QVERIFY(m_bar->isPopoverShown());
-    QQuickWindow *window = m_bar->popover().window();
+    QWindow *window = m_bar->popover().window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(!(window->flags() & Qt::FramelessWindowHint));
     // An ordinary window does not vanish when it loses the focus.

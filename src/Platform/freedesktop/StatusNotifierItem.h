@@ -132,6 +132,7 @@ public:
     void setLabel(const QString &label) override;
     void setMenu(std::unique_ptr<QMenu> menu) override;
     bool isInPanel() const override;
+    bool readsMenuAhead() const override { return m_hostShowsItem; }
     std::optional<QRect> geometry() const override;
     std::optional<QColor> panelColor() const override;
     // The popup is a window of the fallback's display either way.

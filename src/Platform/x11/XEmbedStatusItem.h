@@ -26,6 +26,7 @@ public:
     void setLabel(const QString &) override {}
     void setMenu(std::unique_ptr<QMenu> menu) override;
     bool isInPanel() const override;
+    bool readsMenuAhead() const override { return false; }
     std::optional<QRect> geometry() const override;
     std::optional<QColor> panelColor() const override;
     void preparePopup(QWindow &window) override;

@@ -26,12 +26,14 @@ public:
     void setLabel(const QString &text) override { label = text; }
     void setMenu(std::unique_ptr<QMenu> exported) override { menu = std::move(exported); }
     bool isInPanel() const override { return shown && inPanel; }
+    bool readsMenuAhead() const override { return menuReadAhead; }
     std::optional<QRect> geometry() const override { return iconGeometry; }
     std::optional<QColor> panelColor() const override { return panel; }
     void preparePopup(QWindow &window) override { preparedPopups.append(&window); }
 
     bool shown = false;
     bool inPanel = true;
+    bool menuReadAhead = true;
     std::optional<QRect> iconGeometry;
     std::optional<QColor> panel;
     QList<QWindow *> preparedPopups;

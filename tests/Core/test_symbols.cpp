@@ -1,4 +1,4 @@
-#include "UI/Symbols.h"
+#include "Core/Symbols.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "Platform/freedesktop/PortalColorScheme.h"
 #include "UI/Theme.h"
-#include "UI/ThemeAppearance.h"
+#include "App/ThemeAppearance.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>

@@ -1,4 +1,4 @@
-#include "App/SceneRenderer.h"
+#include "UI/SceneRenderer.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "UI/ThemeAppearance.h"
+#include "App/ThemeAppearance.h"
 
 #include "Platform/ColorSchemePreference.h"
 
