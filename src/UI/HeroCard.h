@@ -65,7 +65,7 @@ public:
 // statistics, re-read on each of their announcements while `running` (on screen), and once on
 // becoming `running` after announcements it skipped; title and detail also once a second while
 // `running` (the countdowns). The chip and quick-start rows change in place.
-class HeroCardModel : public ViewModel
+class HeroCardModel : public morvane::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

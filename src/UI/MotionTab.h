@@ -35,7 +35,7 @@ public:
 
 // The motion tab's state for QML: the fields it edits, what follows from them, and one write
 // per control (a copy of the settings with one field changed, assigned as a whole).
-class MotionTabModel : public ViewModel
+class MotionTabModel : public morvane::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

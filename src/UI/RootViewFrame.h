@@ -14,7 +14,7 @@ namespace morvane {
 // The view state of one root view, configured by its layout: the selected tab (read from the
 // settings, written only when the user picks one), the tabs, the sizes and the height limit of
 // the current screen.
-class RootViewFrame : public ViewModel
+class RootViewFrame : public morvane::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

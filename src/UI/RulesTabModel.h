@@ -52,7 +52,7 @@ public:
 
 // The rules tab's state for QML: each field of the settings it shows, and a setter per field
 // that writes that one field of a copy and assigns the whole value.
-class RulesTabModel : public ViewModel, public QQmlParserStatus
+class RulesTabModel : public morvane::ViewModel, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)

@@ -31,7 +31,7 @@ public:
 
 // The schedule tab's state for QML: each field of the settings it shows, and a setter per field
 // that writes that one field of a copy and assigns the whole value.
-class ScheduleTabModel : public ViewModel
+class ScheduleTabModel : public morvane::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

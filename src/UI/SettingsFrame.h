@@ -28,7 +28,7 @@ QString lastCheckText(const std::optional<QDateTime> &lastCheck, const QLocale &
 
 // The actions of the settings window's tabs that reach beyond the settings value: launch at
 // login, the language choice, the clipboard and links.
-class SettingsFrame : public ViewModel
+class SettingsFrame : public morvane::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

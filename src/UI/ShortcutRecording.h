@@ -36,7 +36,7 @@ RecorderOutcome judgeRecorderKey(int qtKey, Qt::KeyboardModifiers modifiers,
 // The shortcut recorder's state: while it listens, the global hot key is released and every
 // key press sent to this program's windows is taken by the recorder; when it stops, the hot key
 // is registered again from the settings.
-class ShortcutRecording : public ViewModel
+class ShortcutRecording : public morvane::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -37,7 +37,7 @@ struct WeekChartLayout
 };
 
 // The statistics tab's state for QML, re-read whenever the store announces its days.
-class StatsTabModel : public ViewModel
+class StatsTabModel : public morvane::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -13,7 +13,8 @@ namespace morvane {
 
 // The base of every view model: the settings store, the engine and the statistics it reads,
 // each optional and typed, and changed() whenever one of them is replaced or announces news.
-// Settings are written one field at a time into a copy that is assigned whole.
+// Settings are written one field at a time into a copy that is assigned whole. Subclasses name
+// it as morvane::ViewModel: Qt 6.4's type registrar finds a base class only by its full name.
 class ViewModel : public QObject
 {
     Q_OBJECT
