@@ -72,7 +72,8 @@ int main(int argc, char **argv)
     TimedSink sink(xSink);
     NoActivity activity;
     MersenneRandom random(1);
-    InputSynthesizer synth(sink, layout, activity, random, SystemClock::shared());
+    SystemClock clock;
+    InputSynthesizer synth(sink, layout, activity, random, clock);
 
     QList<double> gaps;
     double cpu = 0;

@@ -91,7 +91,8 @@ int main(int argc, char **argv)
         std::make_unique<test::SkippedTime::SkippedIdleClock>(time, std::move(platform.idleClock));
     ConfigStore store(defaults);
     StatsStore stats(clock, defaults);
-    JiggleEngine engine(store, stats, platform, clock, MersenneRandom::shared());
+    MersenneRandom random;
+    JiggleEngine engine(store, stats, platform, clock, random);
 
     TimerEventCounter timers;
     app.installEventFilter(&timers);

@@ -1,5 +1,5 @@
 // The update feed as the network delivers it.
-#include "Platform/freedesktop/UpdateFeed.h"
+#include "System/UpdateFeed.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,28 +1,17 @@
 #include "App/AppDelegate.h"
 
-#include "App/SettingsWindow.h"
+#include "App/Application.h"
+#include "App/Program.h"
 #include "App/SingleInstance.h"
-#include "App/StatusBarController.h"
-#include "App/ViewHost.h"
-#include "App/ViewModuleLoader.h"
-#include "Core/Clock.h"
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
-#include "Model/StatsStore.h"
 #include "Model/UserDefaults.h"
-#include "Platform/freedesktop/FeedUpdater.h"
-#include "Platform/linux/LinuxPlatform.h"
-#include "System/AppActions.h"
-#include "System/AppEnvironment.h"
 #include "System/AppLanguage.h"
 #include "System/HotKeyCenter.h"
 #include "System/InstallLocation.h"
 #include "System/Intents.h"
-#include "System/LoginItem.h"
 #include "System/QuitRequest.h"
-#include "System/Updater.h"
 #include "System/URLCommand.h"
-#include "App/ThemeAppearance.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -43,24 +32,6 @@ const QString AppDelegate::didPromptAccessibilityKey = QStringLiteral("didPrompt
 
 namespace {
 
-// The running program as the URL commands and the D-Bus actions see it.
-class ShellActions final : public AppActions
-{
-public:
-    void start(std::optional<qint64> seconds) override
-    {
-        JiggleEngine::shared().start(seconds ? std::optional<double>(double(*seconds)) : std::nullopt);
-    }
-    void startUntil(const QDateTime &until) override { JiggleEngine::shared().start(until); }
-    void stop() override { JiggleEngine::shared().stop(); }
-    void toggle() override { JiggleEngine::shared().toggle(); }
-    bool isEnabled() const override { return JiggleEngine::shared().isEnabled(); }
-    void focusChanged(bool active) override { JiggleEngine::shared().focusChanged(active); }
-    void showPopover() override { StatusBarController::shared().showPopover(); }
-    void togglePopover() override { StatusBarController::shared().togglePopover(); }
-    void showSettings() override { SettingsWindow::show(); }
-};
-
 void quitApplication()
 {
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
@@ -68,41 +39,20 @@ void quitApplication()
 
 } // namespace
 
-AppDelegate::AppDelegate(QStringList arguments, QObject *parent)
+AppDelegate::AppDelegate(QStringList arguments, Application &application, QObject *parent)
     : QObject(parent)
     , m_arguments(std::move(arguments))
-    , m_platform(createLinuxPlatform())
+    , m_application(application)
 {
-    LoginItem::use(m_platform.autostart.get());
-    if (m_platform.colorScheme)
-        m_appearance = std::make_unique<ThemeAppearance>(*m_platform.colorScheme);
-    ViewHost::shared().setPostingPermission(m_platform.postingPermission.get());
-    HotKeyCenter::shared().setGrabber(m_platform.hotKeyGrabber.get());
-    Updater::useFramework([](UpdateUserDriverDelegate &delegate) {
-        return createFeedUpdateFramework(UserDefaults::standard(), Updater::installedVersion(),
-                                         Updater::defaultFeedUrl(), AppEnvironment::website(), delegate);
-    });
-    Updater::setClosePopover([] { StatusBarController::shared().closePopover(); });
-    m_views = std::make_unique<ViewModuleLoader>(ViewServices{
-        m_platform.runningApplications.get(),
-        m_platform.displayLayout.get(),
-        m_platform.compositingManager.get(),
-        [] { StatusBarController::shared().closePopover(); },
-        [] { StatusBarController::shared().showPopover(); },
-    });
-    ViewModuleLoader::install(m_views.get());
 }
 
-AppDelegate::~AppDelegate()
-{
-    LoginItem::use(nullptr);
-    ViewModuleLoader::install(nullptr);
-}
+AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::applicationDidFinishLaunching()
 {
+    PlatformServices &platform = m_application.platform();
     // 1-2: after a language relaunch the old instance goes first; then the language is fixed.
-    AppLanguage::waitForPreviousInstance(m_arguments, *m_platform.processes);
+    AppLanguage::waitForPreviousInstance(m_arguments, *platform.processes);
     if (QuitRequest::isPending())
         return;
     AppLanguage::recordSelectionAtLaunch();
@@ -111,7 +61,7 @@ void AppDelegate::applicationDidFinishLaunching()
     // 3: a newcomer yields to the instance launched first. It hands over its URLs, or asks
     // that instance to show itself when it carries none.
     const QStringList urls = launchURLs(m_arguments);
-    if (!SingleInstance::claim(*m_platform.processes, *m_platform.notificationBus, urls.isEmpty())) {
+    if (!SingleInstance::claim(*platform.processes, *platform.notificationBus, urls.isEmpty())) {
         if (!urls.isEmpty() && !forwardToRunningInstance(urls) && !QuitRequest::isPending()) {
             // The caller (a script, the desktop) must learn that its command was not run.
             std::fprintf(stderr, "morvane: the running instance did not take the URLs over the session bus; "
@@ -127,11 +77,7 @@ void AppDelegate::applicationDidFinishLaunching()
     // 4: later newcomers open this instance's popover; a show request before the status item
     // exists has nothing to open.
     SingleInstance::listen(
-        *m_platform.notificationBus,
-        [this] {
-            if (m_storesExist)
-                StatusBarController::shared().showPopover();
-        },
+        *platform.notificationBus, [this] { m_application.showPopover(); },
         quitApplication);
 
     // 5
@@ -139,35 +85,33 @@ void AppDelegate::applicationDidFinishLaunching()
         return;
 
     // 6
-    ConfigStore &store = ConfigStore::shared();
-    JiggleEngine &engine = JiggleEngine::createShared(m_platform);
-    m_storesExist = true;
-    m_actions = std::make_unique<ShellActions>();
+    Program &program = m_application.buildProgram();
+    JiggleEngine &engine = program.engine;
 
     // 7-8
-    StatusBarController::shared().install(std::move(m_platform.statusItem));
-    Updater::shared().start();
+    program.statusBar.install(std::move(platform.statusItem));
+    program.updater.start();
 
     // 9-10
-    HotKeyCenter::shared().onPress = [&engine] { engine.toggle(); };
-    m_cancellables.append(followHotKey(store, this, [](bool enabled, const HotKey &hotKey) {
-        HotKeyCenter::shared().apply(enabled, hotKey);
+    HotKeyCenter &hotKeys = program.hotKeys;
+    hotKeys.onPress = [&engine] { engine.toggle(); };
+    m_cancellables.append(followHotKey(program.store, this, [&hotKeys](bool enabled, const HotKey &hotKey) {
+        hotKeys.apply(enabled, hotKey);
     }));
 
     // 11: the URL handler and the D-Bus actions.
-    m_intents = std::make_unique<Intents>(*m_actions, SystemClock::shared());
-    m_intents->registerOn(QDBusConnection::sessionBus());
+    program.intents.registerOn(QDBusConnection::sessionBus());
 
     // 12
     engine.launch();
 
     // 13
     if (AppLanguage::wasRelaunched(m_arguments))
-        SettingsWindow::show();
+        m_application.showSettings();
 
     // 14: ask for the permission to post input once per user, ever.
     UserDefaults &defaults = UserDefaults::standard();
-    PostingPermission *permission = m_platform.postingPermission.get();
+    PostingPermission *permission = platform.postingPermission.get();
     if (permission && !permission->isGranted() && !defaults.value(didPromptAccessibilityKey, false).toBool()) {
         defaults.setValue(didPromptAccessibilityKey, true);
         defaults.sync();
@@ -186,19 +130,21 @@ void AppDelegate::applicationWillTerminate()
     m_terminated = true;
     // An instance that stopped before the stores existed leaves the statistics to the
     // running one: writing back a history loaded moments ago could undo its latest save.
-    if (!m_storesExist)
+    Program *program = m_application.program();
+    if (!program)
         return;
     // The moves holding a button or key down never resume once the event loop has ended.
-    JiggleEngine::shared().releaseHeldInput();
-    StatsStore::shared().flush();
+    program->engine.releaseHeldInput();
+    program->stats.flush();
 }
 
 void AppDelegate::handleURL(const QString &text)
 {
-    if (!m_actions)
+    Program *program = m_application.program();
+    if (!program)
         return;
     if (const std::optional<URLCommand> command = URLCommand::fromText(text))
-        command->run(*m_actions, SystemClock::shared());
+        command->run(program->actions, m_application.clock());
 }
 
 QStringList AppDelegate::launchURLs(const QStringList &arguments)

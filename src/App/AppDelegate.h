@@ -1,26 +1,20 @@
 #pragma once
 
-#include "Platform/PlatformServices.h"
-
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 
 namespace morvane {
 
-class AppActions;
+class Application;
 class ConfigStore;
-class Intents;
-class ThemeAppearance;
-class ViewModuleLoader;
 struct HotKey;
 
 // Runs the start-up sequence once the event loop runs, handles morvane:// URLs for the whole
-// run and saves the statistics when the program quits.
+// run and saves the statistics when the program quits. The root builds what it runs.
 class AppDelegate final : public QObject
 {
     Q_OBJECT
@@ -28,7 +22,7 @@ class AppDelegate final : public QObject
 public:
     static const QString didPromptAccessibilityKey; // "didPromptAccessibility"
 
-    explicit AppDelegate(QStringList arguments, QObject *parent = nullptr);
+    AppDelegate(QStringList arguments, Application &application, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -49,13 +43,8 @@ private:
     static bool forwardToRunningInstance(const QStringList &urls);
 
     QStringList m_arguments;
-    PlatformServices m_platform;
-    std::unique_ptr<AppActions> m_actions;
-    std::unique_ptr<Intents> m_intents;
-    std::unique_ptr<ThemeAppearance> m_appearance;
-    std::unique_ptr<ViewModuleLoader> m_views;
+    Application &m_application;
     QList<QMetaObject::Connection> m_cancellables;
-    bool m_storesExist = false;
     bool m_terminated = false;
 };
 

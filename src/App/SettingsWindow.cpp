@@ -1,10 +1,9 @@
 #include "App/SettingsWindow.h"
 
 #include "App/RootViewWindow.h"
-#include "App/StatusBarController.h"
-#include "App/ViewHost.h"
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
+#include "System/Shell.h"
 #include "System/Updater.h"
 #include "UI/RootViewLayout.h"
 
@@ -17,8 +16,6 @@ namespace morvane {
 
 namespace {
 
-RootViewWindow *g_window = nullptr;
-
 void follow(RootViewWindow &host)
 {
     // Not resizable: the view decides the size.
@@ -29,48 +26,57 @@ void follow(RootViewWindow &host)
 
 } // namespace
 
-RootViewWindow *SettingsWindow::window()
+SettingsWindow::SettingsWindow(Shell &shell, ConfigStore &store, JiggleEngine &engine,
+                               QObject &host, Updater &updater)
+    : m_shell(shell)
+    , m_store(store)
+    , m_engine(engine)
+    , m_host(host)
+    , m_updater(updater)
 {
-    return g_window;
+}
+
+SettingsWindow::~SettingsWindow() = default;
+
+void SettingsWindow::create()
+{
+    m_window = std::make_unique<RootViewWindow>(
+        QStringLiteral("SettingsView"),
+        [this] {
+            return QVariantMap{
+                {QStringLiteral("configStore"), QVariant::fromValue<QObject *>(&m_store)},
+                {QStringLiteral("engine"), QVariant::fromValue<QObject *>(&m_engine)},
+                {QStringLiteral("host"), QVariant::fromValue<QObject *>(&m_host)},
+                {QStringLiteral("updater"), QVariant::fromValue<QObject *>(&m_updater)},
+            };
+        },
+        RootViewLayout::settings().fallbackSize);
+    RootViewWindow *host = m_window.get();
+    QWindow *window = host->window();
+    window->setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                     | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+    //: Titel des Einstellungsfensters
+    window->setTitle(QCoreApplication::translate("SettingsWindow", "Morvane – Einstellungen"));
+    follow(*host);
+    QObject::connect(host, &RootViewWindow::preferredSizeChanged, host, [host] { follow(*host); });
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), host->preferredSize());
+        frame.moveCenter(screen->availableGeometry().center());
+        window->setPosition(frame.topLeft());
+    }
 }
 
 void SettingsWindow::show()
 {
-    StatusBarController::shared().closePopover();
-    if (!g_window) {
-        g_window = new RootViewWindow(
-            QStringLiteral("SettingsView"),
-            [] {
-                return QVariantMap{
-                    {QStringLiteral("configStore"),
-                     QVariant::fromValue<QObject *>(&ConfigStore::shared())},
-                    {QStringLiteral("engine"),
-                     QVariant::fromValue<QObject *>(&JiggleEngine::shared())},
-                    {QStringLiteral("host"), QVariant::fromValue<QObject *>(&ViewHost::shared())},
-                    {QStringLiteral("updater"), QVariant::fromValue<QObject *>(&Updater::shared())},
-                };
-            },
-            RootViewLayout::settings().fallbackSize);
-        QWindow *window = g_window->window();
-        window->setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                         | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
-        //: Titel des Einstellungsfensters
-        window->setTitle(QCoreApplication::translate("SettingsWindow", "Morvane – Einstellungen"));
-        follow(*g_window);
-        QObject::connect(g_window, &RootViewWindow::preferredSizeChanged, g_window,
-                         [] { follow(*g_window); });
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(), g_window->preferredSize());
-            frame.moveCenter(screen->availableGeometry().center());
-            window->setPosition(frame.topLeft());
-        }
-    }
-    QWindow *window = g_window->window();
+    m_shell.closePopover();
+    if (!m_window)
+        create();
+    QWindow *window = m_window->window();
     window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->requestActivate();
-    g_window->notifyAppeared();
+    m_window->notifyAppeared();
 }
 
 } // namespace morvane

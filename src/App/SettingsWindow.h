@@ -1,20 +1,41 @@
 #pragma once
 
+#include <QObject>
+
+#include <memory>
+
 namespace morvane {
 
+class ConfigStore;
+class JiggleEngine;
 class RootViewWindow;
+class Shell;
+class Updater;
 
 // The one settings window: made on the first show(), centred then, and kept when closed, so
 // it comes back where the user left it, with its view state.
 class SettingsWindow
 {
 public:
-    SettingsWindow() = delete;
+    // `host` is handed to the view as its host object.
+    SettingsWindow(Shell &shell, ConfigStore &store, JiggleEngine &engine, QObject &host,
+                   Updater &updater);
+    ~SettingsWindow();
 
     // Closes the popover, then brings the window to the front as the active window.
-    static void show();
+    void show();
     // The window's host, none before the first show().
-    static RootViewWindow *window();
+    RootViewWindow *window() const { return m_window.get(); }
+
+private:
+    void create();
+
+    Shell &m_shell;
+    ConfigStore &m_store;
+    JiggleEngine &m_engine;
+    QObject &m_host;
+    Updater &m_updater;
+    std::unique_ptr<RootViewWindow> m_window;
 };
 
 } // namespace morvane

@@ -2,14 +2,13 @@
 
 #include "App/ActionMenuItem.h"
 #include "App/PopoverPlacement.h"
-#include "App/SettingsWindow.h"
-#include "App/ViewHost.h"
 #include "Core/Clock.h"
 #include "Core/Fmt.h"
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
 #include "Model/StatsStore.h"
 #include "Platform/StatusItem.h"
+#include "System/Shell.h"
 #include "System/Updater.h"
 #include "Core/Symbols.h"
 #include "UI/RootViewLayout.h"
@@ -55,17 +54,9 @@ QColor panelTint(const StatusItem &item)
 
 } // namespace
 
-StatusBarController &StatusBarController::shared()
-{
-    static StatusBarController *controller = new StatusBarController(
-        ConfigStore::shared(), JiggleEngine::shared(), StatsStore::shared(), Updater::shared(),
-        ViewHost::shared(), SystemClock::shared());
-    return *controller;
-}
-
 StatusBarController::StatusBarController(ConfigStore &store, JiggleEngine &engine,
                                          StatsStore &stats, Updater &updater, QObject &host,
-                                         Clock &clock, QObject *parent)
+                                         Clock &clock, Shell &shell, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_engine(engine)
@@ -73,6 +64,7 @@ StatusBarController::StatusBarController(ConfigStore &store, JiggleEngine &engin
     , m_updater(updater)
     , m_host(host)
     , m_clock(clock)
+    , m_shell(shell)
     , m_popover(
           QStringLiteral("PopoverView"),
           [this] {
@@ -525,7 +517,7 @@ std::unique_ptr<QMenu> StatusBarController::buildMenu()
     menu->addSeparator();
     auto *settings = new ActionMenuItem(
         //: Schnellmenü: Einstellungsfenster öffnen
-        tr("Einstellungen …"), QStringLiteral("gearshape"), [] { SettingsWindow::show(); },
+        tr("Einstellungen …"), QStringLiteral("gearshape"), [shell = &m_shell] { shell->showSettings(); },
         menu.get());
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     menu->addAction(settings);
@@ -547,7 +539,7 @@ std::unique_ptr<QMenu> StatusBarController::buildMenu()
 
     auto *quit = new ActionMenuItem(
         //: Schnellmenü: Programm beenden
-        tr("Morvane beenden"), QString(), [] { QCoreApplication::quit(); }, menu.get());
+        tr("Morvane beenden"), QString(), [shell = &m_shell] { shell->quit(); }, menu.get());
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     menu->addAction(quit);
     return menu;

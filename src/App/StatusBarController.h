@@ -21,6 +21,7 @@ namespace morvane {
 
 class Clock;
 class ConfigStore;
+class Shell;
 class StatusItem;
 class JiggleEngine;
 class StatsStore;
@@ -36,13 +37,11 @@ class StatusBarController final : public QObject
     Q_OBJECT
 
 public:
-    // The process-wide controller on the shared stores, engine and updater; made on first use
-    // (after the engine exists) and kept until exit.
-    static StatusBarController &shared();
-
-    // `host` is handed to the popover's view as its host object.
+    // `host` is handed to the popover's view as its host object; the quick menu opens the
+    // settings and quits through `shell`.
     StatusBarController(ConfigStore &store, JiggleEngine &engine, StatsStore &stats,
-                        Updater &updater, QObject &host, Clock &clock, QObject *parent = nullptr);
+                        Updater &updater, QObject &host, Clock &clock, Shell &shell,
+                        QObject *parent = nullptr);
     ~StatusBarController() override;
 
     // Puts `item` in the panel and starts following the engine and the settings. Once.
@@ -107,6 +106,7 @@ private:
     Updater &m_updater;
     QObject &m_host;
     Clock &m_clock;
+    Shell &m_shell;
 
     std::unique_ptr<StatusItem> m_item;
     RootViewWindow m_popover;

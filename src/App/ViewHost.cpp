@@ -1,40 +1,30 @@
 #include "App/ViewHost.h"
 
-#include "App/SettingsWindow.h"
-#include "App/StatusBarController.h"
 #include "Platform/PostingPermission.h"
-
-#include <QCoreApplication>
+#include "System/Shell.h"
 
 namespace morvane {
 
-ViewHost &ViewHost::shared()
-{
-    static ViewHost host;
-    return host;
-}
-
-ViewHost::ViewHost(QObject *parent)
+ViewHost::ViewHost(Shell &shell, PostingPermission *permission, QObject *parent)
     : QObject(parent)
+    , m_shell(shell)
+    , m_permission(permission)
 {
 }
 
 void ViewHost::closePopover()
 {
-    if (m_closePopover)
-        m_closePopover();
-    else
-        StatusBarController::shared().closePopover();
+    m_shell.closePopover();
 }
 
 void ViewHost::showSettings()
 {
-    SettingsWindow::show();
+    m_shell.showSettings();
 }
 
 void ViewHost::quit()
 {
-    QCoreApplication::quit();
+    m_shell.quit();
 }
 
 bool ViewHost::isPostingPermitted() const

@@ -2,11 +2,10 @@
 
 #include <QObject>
 
-#include <functional>
-
 namespace morvane {
 
 class PostingPermission;
+class Shell;
 
 // What the root views ask of the program around them: closing the popover, the settings
 // window, quitting and the permission to post input.
@@ -15,13 +14,8 @@ class ViewHost final : public QObject
     Q_OBJECT
 
 public:
-    static ViewHost &shared();
-    explicit ViewHost(QObject *parent = nullptr);
-
-    // What closing the popover does; unset, the shared status item closes it.
-    void setClosePopover(std::function<void()> close) { m_closePopover = std::move(close); }
-    // The desktop's permission service; none reads as not permitted.
-    void setPostingPermission(PostingPermission *permission) { m_permission = permission; }
+    // No permission service reads as not permitted.
+    ViewHost(Shell &shell, PostingPermission *permission, QObject *parent = nullptr);
 
     Q_INVOKABLE void closePopover();
     Q_INVOKABLE void showSettings();
@@ -31,8 +25,8 @@ public:
     Q_INVOKABLE void requestPostingPermission();
 
 private:
-    PostingPermission *m_permission = nullptr;
-    std::function<void()> m_closePopover;
+    Shell &m_shell;
+    PostingPermission *m_permission;
 };
 
 } // namespace morvane

@@ -1,4 +1,4 @@
-#include "App/AppDelegate.h"
+#include "App/Application.h"
 #include "App/TerminationSignals.h"
 #include "Platform/linux/DisplayReachable.h"
 #include "System/QuitRequest.h"
@@ -94,8 +94,9 @@ int main(int argc, char *argv[])
 
     // Lives until the process ends: the engine and the views, which the application object
     // tears down, use the desktop services it holds.
-    auto *delegate = new AppDelegate(QApplication::arguments());
-    TerminationSignals::install([] { QCoreApplication::quit(); });
+    auto *application = new Application(QApplication::arguments());
+    AppDelegate *delegate = &application->delegate();
+    TerminationSignals::install([application] { application->quit(); });
     TerminationSignals::onDisplayLost([delegate] { delegate->applicationWillTerminate(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, delegate, &AppDelegate::applicationWillTerminate);
     QTimer::singleShot(0, delegate, &AppDelegate::applicationDidFinishLaunching);

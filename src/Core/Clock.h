@@ -24,8 +24,6 @@ class SystemClock final : public Clock
 public:
     QDateTime now() const override;
     std::chrono::milliseconds monotonic() const override;
-    // The process-wide clock for production code.
-    static Clock &shared();
 };
 
 } // namespace morvane

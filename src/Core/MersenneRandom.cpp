@@ -35,10 +35,4 @@ bool MersenneRandom::coin()
     return std::uniform_int_distribution<int>(0, 1)(m_engine) == 1;
 }
 
-RandomSource &MersenneRandom::shared()
-{
-    static MersenneRandom random;
-    return random;
-}
-
 } // namespace morvane

@@ -27,8 +27,6 @@ public:
     int integer(int low, int high) override;
     bool coin() override;
 
-    static RandomSource &shared();
-
 private:
     std::mt19937_64 m_engine;
 };

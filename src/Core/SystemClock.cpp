@@ -13,10 +13,4 @@ std::chrono::milliseconds SystemClock::monotonic() const
         std::chrono::steady_clock::now().time_since_epoch());
 }
 
-Clock &SystemClock::shared()
-{
-    static SystemClock clock;
-    return clock;
-}
-
 } // namespace morvane

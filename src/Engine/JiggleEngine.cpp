@@ -6,6 +6,7 @@
 #include "Engine/InputSynthesizer.h"
 #include "Engine/Rules.h"
 #include "Model/ConfigStore.h"
+#include "Model/SharedInstance.h"
 #include "Model/StatsStore.h"
 #include "Model/Zone.h"
 #include "Platform/PlatformServices.h"
@@ -66,8 +67,6 @@ UserActivity &userActivityOf(PlatformServices &platform)
 constexpr int onInterval = 500;   // ms
 constexpr int offInterval = 2000; // ms
 constexpr double ownInputWindow = 0.3; // s after our own last event
-
-JiggleEngine *sharedEngine = nullptr;
 
 } // namespace
 
@@ -140,29 +139,11 @@ JiggleEngine::JiggleEngine(ConfigStore &store, StatsStore &stats, PlatformServic
     observeSystem();
 }
 
-JiggleEngine::~JiggleEngine()
-{
-    if (sharedEngine == this)
-        sharedEngine = nullptr;
-}
-
-JiggleEngine &JiggleEngine::createShared(PlatformServices &platform)
-{
-    if (!sharedEngine) {
-        // Lives until exit; parented to the application so it goes before the services do.
-        ConfigStore &store = ConfigStore::shared();
-        StatsStore &stats = StatsStore::shared();
-        sharedEngine = new JiggleEngine(store, stats, platform, SystemClock::shared(),
-                                        MersenneRandom::shared(), QCoreApplication::instance());
-    }
-    return *sharedEngine;
-}
+JiggleEngine::~JiggleEngine() = default;
 
 JiggleEngine &JiggleEngine::shared()
 {
-    if (!sharedEngine)
-        qFatal("JiggleEngine::shared() used before JiggleEngine::createShared()");
-    return *sharedEngine;
+    return SharedInstance<JiggleEngine>::get();
 }
 
 // MARK: published state

@@ -99,9 +99,7 @@ public:
                  Clock &clock, RandomSource &random, QObject *parent = nullptr);
     ~JiggleEngine() override;
 
-    // The process-wide engine on ConfigStore::shared() and StatsStore::shared(); created by
-    // createShared() once at start-up, before anything asks for shared().
-    static JiggleEngine &createShared(PlatformServices &platform);
+    // The program's engine, as the composition root registered it.
     static JiggleEngine &shared();
 
     static QString title(PauseReason reason);

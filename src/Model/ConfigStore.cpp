@@ -1,5 +1,6 @@
 #include "Model/ConfigStore.h"
 
+#include "Model/SharedInstance.h"
 #include "Model/UserDefaults.h"
 
 #include <QFileInfo>
@@ -12,9 +13,7 @@ namespace morvane {
 
 ConfigStore &ConfigStore::shared()
 {
-    // Never destroyed: subscribers may still reach it while the process winds down.
-    static ConfigStore *store = new ConfigStore(UserDefaults::standard());
-    return *store;
+    return SharedInstance<ConfigStore>::get();
 }
 
 ConfigStore::ConfigStore(UserDefaults &defaults, QObject *parent)

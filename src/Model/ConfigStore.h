@@ -21,7 +21,7 @@ class ConfigStore final : public QObject
     Q_PROPERTY(morvane::Config config READ config WRITE setConfig NOTIFY configChanged)
 
 public:
-    // The process-wide store on the standard settings file; lives until exit.
+    // The program's store, as the composition root registered it.
     static ConfigStore &shared();
 
     explicit ConfigStore(UserDefaults &defaults, QObject *parent = nullptr);

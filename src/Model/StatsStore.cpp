@@ -1,6 +1,7 @@
 #include "Model/StatsStore.h"
 
 #include "Core/Clock.h"
+#include "Model/SharedInstance.h"
 #include "Model/UserDefaults.h"
 
 #include <QJsonDocument>
@@ -99,8 +100,7 @@ StatsStore::StatsStore(Clock &clock, UserDefaults &defaults, std::optional<QTime
 
 StatsStore &StatsStore::shared()
 {
-    static StatsStore store(SystemClock::shared(), UserDefaults::standard());
-    return store;
+    return SharedInstance<StatsStore>::get();
 }
 
 QTimeZone StatsStore::timeZone() const

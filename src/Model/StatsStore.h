@@ -40,7 +40,7 @@ public:
     StatsStore(Clock &clock, UserDefaults &defaults, std::optional<QTimeZone> zone = std::nullopt,
                QObject *parent = nullptr);
 
-    // The process-wide store on the user's settings, the system clock and the local zone.
+    // The program's store, as the composition root registered it.
     static StatsStore &shared();
 
     const Days &days() const { return m_days; }

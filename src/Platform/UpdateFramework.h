@@ -33,10 +33,9 @@ class UpdateUserDriverDelegate
 public:
     virtual ~UpdateUserDriverDelegate() = default;
 
-    virtual bool supportsGentleScheduledUpdateReminders() const = 0;
-    // An update window is about to appear; handleShowingUpdate is true when the framework
-    // shows it itself.
-    virtual void willPresentUpdate(bool handleShowingUpdate, const UpdateItem &item, const UpdateState &state) = 0;
+    // An update window of the framework's own is about to appear. One a scheduled check found
+    // is not brought to the front by the framework: the delegate decides (a gentle reminder).
+    virtual void willPresentUpdate(const UpdateItem &item, const UpdateState &state) = 0;
     // The user has answered the update window.
     virtual void didReceiveUserAttention(const UpdateItem &item) = 0;
     virtual void willEndUserSession() = 0;

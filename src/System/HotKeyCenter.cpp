@@ -1,5 +1,6 @@
 #include "System/HotKeyCenter.h"
 
+#include "Model/SharedInstance.h"
 #include "Platform/HotKeyGrabber.h"
 
 #include <QCoreApplication>
@@ -72,26 +73,28 @@ constexpr std::array kQtKeys{
 
 HotKeyCenter &HotKeyCenter::shared()
 {
-    static HotKeyCenter center;
-    return center;
+    return SharedInstance<HotKeyCenter>::get();
 }
 
-void HotKeyCenter::setGrabber(HotKeyGrabber *grabber)
+HotKeyCenter::HotKeyCenter(HotKeyGrabber *grabber)
+    : m_grabber(grabber)
 {
     if (m_grabber)
+        m_grabber->onPressed = [this] { pressed(); };
+}
+
+HotKeyCenter::~HotKeyCenter()
+{
+    unregister();
+    if (m_grabber)
         m_grabber->onPressed = nullptr;
-    m_grabber = grabber;
-    m_registered = false;
-    if (!m_grabber)
-        return;
-    m_grabber->onPressed = [this] { pressed(); };
 }
 
 void HotKeyCenter::pressed()
 {
     // Like a queued event: the press runs once the current event has been handled.
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
+        &m_pressContext,
         [this] {
             if (onPress)
                 onPress();
@@ -127,15 +130,14 @@ void HotKeyCenter::watchOwnKeys()
 {
     if (m_ownKeys || !QCoreApplication::instance())
         return;
-    m_ownKeys = new OwnKeys([this](QKeyEvent *event) {
+    m_ownKeys = std::make_unique<OwnKeys>([this](QKeyEvent *event) {
         if (!m_registered || event->isAutoRepeat()
             || !matches(event->key(), event->nativeScanCode(), event->modifiers()))
             return false;
         pressed();
         return true;
     });
-    m_ownKeys->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(m_ownKeys);
+    QCoreApplication::instance()->installEventFilter(m_ownKeys.get());
 }
 
 bool HotKeyCenter::matches(int qtKey, quint32 nativeScanCode, Qt::KeyboardModifiers modifiers) const

@@ -2,10 +2,12 @@
 
 #include "Model/Config.h"
 
+#include <QObject>
 #include <QString>
 #include <Qt>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace morvane {
@@ -17,10 +19,15 @@ class HotKeyGrabber;
 class HotKeyCenter
 {
 public:
+    // The program's hot key centre, as the composition root registered it.
     static HotKeyCenter &shared();
 
-    // The desktop's key grabber; without one (no X display) nothing is ever registered.
-    void setGrabber(HotKeyGrabber *grabber);
+    // `grabber` is the desktop's key grabber; without one (no X display) nothing is ever
+    // registered. It must outlive the centre.
+    explicit HotKeyCenter(HotKeyGrabber *grabber);
+    ~HotKeyCenter();
+    HotKeyCenter(const HotKeyCenter &) = delete;
+    HotKeyCenter &operator=(const HotKeyCenter &) = delete;
 
     // Run on the main thread at each press, after the event that carried it.
     std::function<void()> onPress;
@@ -42,7 +49,6 @@ public:
     static std::optional<quint32> keyCodeForQtKey(int qtKey);
 
 private:
-    HotKeyCenter() = default;
     void pressed();
     bool matches(int qtKey, quint32 nativeScanCode, Qt::KeyboardModifiers modifiers) const;
     void watchOwnKeys();
@@ -50,7 +56,9 @@ private:
     HotKeyGrabber *m_grabber = nullptr;
     bool m_registered = false;
     HotKey m_hotKey;
-    QObject *m_ownKeys = nullptr;
+    // Presses waiting in the event queue die with it.
+    QObject m_pressContext;
+    std::unique_ptr<QObject> m_ownKeys;
 };
 
 } // namespace morvane

@@ -7,33 +7,27 @@
 
 namespace morvane {
 
-namespace {
-
-Autostart *backend = nullptr;
-
-} // namespace
-
-void LoginItem::use(Autostart *autostart)
+LoginItem::LoginItem(Autostart *autostart)
+    : m_autostart(autostart)
 {
-    backend = autostart;
 }
 
 void LoginItem::set(bool enabled)
 {
     QString error;
-    if (!backend) {
+    if (!m_autostart) {
         //: Why launch at login could not be changed: the desktop offers no autostart
         error = QCoreApplication::translate("LoginItem", "Kein Autostart verfügbar.");
-    } else if (backend->setEnabled(enabled, &error)) {
+    } else if (m_autostart->setEnabled(enabled, &error)) {
         return;
     }
     const QString line = QStringLiteral("Morvane: Anmeldeobjekt konnte nicht geändert werden: ") + error;
     qWarning("%s", qUtf8Printable(line));
 }
 
-bool LoginItem::isEnabled()
+bool LoginItem::isEnabled() const
 {
-    return backend && backend->isEnabled();
+    return m_autostart && m_autostart->isEnabled();
 }
 
 } // namespace morvane

@@ -8,14 +8,16 @@ class Autostart;
 class LoginItem
 {
 public:
-    LoginItem() = delete;
-
-    // The backend the application uses; until set, nothing is on and changes fail quietly.
-    static void use(Autostart *autostart);
+    // Without an autostart backend nothing is on and changes fail quietly. It must outlive
+    // the login item.
+    explicit LoginItem(Autostart *autostart);
 
     // Switches launch at login on or off; a refusal is only logged.
-    static void set(bool enabled);
-    static bool isEnabled();
+    void set(bool enabled);
+    bool isEnabled() const;
+
+private:
+    Autostart *m_autostart;
 };
 
 } // namespace morvane

@@ -1,49 +1,14 @@
 #include "System/Updater.h"
 
+#include "Model/SharedInstance.h"
 #include "Model/UserDefaults.h"
-
-#include <QGuiApplication>
-#include <QPointer>
-#include <QWindow>
+#include "System/Shell.h"
 
 namespace morvane {
 
-namespace {
-
-struct Hooks
-{
-    UpdateFrameworkFactory factory;
-    std::function<void()> closePopover;
-    std::function<void()> activate;
-};
-
-Hooks &hooks()
-{
-    static Hooks h;
-    return h;
-}
-
-void raiseVisibleWindows()
-{
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return;
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible()) {
-            window->raise();
-            window->requestActivate();
-        }
-    }
-}
-
-} // namespace
-
-Updater::Updater(QObject *parent)
-    : Updater(UpdateFrameworkFactory(), parent)
-{
-}
-
-Updater::Updater(const UpdateFrameworkFactory &factory, QObject *parent)
+Updater::Updater(Shell &shell, const UpdateFrameworkFactory &factory, QObject *parent)
     : QObject(parent)
+    , m_shell(shell)
 {
     if (factory)
         m_controller = factory(*this);
@@ -51,25 +16,9 @@ Updater::Updater(const UpdateFrameworkFactory &factory, QObject *parent)
 
 Updater::~Updater() = default;
 
-void Updater::useFramework(UpdateFrameworkFactory factory)
-{
-    hooks().factory = std::move(factory);
-}
-
-void Updater::setClosePopover(std::function<void()> closePopover)
-{
-    hooks().closePopover = std::move(closePopover);
-}
-
-void Updater::setActivateApplication(std::function<void()> activate)
-{
-    hooks().activate = std::move(activate);
-}
-
 Updater &Updater::shared()
 {
-    static Updater *instance = new Updater(hooks().factory);
-    return *instance;
+    return SharedInstance<Updater>::get();
 }
 
 void Updater::start()
@@ -94,9 +43,8 @@ void Updater::checkNow()
 {
     if (!m_canCheck)
         return;
-    if (hooks().closePopover)
-        hooks().closePopover();
-    activateApplication();
+    m_shell.closePopover();
+    m_shell.activate();
     emit checkRequested();
     if (m_controller)
         m_controller->checkForUpdates();
@@ -167,25 +115,12 @@ void Updater::setPendingVersion(std::optional<QString> value)
     emit pendingVersionChanged();
 }
 
-void Updater::activateApplication()
-{
-    if (hooks().activate)
-        hooks().activate();
-    else // after the current step, so a window that step opens comes up too
-        QMetaObject::invokeMethod(this, &raiseVisibleWindows, Qt::QueuedConnection);
-}
-
-bool Updater::supportsGentleScheduledUpdateReminders() const
-{
-    return true;
-}
-
-void Updater::willPresentUpdate(bool handleShowingUpdate, const UpdateItem &item, const UpdateState &state)
+void Updater::willPresentUpdate(const UpdateItem &item, const UpdateState &state)
 {
     setPendingVersion(item.displayVersion);
     // A scheduled check found it while the program was in the background: bring the window up.
-    if (handleShowingUpdate && !state.userInitiated)
-        activateApplication();
+    if (!state.userInitiated)
+        m_shell.activate();
 }
 
 void Updater::didReceiveUserAttention(const UpdateItem &)

@@ -8,11 +8,12 @@
 #include <QUrl>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 namespace morvane {
+
+class Shell;
 
 // The program's face of the update framework: starts it, mirrors whether a check can start
 // and when the last one ran, passes the automatic preferences through and learns from the
@@ -31,18 +32,13 @@ class Updater final : public QObject, private UpdateUserDriverDelegate
                    NOTIFY automaticallyDownloadsChanged)
 
 public:
-    // Without a framework: no check is ever possible (views' tests drive the state by hand).
-    explicit Updater(QObject *parent = nullptr);
-    // factory may be empty: then no check is ever possible.
-    explicit Updater(const UpdateFrameworkFactory &factory, QObject *parent = nullptr);
+    // `shell` brings the popover down before a check's window appears and the program to the
+    // front. factory may be empty: then no check is ever possible (views' tests drive the
+    // state by hand).
+    explicit Updater(Shell &shell, const UpdateFrameworkFactory &factory = {}, QObject *parent = nullptr);
     ~Updater() override;
 
-    // The framework shared() uses; set it before the first call of shared().
-    static void useFramework(UpdateFrameworkFactory factory);
-    // Brings the popover down before a check's window appears.
-    static void setClosePopover(std::function<void()> closePopover);
-    // Brings the program's windows to the front; by default the visible top-level windows.
-    static void setActivateApplication(std::function<void()> activate);
+    // The program's updater, as the composition root registered it.
     static Updater &shared();
 
     // Called once at start-up.
@@ -86,13 +82,12 @@ private:
     QString pendingVersionText() const { return m_pendingVersion.value_or(QString()); }
 
     void setLastCheck(std::optional<QDateTime> value);
-    void activateApplication();
 
-    bool supportsGentleScheduledUpdateReminders() const override;
-    void willPresentUpdate(bool handleShowingUpdate, const UpdateItem &item, const UpdateState &state) override;
+    void willPresentUpdate(const UpdateItem &item, const UpdateState &state) override;
     void didReceiveUserAttention(const UpdateItem &item) override;
     void willEndUserSession() override;
 
+    Shell &m_shell;
     bool m_canCheck = false;
     std::optional<QDateTime> m_lastCheck;
     std::optional<QString> m_pendingVersion;

@@ -193,11 +193,11 @@ QString HeroCardModel::title() const
 QString HeroCardModel::detail() const
 {
     if (!engine())
-        return HeroCardTexts::detail({}, viewClock().now());
+        return HeroCardTexts::detail({}, viewClock(this).now());
     return HeroCardTexts::detail({engine()->phase(), engine()->lastStopNote(),
                                   engine()->lastUserActivity(),
                                   engine()->store().config().idleDelay, engine()->nextMoveAt()},
-                                 viewClock().now());
+                                 viewClock(this).now());
 }
 
 QList<QStringList> HeroCardModel::chipRows() const

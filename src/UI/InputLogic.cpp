@@ -161,9 +161,16 @@ QVariantList ComponentLogic::timelineSegments(int startMinutes, int endMinutes)
     return out;
 }
 
-double ComponentLogic::timelineNow()
+ComponentLogic *ComponentLogic::create(QQmlEngine *engine, QJSEngine *)
 {
-    return DayTimeline::nowFraction(viewClock().now());
+    auto *logic = new ComponentLogic;
+    logic->m_engine = engine;
+    return logic;
+}
+
+double ComponentLogic::timelineNow() const
+{
+    return DayTimeline::nowFraction(viewClock(m_engine.data()).now());
 }
 
 } // namespace morvane

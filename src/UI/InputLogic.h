@@ -4,6 +4,8 @@
 #include <QList>
 #include <QLocale>
 #include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QPointF>
 #include <QString>
 #include <QVariantList>
@@ -133,8 +135,13 @@ public:
     Q_INVOKABLE static QVariantList weekdayPills();
     // [{start, end}] fractions of the day.
     Q_INVOKABLE static QVariantList timelineSegments(int startMinutes, int endMinutes);
-    // Where now lies on the day's bar, by the program's clock.
-    Q_INVOKABLE static double timelineNow();
+    // Where now lies on the day's bar, by the clock of the engine that made this singleton.
+    Q_INVOKABLE double timelineNow() const;
+
+    static ComponentLogic *create(QQmlEngine *engine, QJSEngine *);
+
+private:
+    QPointer<QQmlEngine> m_engine;
 };
 
 } // namespace morvane

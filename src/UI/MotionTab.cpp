@@ -2,6 +2,7 @@
 
 #include "Core/Fmt.h"
 #include "Model/ConfigStore.h"
+#include "UI/ViewEngine.h"
 #include "UI/ZonePicker.h"
 #include "UI/ZoneSelection.h"
 
@@ -113,9 +114,18 @@ void MotionTabModel::setPicker(ZonePicker *picker)
     emit changed();
 }
 
-ZonePicker &MotionTabModel::picker() const
+ZonePicker *MotionTabModel::picker() const
 {
-    return m_picker ? *m_picker : ZonePicker::shared();
+    if (m_picker)
+        return m_picker;
+    const ViewContext *context = viewContext(this);
+    return context ? context->zonePicker : nullptr;
+}
+
+DisplayList MotionTabModel::displays() const
+{
+    const ZonePicker *zonePicker = picker();
+    return zonePicker ? zonePicker->displays() : DisplayList();
 }
 
 QString MotionTabModel::mode() const { return rawValue(config().mode); }
@@ -127,7 +137,7 @@ QString MotionTabModel::keyPress() const { return rawValue(config().keyPress); }
 bool MotionTabModel::zoneDisplayConnected() const
 {
     const auto &zone = config().zone;
-    return zone && ZoneGeometry::display(picker().displays(), zone->displayID).has_value();
+    return zone && ZoneGeometry::display(displays(), zone->displayID).has_value();
 }
 
 QString MotionTabModel::zoneSummary() const
@@ -135,7 +145,7 @@ QString MotionTabModel::zoneSummary() const
     const auto &zone = config().zone;
     if (!zone)
         return {};
-    const DisplayList displays = picker().displays();
+    const DisplayList displays = this->displays();
     const auto display = ZoneGeometry::screen(displays, zone->displayID);
     if (!display)
         return {};
@@ -213,11 +223,11 @@ void MotionTabModel::setZoneEnabled(bool on)
 
 void MotionTabModel::pick()
 {
-    if (!configStore())
+    if (!configStore() || !this->picker())
         return;
     // The store and picker outlive the tab, which may be gone when the user finishes.
     const QPointer<ConfigStore> store = configStore();
-    const QPointer<ZonePicker> picker = &this->picker();
+    const QPointer<ZonePicker> picker = this->picker();
     picker->begin(config().zone, [store, picker](const std::optional<ZoneConfig> &zone) {
         if (zone && store) {
             Config config = store->config();
@@ -234,7 +244,8 @@ void MotionTabModel::pick()
 
 void MotionTabModel::flash()
 {
-    picker().flash(config().zone);
+    if (ZonePicker *zonePicker = picker())
+        zonePicker->flash(config().zone);
 }
 
 } // namespace morvane

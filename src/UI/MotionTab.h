@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/Config.h"
+#include "Platform/DisplayInfo.h"
 #include "UI/ChoiceModel.h"
 #include "UI/ViewModel.h"
 
@@ -72,7 +73,7 @@ class MotionTabModel : public morvane::ViewModel
 public:
     explicit MotionTabModel(QObject *parent = nullptr);
 
-    // The picker the zone row opens; the shared one unless a test sets another.
+    // The picker the zone row opens; the view engine's unless a test sets another.
     void setPicker(ZonePicker *picker);
 
     QString mode() const;
@@ -127,7 +128,9 @@ public:
     Q_INVOKABLE void flash();
 
 private:
-    ZonePicker &picker() const;
+    // None outside a view engine with a picker: then no display is known and nothing opens.
+    ZonePicker *picker() const;
+    DisplayList displays() const;
 
     QPointer<ZonePicker> m_picker;
     ChoiceModel m_modes;

@@ -1,5 +1,6 @@
+#include "Model/SharedInstance.h"
+#include "System/Shell.h"
 #include "UI/QuickRootView.h"
-#include "UI/RulesTabModel.h"
 #include "UI/SceneRenderer.h"
 #include "UI/ViewEngine.h"
 #include "UI/ViewModule.h"
@@ -11,17 +12,28 @@ namespace morvane {
 
 namespace {
 
-// The views of this process on one QML engine, made with the first view.
+// For views without a program around them (a tool's): nothing to open or close.
+class NoShell final : public Shell
+{
+public:
+    void showPopover() override {}
+    void closePopover() override {}
+    void togglePopover() override {}
+    void showSettings() override {}
+    void activate() override {}
+    void quit() override {}
+};
+
+// The views of this process on one QML engine, made with the first view, and the zone picker
+// they open.
 class QuickViewModule final : public ViewModule
 {
 public:
     explicit QuickViewModule(const ViewServices &services)
+        : m_services(services)
+        , m_picker(services.shell ? *services.shell : m_noShell, services.displayLayout,
+                   services.compositing)
     {
-        setViewApplications(services.applications);
-        ZonePicker &picker = ZonePicker::shared();
-        picker.setDisplayLayout(services.displayLayout);
-        picker.setCompositingManager(services.compositing);
-        picker.setPopoverHooks(services.closePopover, services.showPopover);
     }
 
     std::unique_ptr<RootView> createRootView(const QString &typeName,
@@ -37,10 +49,17 @@ private:
             SceneRenderer::choose(); // first: it picks the renderer every window then uses
             m_engine = std::make_unique<QQmlEngine>();
             prepareViewEngine(*m_engine);
+            provideViewContext(*m_engine, ViewContext{m_services.clock, m_services.applications,
+                                                      m_services.loginItem, m_services.hotKeys,
+                                                      &m_picker});
         }
         return *m_engine;
     }
 
+    ViewServices m_services;
+    NoShell m_noShell;
+    ZonePicker m_picker;
+    SharedInstance<ZonePicker> m_sharedPicker{m_picker};
     std::unique_ptr<QQmlEngine> m_engine;
 };
 

@@ -4,6 +4,7 @@
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
 #include "Core/Symbols.h"
+#include "UI/ViewEngine.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -25,8 +26,6 @@ Q_LOGGING_CATEGORY(lcRulesTab, "app.morvane.Morvane.views")
 namespace morvane {
 
 namespace {
-
-RunningApplications *g_viewApplications = nullptr;
 
 const QString iconProviderID = QStringLiteral("appicon");
 
@@ -51,8 +50,10 @@ QVariantMap entryMap(const WatchedApp &app)
 class AppIconProvider final : public QQuickImageProvider
 {
 public:
-    AppIconProvider()
+    // The engine owns the provider.
+    explicit AppIconProvider(const QQmlEngine &engine)
         : QQuickImageProvider(QQuickImageProvider::Image)
+        , m_engine(engine)
     {
     }
 
@@ -63,7 +64,8 @@ public:
         const QString path = slash < 0 ? QString()
                                        : QUrl::fromPercentEncoding(id.mid(slash + 1).toLatin1());
         QIcon icon;
-        if (RunningApplications *apps = viewApplications()) {
+        const ViewContext *context = viewContext(&m_engine);
+        if (RunningApplications *apps = context ? context->applications : nullptr) {
             DesktopApplication app;
             if (auto known = apps->application(bundleID))
                 app = *known;
@@ -84,18 +86,17 @@ public:
             *size = image.size();
         return image;
     }
+
+private:
+    const QQmlEngine &m_engine;
 };
 
 } // namespace
 
-RunningApplications *viewApplications()
+RunningApplications *RulesTabModel::applications() const
 {
-    return g_viewApplications;
-}
-
-void setViewApplications(RunningApplications *apps)
-{
-    g_viewApplications = apps;
+    const ViewContext *context = viewContext(this);
+    return context ? context->applications : nullptr;
 }
 
 QList<WatchedApp> RulesLogic::runningApps(const QList<DesktopApplication> &running)
@@ -183,7 +184,7 @@ void RulesTabModel::classBegin()
 {
     QQmlEngine *engine = qmlEngine(this);
     if (engine && !engine->imageProvider(iconProviderID))
-        engine->addImageProvider(iconProviderID, new AppIconProvider);
+        engine->addImageProvider(iconProviderID, new AppIconProvider(*engine));
 }
 
 QVariantList RulesTabModel::apps() const
@@ -234,7 +235,7 @@ void RulesTabModel::setBatteryThreshold(double percent)
 QVariantList RulesTabModel::runningApps() const
 {
     QVariantList out;
-    if (RunningApplications *apps = viewApplications()) {
+    if (RunningApplications *apps = applications()) {
         for (const WatchedApp &app : RulesLogic::runningApps(apps->running()))
             out.append(entryMap(app));
     }
@@ -265,7 +266,7 @@ void RulesTabModel::remove(const QString &bundleID)
 
 void RulesTabModel::addDesktopFiles(const QStringList &files)
 {
-    RunningApplications *apps = viewApplications();
+    RunningApplications *apps = applications();
     if (!apps)
         return;
     for (const QString &file : files) {

@@ -19,11 +19,6 @@
 
 namespace morvane {
 
-// The applications the views list and draw; nothing until the shell sets them. They must
-// outlive the views.
-RunningApplications *viewApplications();
-void setViewApplications(RunningApplications *apps);
-
 // The app list and the texts of the rules tab.
 struct RulesLogic
 {
@@ -110,6 +105,8 @@ public:
     void componentComplete() override {}
 
 private:
+    // The running applications of the view engine that made this model; none outside one.
+    RunningApplications *applications() const;
     void add(const WatchedApp &app);
 
     ChoiceModel m_appConditions;

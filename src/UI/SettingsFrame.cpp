@@ -5,6 +5,7 @@
 #include "System/AppLanguage.h"
 #include "System/Intents.h"
 #include "System/LoginItem.h"
+#include "UI/ViewEngine.h"
 #include "System/URLCommand.h"
 
 #include <QClipboard>
@@ -90,7 +91,6 @@ SettingsFrame::SettingsFrame(QObject *parent)
     : ViewModel(parent)
     , m_menuIcons(menuIconChoices())
     , m_languages(languageChoices())
-    , m_launchAtLogin(LoginItem::isEnabled())
     , m_language(AppLanguage::selection().value_or(QString()))
 {
 }
@@ -180,9 +180,25 @@ void SettingsFrame::resetConfig()
     write([](Config &c) { c = Config(); });
 }
 
+LoginItem &SettingsFrame::loginItem() const
+{
+    // Outside a view engine with a login item: none, which is never on and refuses changes.
+    static LoginItem none(nullptr);
+    const ViewContext *context = viewContext(this);
+    return context && context->loginItem ? *context->loginItem : none;
+}
+
+bool SettingsFrame::launchAtLogin() const
+{
+    // Read when the view first asks: the login item comes with the engine that made the frame.
+    if (!m_launchAtLogin)
+        m_launchAtLogin = loginItem().isEnabled();
+    return *m_launchAtLogin;
+}
+
 void SettingsFrame::refreshLaunchAtLogin()
 {
-    const bool enabled = LoginItem::isEnabled();
+    const bool enabled = loginItem().isEnabled();
     if (enabled == m_launchAtLogin)
         return;
     m_launchAtLogin = enabled;
@@ -192,8 +208,9 @@ void SettingsFrame::refreshLaunchAtLogin()
 void SettingsFrame::setLaunchAtLogin(bool on)
 {
     // A refusal is logged by the login item; the switch then shows what the desktop kept.
-    LoginItem::set(on);
-    m_launchAtLogin = LoginItem::isEnabled();
+    LoginItem &item = loginItem();
+    item.set(on);
+    m_launchAtLogin = item.isEnabled();
     emit launchAtLoginChanged();
 }
 

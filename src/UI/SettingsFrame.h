@@ -16,6 +16,8 @@
 
 namespace morvane {
 
+class LoginItem;
+
 // The clock time a picked hour and minute stand for, wrapped into one day.
 TimeOfDay workdayEndFrom(int hour, int minute);
 
@@ -60,7 +62,7 @@ class SettingsFrame : public morvane::ViewModel
 public:
     explicit SettingsFrame(QObject *parent = nullptr);
 
-    bool launchAtLogin() const { return m_launchAtLogin; }
+    bool launchAtLogin() const;
     QString language() const { return m_language; }
     bool restartPending() const;
     ChoiceModel *languages() { return &m_languages; }
@@ -111,9 +113,11 @@ signals:
     void languageChanged();
 
 private:
+    LoginItem &loginItem() const;
+
     ChoiceModel m_menuIcons;
     ChoiceModel m_languages;
-    bool m_launchAtLogin = false;
+    mutable std::optional<bool> m_launchAtLogin;
     QString m_language;
 };
 

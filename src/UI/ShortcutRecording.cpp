@@ -2,6 +2,7 @@
 
 #include "Model/ConfigStore.h"
 #include "System/HotKeyCenter.h"
+#include "UI/ViewEngine.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -35,7 +36,7 @@ bool isModifierKey(int qtKey)
 } // namespace
 
 RecorderOutcome judgeRecorderKey(int qtKey, Qt::KeyboardModifiers modifiers,
-                                 quint32 nativeScanCode)
+                                 quint32 nativeScanCode, const HotKeyCenter *hotKeys)
 {
     if (qtKey == Qt::Key_Escape)
         return {RecorderKey::cancel, std::nullopt};
@@ -46,7 +47,8 @@ RecorderOutcome judgeRecorderKey(int qtKey, Qt::KeyboardModifiers modifiers,
         = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!(kept & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return {RecorderKey::reject, std::nullopt};
-    const auto keyCode = HotKeyCenter::shared().keyCode(qtKey, nativeScanCode);
+    const auto keyCode = hotKeys ? hotKeys->keyCode(qtKey, nativeScanCode)
+                                 : HotKeyCenter::keyCodeForQtKey(qtKey);
     if (!keyCode)
         return {RecorderKey::reject, std::nullopt};
     HotKey hotKey;
@@ -85,7 +87,8 @@ void ShortcutRecording::start()
     m_recording = true;
     emit recordingChanged();
     // So that pressing the current combination is recorded instead of switching the engine.
-    HotKeyCenter::shared().unregister();
+    if (HotKeyCenter *center = hotKeys())
+        center->unregister();
     QCoreApplication::instance()->installEventFilter(this);
     m_monitoring = true;
 }
@@ -100,7 +103,8 @@ void ShortcutRecording::stop()
         return;
     // After a capture the settings' subscription has applied the new key already; applying
     // again releases before it grabs, so one registration remains.
-    HotKeyCenter::shared().apply(m_hotKeyEnabled, config().hotKey);
+    if (HotKeyCenter *center = hotKeys())
+        center->apply(m_hotKeyEnabled, config().hotKey);
     m_recording = false;
     emit recordingChanged();
 }
@@ -124,10 +128,16 @@ bool ShortcutRecording::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
+HotKeyCenter *ShortcutRecording::hotKeys() const
+{
+    const ViewContext *context = viewContext(this);
+    return context ? context->hotKeys : nullptr;
+}
+
 void ShortcutRecording::handleKeyPress(const QKeyEvent &event)
 {
     const RecorderOutcome outcome
-        = judgeRecorderKey(event.key(), event.modifiers(), event.nativeScanCode());
+        = judgeRecorderKey(event.key(), event.modifiers(), event.nativeScanCode(), hotKeys());
     switch (outcome.kind) {
     case RecorderKey::cancel:
         stop();

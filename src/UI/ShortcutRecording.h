@@ -13,6 +13,8 @@ class QKeyEvent;
 
 namespace morvane {
 
+class HotKeyCenter;
+
 // What a key press means while the recorder listens.
 enum class RecorderKey {
     cancel,   // Escape, with any modifiers
@@ -29,9 +31,9 @@ struct RecorderOutcome
 };
 
 // Judges a key press the way the recorder does: qtKey and modifiers as Qt reports them,
-// nativeScanCode for the key's position (0 when unknown).
+// nativeScanCode for the key's position (0 when unknown), which `hotKeys` reads where it can.
 RecorderOutcome judgeRecorderKey(int qtKey, Qt::KeyboardModifiers modifiers,
-                                 quint32 nativeScanCode);
+                                 quint32 nativeScanCode, const HotKeyCenter *hotKeys);
 
 // The shortcut recorder's state: while it listens, the global hot key is released and every
 // key press sent to this program's windows is taken by the recorder; when it stops, the hot key
@@ -67,6 +69,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The hot key of the view engine that made the recorder; none outside one.
+    HotKeyCenter *hotKeys() const;
     void handleKeyPress(const QKeyEvent &event);
 
     bool m_hotKeyEnabled = false;

@@ -109,7 +109,7 @@ QList<StatsStore::DatedStats> StatsTabModel::week() const
 {
     if (!stats())
         return {};
-    return stats()->lastDays(7, viewClock().now(), stats()->timeZone());
+    return stats()->lastDays(7, viewClock(this).now(), stats()->timeZone());
 }
 
 QString StatsTabModel::todayText() const
@@ -126,7 +126,7 @@ int StatsTabModel::streak() const
 {
     if (!stats())
         return 0;
-    return StatsStore::streak(stats()->days(), viewClock().now(), stats()->timeZone());
+    return StatsStore::streak(stats()->days(), viewClock(this).now(), stats()->timeZone());
 }
 
 qint64 StatsTabModel::movesToday() const

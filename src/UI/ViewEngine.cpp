@@ -18,7 +18,20 @@ namespace morvane {
 
 namespace {
 
-Clock *g_viewClock = nullptr;
+// Carries the context on the engine, which owns it.
+class ViewContextHolder final : public QObject
+{
+public:
+    ViewContextHolder(const ViewContext &context, QQmlEngine &engine)
+        : QObject(&engine)
+        , context(context)
+    {
+        setObjectName(objectNameOnEngine());
+    }
+    static QString objectNameOnEngine() { return QStringLiteral("morvane.viewContext"); }
+
+    const ViewContext context;
+};
 
 // Symbols of the one symbol table, tinted; the id is "<name>/<colour as hex>".
 class SymbolImageProvider final : public QQuickImageProvider
@@ -49,14 +62,36 @@ public:
 
 } // namespace
 
-Clock &viewClock()
+const ViewContext *viewContext(const QQmlEngine *engine)
 {
-    return g_viewClock ? *g_viewClock : SystemClock::shared();
+    if (!engine)
+        return nullptr;
+    const auto *holder = engine->findChild<ViewContextHolder *>(ViewContextHolder::objectNameOnEngine(),
+                                                                 Qt::FindDirectChildrenOnly);
+    return holder ? &holder->context : nullptr;
 }
 
-void setViewClock(Clock *clock)
+const ViewContext *viewContext(const QObject *viewObject)
 {
-    g_viewClock = clock;
+    return viewContext(qmlEngine(viewObject));
+}
+
+const Clock &viewClock(const QQmlEngine *engine)
+{
+    static const SystemClock systemClock;
+    const ViewContext *context = viewContext(engine);
+    return context && context->clock ? *context->clock : systemClock;
+}
+
+const Clock &viewClock(const QObject *viewObject)
+{
+    return viewClock(qmlEngine(viewObject));
+}
+
+void provideViewContext(QQmlEngine &engine, const ViewContext &context)
+{
+    if (!viewContext(&engine))
+        new ViewContextHolder(context, engine);
 }
 
 void prepareViewEngine(QQmlEngine &engine)

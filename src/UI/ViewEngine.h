@@ -9,11 +9,33 @@ class QQuickItem;
 namespace morvane {
 
 class Clock;
+class HotKeyCenter;
+class LoginItem;
+class RunningApplications;
+class ZonePicker;
 
-// The clock the views read (countdowns, the day's bar); the system clock unless a test or the
-// screenshot tool sets another. The clock must outlive the views.
-Clock &viewClock();
-void setViewClock(Clock *clock);
+// What the views of one engine use of the program around them besides the objects handed
+// to each root view: the clock (none: the system clock; countdowns, the day's bar), the
+// running applications (none: no list), launch at login (none: never on), the hot key the
+// recorder releases while it listens and the zone picker (none: neither). All must outlive
+// the engine.
+struct ViewContext
+{
+    const Clock *clock = nullptr;
+    RunningApplications *applications = nullptr;
+    LoginItem *loginItem = nullptr;
+    HotKeyCenter *hotKeys = nullptr;
+    ZonePicker *zonePicker = nullptr;
+};
+
+// Hands `context` to the views `engine` makes; once, before the first view.
+void provideViewContext(QQmlEngine &engine, const ViewContext &context);
+// The context of the engine that made `viewObject`; none outside an engine that has one.
+const ViewContext *viewContext(const QObject *viewObject);
+const ViewContext *viewContext(const QQmlEngine *engine);
+// The context's clock; the system clock for an object made outside such an engine.
+const Clock &viewClock(const QObject *viewObject);
+const Clock &viewClock(const QQmlEngine *engine);
 
 // Makes the "Morvane.UI" module importable by `engine` and gives it the symbol images
 // ("image://symbol/<name>/<colour as hex>"); createRootView() calls it.

@@ -8,19 +8,26 @@
 
 namespace morvane {
 
+class Clock;
 class CompositingManager;
 class DisplayLayout;
+class HotKeyCenter;
+class LoginItem;
 class RootView;
 class RunningApplications;
+class Shell;
 
-// What the views need of the program around them.
+// What the views need of the program around them; none of it (a tool's views): the system
+// clock, no applications, displays, login item or hot key, and a shell that does nothing.
 struct ViewServices
 {
+    const Clock *clock = nullptr;
     RunningApplications *applications = nullptr;
     const DisplayLayout *displayLayout = nullptr;
     const CompositingManager *compositing = nullptr;
-    std::function<void()> closePopover;
-    std::function<void()> showPopover;
+    Shell *shell = nullptr;
+    LoginItem *loginItem = nullptr;
+    HotKeyCenter *hotKeys = nullptr;
 };
 
 // The views as a module of their own: its QML engine and Qt Quick are loaded only when the

@@ -1,7 +1,9 @@
 #include "UI/ZonePicker.h"
 
+#include "Model/SharedInstance.h"
 #include "Platform/CompositingManager.h"
 #include "Platform/DisplayLayout.h"
+#include "System/Shell.h"
 #include "UI/ZoneSelectView.h"
 #include "UI/ZoneSelection.h"
 
@@ -15,12 +17,15 @@ namespace morvane {
 
 ZonePicker &ZonePicker::shared()
 {
-    static ZonePicker *picker = new ZonePicker(qApp);
-    return *picker;
+    return SharedInstance<ZonePicker>::get();
 }
 
-ZonePicker::ZonePicker(QObject *parent)
+ZonePicker::ZonePicker(Shell &shell, const DisplayLayout *layout,
+                       const CompositingManager *compositing, QObject *parent)
     : QObject(parent)
+    , m_shell(shell)
+    , m_layout(layout)
+    , m_compositing(compositing)
 {
 }
 
@@ -30,13 +35,6 @@ ZonePicker::~ZonePicker()
         delete window.data();
 }
 
-void ZonePicker::setPopoverHooks(std::function<void()> closePopover,
-                                 std::function<void()> showPopover)
-{
-    m_closePopover = std::move(closePopover);
-    m_showPopover = std::move(showPopover);
-}
-
 DisplayList ZonePicker::displays() const
 {
     return m_layout ? m_layout->displays() : DisplayList();
@@ -44,14 +42,12 @@ DisplayList ZonePicker::displays() const
 
 void ZonePicker::closePopover() const
 {
-    if (m_closePopover)
-        m_closePopover();
+    m_shell.closePopover();
 }
 
 void ZonePicker::showPopover() const
 {
-    if (m_showPopover)
-        m_showPopover();
+    m_shell.showPopover();
 }
 
 QList<ZoneSelectView *> ZonePicker::windows() const

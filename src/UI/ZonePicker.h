@@ -14,6 +14,7 @@ namespace morvane {
 
 class CompositingManager;
 class DisplayLayout;
+class Shell;
 class ZoneSelectView;
 
 // Lets the user draw the movement zone on the screen: one dimmed overlay per screen while
@@ -26,19 +27,15 @@ class ZonePicker final : public QObject
 public:
     using Completion = std::function<void(const std::optional<ZoneConfig> &)>;
 
-    // The one picker, made on first use and kept until exit.
+    // The program's picker, as the composition root registered it.
     static ZonePicker &shared();
 
-    explicit ZonePicker(QObject *parent = nullptr);
+    // The displays come from `layout`; `shell` closes the popover and shows it again. Without
+    // a compositing manager (or without knowing) the overlays show a picture of the screen
+    // taken before they appear, since their clear parts would show black.
+    ZonePicker(Shell &shell, const DisplayLayout *layout, const CompositingManager *compositing,
+               QObject *parent = nullptr);
     ~ZonePicker() override;
-
-    // Wiring at start-up: where the displays come from, and how the popover is closed and
-    // shown again (the status item's popover host).
-    void setDisplayLayout(const DisplayLayout *layout) { m_layout = layout; }
-    // Without a compositing manager (or without knowing) the overlays show a picture of the
-    // screen taken before they appear, since their clear parts would show black.
-    void setCompositingManager(const CompositingManager *compositing) { m_compositing = compositing; }
-    void setPopoverHooks(std::function<void()> closePopover, std::function<void()> showPopover);
 
     // The displays now; empty without a layout.
     DisplayList displays() const;
@@ -64,11 +61,10 @@ private:
     void openOverlays(const std::optional<ZoneConfig> &current);
     void finish(const std::optional<ZoneConfig> &zone);
 
-    const DisplayLayout *m_layout = nullptr;
-    const CompositingManager *m_compositing = nullptr;
+    Shell &m_shell;
+    const DisplayLayout *m_layout;
+    const CompositingManager *m_compositing;
     bool m_opening = false;
-    std::function<void()> m_closePopover;
-    std::function<void()> m_showPopover;
     QList<QPointer<ZoneSelectView>> m_windows;
     Completion m_completion;
 };

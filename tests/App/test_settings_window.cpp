@@ -1,6 +1,7 @@
 #include "App/SettingsWindow.h"
 #include "App/StatusBarController.h"
 #include "EngineRig.h"
+#include "TrayParts.h"
 #include "support/fakes/FakeStatusItem.h"
 
 #include <QApplication>
@@ -19,24 +20,27 @@ private slots:
     void oneWindowCentredOnceAndKept();
 
 private:
-    EngineRig m_rig; // supplies the platform fakes for the shared engine
+    EngineRig m_rig;
+    TrayParts m_parts{m_rig};
+    std::unique_ptr<StatusBarController> m_bar = m_parts.makeBar();
+    SettingsWindow m_settings{m_parts.shell, m_rig.store, *m_rig.engine, m_parts.host,
+                              m_parts.updater};
 };
 
 void TestSettingsWindow::initTestCase()
 {
-    JiggleEngine::createShared(m_rig.platform);
-    StatusBarController::shared().install(std::make_unique<test::FakeStatusItem>());
+    m_bar->install(std::make_unique<test::FakeStatusItem>());
 }
 
 void TestSettingsWindow::oneWindowCentredOnceAndKept()
 {
-    QVERIFY(!SettingsWindow::window());
-    StatusBarController::shared().showPopover();
-    QVERIFY(StatusBarController::shared().isPopoverShown());
+    QVERIFY(!m_settings.window());
+    m_bar->showPopover();
+    QVERIFY(m_bar->isPopoverShown());
 
-    SettingsWindow::show();
-    QVERIFY(!StatusBarController::shared().isPopoverShown());
-    RootViewWindow *host = SettingsWindow::window();
+    m_settings.show();
+    QVERIFY(!m_bar->isPopoverShown());
+    RootViewWindow *host = m_settings.window();
     QVERIFY(host);
     QVERIFY(host->rootObject());
     QWindow *window = host->window();
@@ -53,16 +57,16 @@ void TestSettingsWindow::oneWindowCentredOnceAndKept()
     QTRY_COMPARE(window->position(), QPoint(40, 60));
     window->close();
     QTRY_VERIFY(!window->isVisible());
-    StatusBarController::shared().showPopover();
-    SettingsWindow::show();
-    QVERIFY(!StatusBarController::shared().isPopoverShown());
-    QCOMPARE(SettingsWindow::window(), host);
+    m_bar->showPopover();
+    m_settings.show();
+    QVERIFY(!m_bar->isPopoverShown());
+    QCOMPARE(m_settings.window(), host);
     QCOMPARE(host->window(), window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->position(), QPoint(40, 60));
 
     // Shown while open: stays the one window, brought to the front.
-    SettingsWindow::show();
+    m_settings.show();
     QTRY_VERIFY(window->isActive());
 }
 

@@ -3,6 +3,7 @@
 #include "App/ViewHost.h"
 #include "Core/Fmt.h"
 #include "EngineRig.h"
+#include "TrayParts.h"
 #include "System/Updater.h"
 #include "support/fakes/FakeStatusItem.h"
 
@@ -97,25 +98,21 @@ private:
     FakeStatusItem *m_item = nullptr;
 
     std::unique_ptr<EngineRig> m_rig;
-    std::unique_ptr<Updater> m_updater;
-    std::unique_ptr<ViewHost> m_host;
+    std::unique_ptr<TrayParts> m_parts;
     std::unique_ptr<StatusBarController> m_bar;
 };
 
 void TestStatusBar::init()
 {
     m_rig = std::make_unique<EngineRig>();
-    m_updater = std::make_unique<Updater>();
-    m_host = std::make_unique<ViewHost>();
-    m_bar = std::make_unique<StatusBarController>(m_rig->store, *m_rig->engine, m_rig->stats,
-                                                  *m_updater, *m_host, m_rig->clock);
+    m_parts = std::make_unique<TrayParts>(*m_rig);
+    m_bar = m_parts->makeBar();
 }
 
 void TestStatusBar::cleanup()
 {
     m_bar.reset();
-    m_host.reset();
-    m_updater.reset();
+    m_parts.reset();
     m_rig.reset();
 }
 
@@ -391,9 +388,9 @@ void TestStatusBar::menuRows()
         m_rig->engine->start(sessionMinutes < 0 ? std::optional<double>()
                                                 : std::optional<double>(sessionMinutes * 60.0));
     }
-    m_updater->setCanCheck(canCheck);
+    m_parts->updater.setCanCheck(canCheck);
     if (!pending.isEmpty())
-        m_updater->setPendingVersion(pending);
+        m_parts->updater.setPendingVersion(pending);
 
     const std::unique_ptr<QMenu> menu = m_bar->buildMenu();
     QCOMPARE(rows(*menu), expected);
@@ -434,11 +431,20 @@ void TestStatusBar::menuItemsRunTheirCommands()
     find(*menu, QStringLiteral("Ausschalten"))->trigger();
     QVERIFY(!engine.isEnabled());
 
-    QSignalSpy checks(m_updater.get(), &Updater::checkRequested);
-    m_updater->setCanCheck(true);
+    QSignalSpy checks(&m_parts->updater, &Updater::checkRequested);
+    m_parts->updater.setCanCheck(true);
     menu = m_bar->buildMenu();
     find(*menu, QStringLiteral("Nach Updates suchen …"))->trigger();
     QCOMPARE(checks.count(), 1);
+
+    // The settings and quit rows go through the program's shell, nothing else.
+    menu = m_bar->buildMenu();
+    find(*menu, QStringLiteral("Einstellungen …"))->trigger();
+    QCOMPARE(m_parts->shell.settingsShows, 1);
+    QCOMPARE(m_parts->shell.quits, 0);
+    find(*menu, QStringLiteral("Morvane beenden"))->trigger();
+    QCOMPARE(m_parts->shell.quits, 1);
+    QCOMPARE(m_parts->shell.settingsShows, 1);
 
     // A menu outliving its controller does nothing.
     menu = m_bar->buildMenu();
@@ -460,7 +466,7 @@ void TestStatusBar::workdayEndReadAgainWhenChosen()
 
 void TestStatusBar::outsideTextMakesNoMnemonic()
 {
-    m_updater->setPendingVersion(QStringLiteral("2.1 & more"));
+    m_parts->updater.setPendingVersion(QStringLiteral("2.1 & more"));
     const std::unique_ptr<QMenu> menu = m_bar->buildMenu();
     QAction *update = find(*menu, QStringLiteral("Update auf 2.1 && more installieren …"));
     QVERIFY(update);

@@ -2,6 +2,7 @@
 #include "App/ViewHost.h"
 #include "Core/Fmt.h"
 #include "EngineRig.h"
+#include "TrayParts.h"
 #include "Platform/freedesktop/DBusMenuExporter.h"
 #include "Platform/freedesktop/StatusNotifierItem.h"
 #include "System/Updater.h"
@@ -93,8 +94,7 @@ private:
     QStringList labels(const DBusMenuLayoutItem &root);
 
     std::unique_ptr<EngineRig> m_rig;
-    std::unique_ptr<Updater> m_updater;
-    std::unique_ptr<ViewHost> m_host;
+    std::unique_ptr<TrayParts> m_parts;
     std::unique_ptr<StatusBarController> m_bar;
     StatusNotifierItem *m_item = nullptr;
     FakeStatusItem *m_fallback = nullptr;
@@ -108,17 +108,14 @@ void TestStatusNotifier::init()
     m_panel = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("panel"));
     QVERIFY(m_panel.isConnected());
     m_rig = std::make_unique<EngineRig>();
-    m_updater = std::make_unique<Updater>();
-    m_host = std::make_unique<ViewHost>();
-    m_bar = std::make_unique<StatusBarController>(m_rig->store, *m_rig->engine, m_rig->stats,
-                                                  *m_updater, *m_host, m_rig->clock);
+    m_parts = std::make_unique<TrayParts>(*m_rig);
+    m_bar = m_parts->makeBar();
 }
 
 void TestStatusNotifier::cleanup()
 {
     m_bar.reset();
-    m_host.reset();
-    m_updater.reset();
+    m_parts.reset();
     m_rig.reset();
     stopWatcher();
     QDBusConnection::disconnectFromBus(QStringLiteral("panel"));
@@ -269,7 +266,7 @@ void TestStatusNotifier::exportedMenuIsTheQuickMenuOfTheMoment()
         Fmt::longDuration(240),                  QStringLiteral("Bis Feierabend (23:59)"),
         QStringLiteral("Ohne Zeitlimit"),        QStringLiteral("—"),
         QStringLiteral("Einstellungen …"),
-        QStringLiteral("Nach Updates suchen …") + (m_updater->canCheck() ? "" : " [off]"),
+        QStringLiteral("Nach Updates suchen …") + (m_parts->updater.canCheck() ? "" : " [off]"),
         QStringLiteral("Morvane beenden")};
     DBusMenuLayoutItem root = layout();
     QCOMPARE(labels(root), off);

@@ -1,6 +1,7 @@
 #include "App/StatusBarController.h"
 #include "App/ViewHost.h"
 #include "EngineRig.h"
+#include "TrayParts.h"
 #include "Platform/x11/KeyCodes.h"
 #include "Platform/x11/X11HotKeyGrabber.h"
 #include "Platform/x11/XEmbedStatusItem.h"
@@ -123,8 +124,7 @@ private:
     bool docked() const { return QRect(1280 - 120, 0, 120, 28).contains(iconGeometry()); }
 
     std::unique_ptr<EngineRig> m_rig;
-    Updater m_updater;
-    ViewHost m_host;
+    std::unique_ptr<TrayParts> m_parts;
     std::unique_ptr<StatusBarController> m_bar;
     QProcess m_tray;
 };
@@ -132,14 +132,14 @@ private:
 void TestTrayHost::init()
 {
     m_rig = std::make_unique<EngineRig>();
-    m_bar = std::make_unique<StatusBarController>(m_rig->store, *m_rig->engine, m_rig->stats,
-                                                  m_updater, m_host, m_rig->clock);
-    m_host.setClosePopover([this] { m_bar->closePopover(); });
+    m_parts = std::make_unique<TrayParts>(*m_rig);
+    m_bar = m_parts->makeBar();
 }
 
 void TestTrayHost::cleanup()
 {
     m_bar.reset();
+    m_parts.reset();
     m_rig.reset();
     if (m_tray.state() != QProcess::NotRunning) {
         m_tray.terminate();
@@ -362,8 +362,7 @@ void TestTrayHost::withoutTrayThePopoverIsAWindow()
 void TestTrayHost::hotKeyWorksWhileTheMenuHoldsTheKeyboard()
 {
     auto grabber = x11::X11HotKeyGrabber::create();
-    HotKeyCenter &center = HotKeyCenter::shared();
-    center.setGrabber(grabber.get());
+    HotKeyCenter center(grabber.get());
     int presses = 0;
     center.onPress = [&] { ++presses; };
     center.apply(true, HotKey());
@@ -378,9 +377,6 @@ void TestTrayHost::hotKeyWorksWhileTheMenuHoldsTheKeyboard()
     QTRY_COMPARE(presses, 1);
     menu->hide();
 
-    center.unregister();
-    center.onPress = nullptr;
-    center.setGrabber(nullptr);
 }
 
 QTEST_MAIN(TestTrayHost)

@@ -386,7 +386,7 @@ private slots:
         Catalogue catalogue(code);
         QVERIFY(catalogue.loaded);
         test::ViewFixture fixture;
-        QQmlEngine engine;
+        QQmlEngine &engine = fixture.viewEngine();
         // Positioners and layouts place their items only in a window's polish step.
         QQuickWindow window;
         window.resize(400, 400);

@@ -68,7 +68,8 @@ private:
     ObservingSink sink{xSink, layout};
     FakeUserActivity activity;
     MersenneRandom random{2024};
-    InputSynthesizer synth{sink, layout, activity, random, SystemClock::shared()};
+    SystemClock clock;
+    InputSynthesizer synth{sink, layout, activity, random, clock};
     QList<bool> completions;
 
     void warpTo(QPointF p)
@@ -144,7 +145,7 @@ private Q_SLOTS:
         // curve reaches some 140 pixels past the screen, where the server would hold the pointer.
         ScriptedRandom scripted;
         scripted.values = {1240, 20, 0.25, 0.25};
-        InputSynthesizer edgeSynth(sink, layout, activity, scripted, SystemClock::shared());
+        InputSynthesizer edgeSynth(sink, layout, activity, scripted, clock);
         warpTo({1240, 780});
         record(edgeSynth.naturalGlide(MovementRange::full, false, std::nullopt));
         QTRY_COMPARE_WITH_TIMEOUT(completions, QList<bool>{true}, 4000);

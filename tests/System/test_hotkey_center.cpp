@@ -37,7 +37,10 @@ private slots:
     void realKeyboardPressReachesOnPress();
 
 private:
+    HotKeyCenter &center() { return *m_center; }
+
     test::FakeHotKeyGrabber m_grabber;
+    std::unique_ptr<HotKeyCenter> m_center;
     int m_presses = 0;
 };
 
@@ -45,35 +48,34 @@ void TestHotKeyCenter::init()
 {
     m_grabber = {};
     m_presses = 0;
-    HotKeyCenter::shared().setGrabber(&m_grabber);
-    HotKeyCenter::shared().onPress = [this] { ++m_presses; };
+    m_center = std::make_unique<HotKeyCenter>(&m_grabber);
+    m_center->onPress = [this] { ++m_presses; };
 }
 
 void TestHotKeyCenter::cleanup()
 {
-    HotKeyCenter::shared().setGrabber(nullptr);
-    HotKeyCenter::shared().onPress = nullptr;
+    m_center.reset();
+    QVERIFY(!m_grabber.onPressed);
 }
 
 void TestHotKeyCenter::applyRegistersOnlyWhenEnabled()
 {
-    HotKeyCenter &center = HotKeyCenter::shared();
-    center.apply(true, kDefault);
+    center().apply(true, kDefault);
     QCOMPARE(m_grabber.grabbed, std::optional(Combination{38, 0x1100}));
-    QVERIFY(center.isRegistered());
+    QVERIFY(center().isRegistered());
 
-    center.apply(false, kDefault);
+    center().apply(false, kDefault);
     QVERIFY(!m_grabber.grabbed);
-    QVERIFY(!center.isRegistered());
+    QVERIFY(!center().isRegistered());
 
-    center.apply(true, kOptionK);
+    center().apply(true, kOptionK);
     QCOMPARE(m_grabber.grabbed, std::optional(Combination{40, 0xA00}));
 }
 
 void TestHotKeyCenter::applyingTwiceKeepsOneRegistration()
 {
-    HotKeyCenter::shared().apply(true, kDefault);
-    HotKeyCenter::shared().apply(true, kDefault);
+    center().apply(true, kDefault);
+    center().apply(true, kDefault);
     QCOMPARE(m_grabber.grabCalls, 2);
     QCOMPARE(m_grabber.grabbed, std::optional(Combination{38, 0x1100}));
     m_grabber.press();
@@ -82,11 +84,11 @@ void TestHotKeyCenter::applyingTwiceKeepsOneRegistration()
 
 void TestHotKeyCenter::unregisterReleases()
 {
-    HotKeyCenter::shared().apply(true, kDefault);
-    HotKeyCenter::shared().unregister();
+    center().apply(true, kDefault);
+    center().unregister();
     QVERIFY(!m_grabber.grabbed);
-    QVERIFY(!HotKeyCenter::shared().isRegistered());
-    HotKeyCenter::shared().unregister(); // twice is harmless
+    QVERIFY(!center().isRegistered());
+    center().unregister(); // twice is harmless
     m_grabber.press();
     QCoreApplication::processEvents();
     QCOMPARE(m_presses, 0);
@@ -95,21 +97,21 @@ void TestHotKeyCenter::unregisterReleases()
 void TestHotKeyCenter::combinationHeldElsewhereIsQuiet()
 {
     m_grabber.heldElsewhere = {Combination{38, 0x1100}};
-    HotKeyCenter::shared().apply(true, kDefault);
-    QVERIFY(!HotKeyCenter::shared().isRegistered());
-    HotKeyCenter::shared().apply(true, kOptionK);
-    QVERIFY(HotKeyCenter::shared().isRegistered());
+    center().apply(true, kDefault);
+    QVERIFY(!center().isRegistered());
+    center().apply(true, kOptionK);
+    QVERIFY(center().isRegistered());
 }
 
 void TestHotKeyCenter::pressRunsAfterTheCurrentEvent()
 {
-    HotKeyCenter::shared().apply(true, kDefault);
+    center().apply(true, kDefault);
     m_grabber.press();
     QCOMPARE(m_presses, 0);
     QCoreApplication::processEvents();
     QCOMPARE(m_presses, 1);
 
-    HotKeyCenter::shared().onPress = nullptr;
+    center().onPress = nullptr;
     m_grabber.press();
     QCoreApplication::processEvents(); // no action set: nothing runs, nothing breaks
     QCOMPARE(m_presses, 1);
@@ -117,9 +119,9 @@ void TestHotKeyCenter::pressRunsAfterTheCurrentEvent()
 
 void TestHotKeyCenter::withoutGrabberNothingHappens()
 {
-    HotKeyCenter::shared().setGrabber(nullptr);
-    HotKeyCenter::shared().apply(true, kDefault);
-    QVERIFY(!HotKeyCenter::shared().isRegistered());
+    HotKeyCenter bare(nullptr);
+    bare.apply(true, kDefault);
+    QVERIFY(!bare.isRegistered());
     QVERIFY(!m_grabber.grabbed);
 }
 
@@ -205,15 +207,15 @@ void TestHotKeyCenter::keyCodeOfAQtKey()
     QFETCH(int, qtKey);
     QFETCH(quint32, nativeScanCode);
     QFETCH(std::optional<quint32>, keyCode);
-    QCOMPARE(HotKeyCenter::shared().keyCode(qtKey, nativeScanCode), keyCode);
+    QCOMPARE(center().keyCode(qtKey, nativeScanCode), keyCode);
 }
 
 void TestHotKeyCenter::realKeyboardPressReachesOnPress()
 {
     auto grabber = x11::X11HotKeyGrabber::create();
     QVERIFY(grabber);
-    HotKeyCenter &center = HotKeyCenter::shared();
-    center.setGrabber(grabber.get());
+    HotKeyCenter center(grabber.get());
+    center.onPress = [this] { ++m_presses; };
     test::Keyboard keyboard;
     const quint8 j = *x11::xKeyCode(38), k = *x11::xKeyCode(40);
 
@@ -229,7 +231,6 @@ void TestHotKeyCenter::realKeyboardPressReachesOnPress()
     QTRY_COMPARE(m_presses, 2);
     QTest::qWait(50);
     QCOMPARE(m_presses, 2);
-    center.setGrabber(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestHotKeyCenter)

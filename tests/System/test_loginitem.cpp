@@ -20,22 +20,21 @@ private slots:
     {
         XdgAutostart autostart(QStringLiteral("/opt/My Apps/morvane"));
         QVERIFY(autostart.entryPath().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart/"));
-        LoginItem::use(&autostart);
-        QVERIFY(!LoginItem::isEnabled());
-        LoginItem::set(true);
-        QVERIFY(LoginItem::isEnabled());
+        LoginItem item(&autostart);
+        QVERIFY(!item.isEnabled());
+        item.set(true);
+        QVERIFY(item.isEnabled());
         QFile file(autostart.entryPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray entry = file.readAll();
         QVERIFY(entry.startsWith("[Desktop Entry]\n"));
         QVERIFY(entry.contains("\nType=Application\n"));
         QVERIFY(entry.contains("\nExec=\"/opt/My Apps/morvane\"\n"));
-        LoginItem::set(false);
+        item.set(false);
         QVERIFY(!QFile::exists(autostart.entryPath()));
-        QVERIFY(!LoginItem::isEnabled());
+        QVERIFY(!item.isEnabled());
         // Switching off twice is no failure.
-        LoginItem::set(false);
-        LoginItem::use(nullptr);
+        item.set(false);
     }
 
     void hiddenEntryIsOff()
@@ -74,12 +73,11 @@ private slots:
     {
         test::FakeAutostart autostart;
         autostart.refusal = QStringLiteral("Zugriff verweigert; 100% sicher");
-        LoginItem::use(&autostart);
+        LoginItem item(&autostart);
         QTest::ignoreMessage(QtWarningMsg,
                              "Morvane: Anmeldeobjekt konnte nicht geändert werden: Zugriff verweigert; 100% sicher");
-        LoginItem::set(true);
-        QVERIFY(!LoginItem::isEnabled());
-        LoginItem::use(nullptr);
+        item.set(true);
+        QVERIFY(!item.isEnabled());
     }
 
     void unwritableFolderIsReported()

@@ -1,8 +1,9 @@
 #include "support/FakeClock.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/fakes/FakeShell.h"
 #include "Model/UserDefaults.h"
-#include "Platform/freedesktop/FeedUpdater.h"
-#include "Platform/freedesktop/UpdateFeed.h"
+#include "System/FeedUpdater.h"
+#include "System/UpdateFeed.h"
 #include "System/Updater.h"
 
 #include <QCryptographicHash>
@@ -175,8 +176,7 @@ private:
     Windows m_windows;
     FeedUpdater *m_framework = nullptr;
     std::unique_ptr<Updater> m_updater;
-    int m_activations = 0;
-    int m_popoverCloses = 0;
+    test::FakeShell m_shell;
 };
 
 void TestUpdater::init()
@@ -187,23 +187,18 @@ void TestUpdater::init()
     m_settings->setValue(QStringLiteral("updates.feedURL"), m_server->url(QStringLiteral("/feed.json")).toString());
     m_settings->setValue(QStringLiteral("updates.publicKey"), m_key.publicKeyBase64());
     m_windows = Windows();
-    m_activations = 0;
-    m_popoverCloses = 0;
-    Updater::setActivateApplication([this] { ++m_activations; });
-    Updater::setClosePopover([this] { ++m_popoverCloses; });
+    m_shell = test::FakeShell();
 }
 
 void TestUpdater::cleanup()
 {
     m_updater.reset();
     m_framework = nullptr;
-    Updater::setActivateApplication({});
-    Updater::setClosePopover({});
 }
 
 void TestUpdater::makeUpdater()
 {
-    m_updater = std::make_unique<Updater>([this](UpdateUserDriverDelegate &delegate) {
+    m_updater = std::make_unique<Updater>(m_shell, [this](UpdateUserDriverDelegate &delegate) {
         auto framework = std::make_unique<FeedUpdater>(
             *m_settings, m_clock, std::make_unique<RecordingDriver>(m_windows), delegate,
             FeedUpdaterOptions{QStringLiteral("1.0.0"), QUrl(), m_dir->filePath(QStringLiteral("cache")), website});
@@ -341,15 +336,15 @@ void TestUpdater::newerVersionIsPresented()
         m_updater->checkNow();
     else
         m_framework->checkInBackground();
-    QCOMPARE(m_popoverCloses, userInitiated ? 1 : 0);
-    const int activationsBefore = m_activations;
+    QCOMPARE(m_shell.popoverCloses, userInitiated ? 1 : 0);
+    const int activationsBefore = m_shell.activations;
     waitForCheck();
     QTRY_COMPARE(m_windows.offered.size(), 1);
 
     QCOMPARE(m_updater->pendingVersion(), std::optional(QStringLiteral("2.0.0")));
     QCOMPARE(m_updater->property("pendingVersion").toString(), QStringLiteral("2.0.0"));
     QCOMPARE(pending.count(), 1);
-    QCOMPARE(m_activations - activationsBefore, activationsByDelegate);
+    QCOMPARE(m_shell.activations - activationsBefore, activationsByDelegate);
     QCOMPARE(m_windows.offered[0].releaseNotes, QStringLiteral("Schneller."));
     QCOMPARE(m_windows.offered[0].downloadUrl, m_server->url(packagePath));
     QCOMPARE(m_windows.offers[0], UpdateUserDriver::Offer::download);

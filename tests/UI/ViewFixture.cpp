@@ -1,6 +1,5 @@
 #include "ViewFixture.h"
 
-#include "UI/RulesTabModel.h"
 #include "UI/ViewEngine.h"
 
 #include <QMetaProperty>
@@ -33,15 +32,25 @@ ViewFixture::ViewFixture(QObject *parent)
     m_engine = std::make_unique<JiggleEngine>(*m_configStore, *m_stats, m_platform, m_clock,
                                               m_random);
     m_host = std::make_unique<FakeViewHost>();
-    setViewClock(&m_clock);
-    setViewApplications(m_apps);
+    m_displays.list.clear();
+    m_zonePicker = std::make_unique<ZonePicker>(m_shell, &m_displays, nullptr);
+    m_viewEngine = qobject_cast<QQmlEngine *>(parent);
+    if (!m_viewEngine) {
+        m_ownEngine = std::make_unique<QQmlEngine>();
+        m_viewEngine = m_ownEngine.get();
+    }
+    provideViewContext(*m_viewEngine,
+                        ViewContext{&m_clock, m_apps, nullptr, nullptr, m_zonePicker.get()});
 }
 
 ViewFixture::~ViewFixture()
 {
-    setViewClock(nullptr);
-    setViewApplications(nullptr);
     m_engine.reset();
+}
+
+void ViewFixture::adopt(QObject &view)
+{
+    QQmlEngine::setContextForObject(&view, m_viewEngine->rootContext());
 }
 
 void ViewFixture::reset()

@@ -7,12 +7,16 @@
 #include "Model/StatsStore.h"
 #include "Model/UserDefaults.h"
 #include "Platform/PlatformServices.h"
+#include "UI/ZonePicker.h"
+#include "support/fakes/FakeDisplayLayout.h"
 #include "support/fakes/FakeIdleClock.h"
 #include "support/fakes/FakePostingPermission.h"
 #include "support/fakes/FakeRunningApplications.h"
 #include "support/fakes/FakeSessionSignals.h"
+#include "support/fakes/FakeShell.h"
 
 #include <QObject>
+#include <QQmlEngine>
 
 #include <memory>
 
@@ -46,7 +50,8 @@ signals:
 };
 
 // A real engine, stores and settings on fake desktop services and a clock that stands still,
-// brought into any state the popover shows.
+// brought into any state the popover shows. Its clock, applications and zone picker are the
+// view services of its parent when that is a QML engine, else of an engine of its own.
 class ViewFixture : public QObject
 {
     Q_OBJECT
@@ -67,6 +72,13 @@ public:
     ConfigStore &configStore() { return *m_configStore; }
     StatsStore &stats() { return *m_stats; }
     FakeClock &clock() { return m_clock; }
+    // The displays the zone picker knows; none at first.
+    FakeDisplayLayout &displays() { return m_displays; }
+    ZonePicker &zonePicker() { return *m_zonePicker; }
+    // The engine whose views read this fixture's clock, applications and zone picker.
+    QQmlEngine &viewEngine() { return *m_viewEngine; }
+    // Makes `view`, made in C++, one of the view engine's objects.
+    void adopt(QObject &view);
 
     // Back to factory settings, the engine off, permission granted, idle 0 s.
     Q_INVOKABLE void reset();
@@ -97,6 +109,11 @@ private:
     std::unique_ptr<StatsStore> m_stats;
     std::unique_ptr<JiggleEngine> m_engine;
     std::unique_ptr<FakeViewHost> m_host;
+    FakeShell m_shell;
+    FakeDisplayLayout m_displays;
+    std::unique_ptr<ZonePicker> m_zonePicker;
+    std::unique_ptr<QQmlEngine> m_ownEngine;
+    QQmlEngine *m_viewEngine = nullptr;
 };
 
 } // namespace morvane::test

@@ -148,6 +148,7 @@ private slots:
         test::ViewFixture fixture;
         fixture.reset();
         HeroCardModel model;
+        fixture.adopt(model);
         model.setEngine(&fixture.engine());
         model.setStats(&fixture.stats());
         model.setRunning(true);

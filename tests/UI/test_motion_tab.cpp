@@ -5,6 +5,7 @@
 #include "UI/MotionTab.h"
 #include "UI/ViewEngine.h"
 #include "UI/ZonePicker.h"
+#include "support/fakes/FakeShell.h"
 #include "UI/ZoneSelectView.h"
 #include "support/OwnXServer.h"
 #include "support/fakes/FakeCompositingManager.h"
@@ -46,6 +47,7 @@ class TestMotionTab : public QObject
     std::unique_ptr<ConfigStore> m_store;
     test::FakeDisplayLayout m_layout;
     test::FakeCompositingManager m_compositing;
+    test::FakeShell m_shell;
     ZonePicker *m_picker = nullptr;
     int m_shown = 0;
     int m_closed = 0;
@@ -85,11 +87,10 @@ private slots:
     {
         m_defaults = std::make_unique<UserDefaults>();
         m_layout.list = {DisplayInfo{1, mainUuid, QRectF(QGuiApplication::primaryScreen()->geometry())}};
-        m_picker = new ZonePicker(this);
-        m_picker->setDisplayLayout(&m_layout);
+        m_shell.onClosePopover = [this] { ++m_closed; };
+        m_shell.onShowPopover = [this] { ++m_shown; };
         // With a compositing manager the overlays open at once, without a picture to take.
-        m_picker->setCompositingManager(&m_compositing);
-        m_picker->setPopoverHooks([this] { ++m_closed; }, [this] { ++m_shown; });
+        m_picker = new ZonePicker(m_shell, &m_layout, &m_compositing, this);
     }
 
     void init()

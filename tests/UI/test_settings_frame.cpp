@@ -2,17 +2,39 @@
 
 #include "Model/ConfigStore.h"
 #include "Model/UserDefaults.h"
+#include "Core/Clock.h"
 #include "System/AppLanguage.h"
 #include "System/LoginItem.h"
 #include "UI/RootViewLayout.h"
+#include "UI/ViewEngine.h"
 #include "support/fakes/FakeAutostart.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace morvane;
+
+namespace {
+
+// A view engine whose login item keeps `autostart`, for frames made as its views.
+struct LoginItemEngine
+{
+    explicit LoginItemEngine(Autostart &autostart)
+        : item(&autostart)
+    {
+        provideViewContext(engine, ViewContext{&clock, nullptr, &item});
+    }
+    void adopt(QObject &view) { QQmlEngine::setContextForObject(&view, engine.rootContext()); }
+
+    SystemClock clock;
+    LoginItem item;
+    QQmlEngine engine;
+};
+
+} // namespace
 using morvane::test::FakeAutostart;
 
 class TestSettingsFrame : public QObject
@@ -24,7 +46,6 @@ private slots:
     {
         UserDefaults().clear();
         UserDefaults::standard().clear();
-        LoginItem::use(nullptr);
     }
 
     void workdayEndWraps_data()
@@ -71,9 +92,10 @@ private slots:
         defaults.setValue(RootViewLayout::settings().key, QStringLiteral("about"));
         FakeAutostart autostart;
         autostart.enabled = true;
-        LoginItem::use(&autostart);
+        LoginItemEngine views(autostart);
 
         SettingsFrame frame;
+        views.adopt(frame);
         frame.setConfigStore(&store);
         QSignalSpy announced(&store, &ConfigStore::configChanged);
         frame.resetConfig();
@@ -159,8 +181,9 @@ private slots:
         FakeAutostart autostart;
         autostart.enabled = startsOn;
         autostart.refusal = refusal;
-        LoginItem::use(&autostart);
+        LoginItemEngine views(autostart);
         SettingsFrame frame;
+        views.adopt(frame);
         QCOMPARE(frame.launchAtLogin(), startsOn);
         QSignalSpy changed(&frame, &SettingsFrame::launchAtLoginChanged);
         frame.setLaunchAtLogin(wanted);
@@ -172,8 +195,9 @@ private slots:
     void launchAtLoginReReadOnAppear()
     {
         FakeAutostart autostart;
-        LoginItem::use(&autostart);
+        LoginItemEngine views(autostart);
         SettingsFrame frame;
+        views.adopt(frame);
         QVERIFY(!frame.launchAtLogin());
         autostart.enabled = true; // switched on elsewhere, e.g. in the desktop's settings
         frame.refreshLaunchAtLogin();

@@ -2,10 +2,13 @@
 
 #include "Model/ConfigStore.h"
 #include "Model/UserDefaults.h"
+#include "Core/Clock.h"
 #include "System/HotKeyCenter.h"
+#include "UI/ViewEngine.h"
 #include "support/fakes/FakeHotKeyGrabber.h"
 
 #include <QKeyEvent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
@@ -41,10 +44,12 @@ private slots:
     {
         UserDefaults().clear();
         m_grabber = std::make_unique<FakeHotKeyGrabber>();
-        HotKeyCenter::shared().setGrabber(m_grabber.get());
+        m_center = std::make_unique<HotKeyCenter>(m_grabber.get());
+        m_views = std::make_unique<QQmlEngine>();
+        provideViewContext(*m_views, ViewContext{&m_clock, nullptr, nullptr, m_center.get()});
         m_defaults = std::make_unique<UserDefaults>();
         m_store = std::make_unique<ConfigStore>(*m_defaults);
-        HotKeyCenter::shared().apply(true, m_store->config().hotKey);
+        m_center->apply(true, m_store->config().hotKey);
         m_window = std::make_unique<CountingWindow>();
         m_window->resize(200, 100);
         m_window->show();
@@ -54,7 +59,8 @@ private slots:
     void cleanup()
     {
         m_window.reset();
-        HotKeyCenter::shared().setGrabber(nullptr);
+        m_views.reset();
+        m_center.reset();
         m_store.reset();
         m_defaults.reset();
         m_grabber.reset();
@@ -105,7 +111,7 @@ private slots:
         QFETCH(quint32, keyCode);
         QFETCH(quint32, mask);
         QFETCH(QString, label);
-        const RecorderOutcome outcome = judgeRecorderKey(key, modifiers, 0);
+        const RecorderOutcome outcome = judgeRecorderKey(key, modifiers, 0, m_center.get());
         QCOMPARE(outcome.kind, kind);
         QCOMPARE(outcome.hotKey.has_value(), kind == RecorderKey::capture);
         if (outcome.hotKey) {
@@ -119,7 +125,7 @@ private slots:
     {
         // The fake reads scan code 8 + n as key code n: a non-US layout's K position.
         const RecorderOutcome outcome
-            = judgeRecorderKey(Qt::Key_K, Qt::ControlModifier, 8 + 0x2D);
+            = judgeRecorderKey(Qt::Key_K, Qt::ControlModifier, 8 + 0x2D, m_center.get());
         QCOMPARE(outcome.kind, RecorderKey::capture);
         QCOMPARE(outcome.hotKey->keyCode, 0x2Du);
     }
@@ -127,6 +133,7 @@ private slots:
     void captureStoresAndRegistersTheNewKey()
     {
         ShortcutRecording recorder;
+        adopt(recorder);
         recorder.setConfigStore(m_store.get());
         recorder.setProperty("hotKeyEnabled", true);
         QCOMPARE(m_grabber->grabbed, std::optional(Combination(38, ctrlCmd)));
@@ -149,6 +156,7 @@ private slots:
     void capturingTheCurrentCombinationRegistersItAgain()
     {
         ShortcutRecording recorder;
+        adopt(recorder);
         recorder.setConfigStore(m_store.get());
         recorder.setProperty("hotKeyEnabled", true);
         recorder.start();
@@ -161,6 +169,7 @@ private slots:
     void withoutCommandControlOrOptionItBeepsAndListensOn()
     {
         ShortcutRecording recorder;
+        adopt(recorder);
         recorder.setConfigStore(m_store.get());
         recorder.setProperty("hotKeyEnabled", true);
         int beeps = 0;
@@ -193,6 +202,7 @@ private slots:
     {
         QFETCH(QString, how);
         auto recorder = std::make_unique<ShortcutRecording>();
+        adopt(*recorder);
         recorder->setConfigStore(m_store.get());
         recorder->setProperty("hotKeyEnabled", true);
         QSignalSpy announced(m_store.get(), &ConfigStore::configChanged);
@@ -217,8 +227,9 @@ private slots:
 
     void disabledHotKeyStaysUnregistered()
     {
-        HotKeyCenter::shared().apply(false, m_store->config().hotKey);
+        m_center->apply(false, m_store->config().hotKey);
         ShortcutRecording recorder;
+        adopt(recorder);
         recorder.setConfigStore(m_store.get());
         recorder.setProperty("hotKeyEnabled", false);
         recorder.start();
@@ -230,6 +241,7 @@ private slots:
     void stopWhileIdleChangesNothing()
     {
         ShortcutRecording recorder;
+        adopt(recorder);
         recorder.setConfigStore(m_store.get());
         recorder.setProperty("hotKeyEnabled", true);
         const int grabs = m_grabber->grabCalls;
@@ -240,7 +252,13 @@ private slots:
     }
 
 private:
+    // Makes the recorder one of the view engine's objects, so it reaches the hot key.
+    void adopt(QObject &recorder) { QQmlEngine::setContextForObject(&recorder, m_views->rootContext()); }
+
     std::unique_ptr<FakeHotKeyGrabber> m_grabber;
+    std::unique_ptr<HotKeyCenter> m_center;
+    SystemClock m_clock;
+    std::unique_ptr<QQmlEngine> m_views;
     std::unique_ptr<UserDefaults> m_defaults;
     std::unique_ptr<ConfigStore> m_store;
     std::unique_ptr<CountingWindow> m_window;

@@ -3,6 +3,7 @@
 #include "UI/RulesTabModel.h"
 #include "UI/ScheduleTabModel.h"
 #include "UI/StatsTabModel.h"
+#include "UI/ViewEngine.h"
 #include "ViewFixture.h"
 
 #include <QQmlEngine>
@@ -311,9 +312,11 @@ private slots:
         DesktopApplication broken = desktopApp("", "Broken");
         broken.path = "/tmp/broken.desktop";
         apps.installed = {editor, viewer, broken};
-        setViewApplications(&apps);
+        QQmlEngine engine;
+        provideViewContext(engine, ViewContext{&fixture->clock(), &apps});
 
         RulesTabModel model;
+        QQmlEngine::setContextForObject(&model, engine.rootContext());
         model.setConfigStore(&fixture->configStore());
         model.addDesktopFiles({viewer.path, "/etc/passwd", broken.path, editor.path});
         const auto watched = fixture->configStore().config().appRuleApps;
@@ -321,7 +324,6 @@ private slots:
         QCOMPARE(watched[0], (WatchedApp{"org.example.Viewer", "Viewer", viewer.path}));
         QCOMPARE(watched[1], (WatchedApp{"org.example.Editor", "Editor", editor.path}));
         QVERIFY(fixture->configStore().config().appRuleEnabled);
-        setViewApplications(nullptr);
     }
 
     // The rules list shows the icon the desktop gives for an application, found by its id or,
@@ -345,9 +347,9 @@ private slots:
         QPixmap red(32, 32);
         red.fill(Qt::red);
         apps.icons.insert("org.example.Editor", QIcon(red));
-        setViewApplications(&apps);
 
         QQmlEngine engine;
+        provideViewContext(engine, ViewContext{&fixture->clock(), &apps});
         RulesTabModel model;
         QQmlEngine::setContextForObject(&model, engine.rootContext());
         model.classBegin();
@@ -355,7 +357,6 @@ private slots:
         QVERIFY(provider);
         QSize size;
         const QImage image = provider->requestImage(imageID, &size, QSize(16, 16));
-        setViewApplications(nullptr);
         QCOMPARE(size, QSize(16, 16));
         QCOMPARE(image.pixelColor(8, 8) == QColor(Qt::red), desktopIcon);
     }
@@ -466,6 +467,7 @@ private slots:
         StatsStore &stats = *qobject_cast<StatsStore *>(fixture->statsObject());
         stats.resetHistory();
         StatsTabModel model;
+        fixture->adopt(model);
         model.setStats(&stats);
         QVERIFY(model.isEmpty());
         QCOMPARE(model.streak(), 0);

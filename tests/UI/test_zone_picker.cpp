@@ -1,6 +1,7 @@
 // The zone picker: selection arithmetic on displays around the main one, the flash's timing,
 // and the real overlay windows on an X server of the test's own.
 #include "UI/ZonePicker.h"
+#include "support/fakes/FakeShell.h"
 #include "UI/ZoneSelectView.h"
 #include "UI/ZoneSelection.h"
 #include "support/OwnXServer.h"
@@ -93,6 +94,7 @@ class TestZonePicker : public QObject
     test::FakeDisplayLayout m_layout;
     // As on Xvfb, which runs no compositing manager.
     test::FakeCompositingManager m_compositing;
+    test::FakeShell m_shell;
     ZonePicker *m_picker = nullptr;
     int m_closed = 0;
     int m_shown = 0;
@@ -136,11 +138,10 @@ private slots:
     {
         // The display of the fake layout is the test server's one screen.
         m_layout.list = {DisplayInfo{1, mainUuid, QRectF(QGuiApplication::primaryScreen()->geometry())}};
-        m_picker = new ZonePicker(this);
-        m_picker->setDisplayLayout(&m_layout);
+        m_shell.onClosePopover = [this] { ++m_closed; };
+        m_shell.onShowPopover = [this] { ++m_shown; };
         m_compositing.running = false;
-        m_picker->setCompositingManager(&m_compositing);
-        m_picker->setPopoverHooks([this] { ++m_closed; }, [this] { ++m_shown; });
+        m_picker = new ZonePicker(m_shell, &m_layout, &m_compositing, this);
     }
 
     void init()

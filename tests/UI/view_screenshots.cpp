@@ -174,8 +174,8 @@ int main(int argc, char *argv[])
     const QDir folder(folderPath);
     QDir().mkpath(folder.absolutePath());
 
-    QQmlEngine engine;
     ViewFixture fixture;
+    QQmlEngine &engine = fixture.viewEngine();
     for (const Shot &shot : shots) {
         fixture.enterState(QString::fromLatin1(shot.state));
         if (&shot == &shots[0])
@@ -209,9 +209,10 @@ int main(int argc, char *argv[])
     }
 
     // The motion tab alone at its full height, with a zone and the extra actions switched on.
-    morvane::test::FakeDisplayLayout displays;
+    morvane::test::FakeDisplayLayout &displays = fixture.displays();
+    displays.list = morvane::test::FakeDisplayLayout().list;
     displays.list.first().bounds = QRectF(QGuiApplication::primaryScreen()->geometry());
-    morvane::ZonePicker::shared().setDisplayLayout(&displays);
+    morvane::ZonePicker &picker = fixture.zonePicker();
     fixture.enterState(QStringLiteral("off"));
     fixture.setConfigValue(QStringLiteral("zone"), QVariant::fromValue(morvane::ZoneConfig{
         displays.list.first().uuid, 0.5, 0.1, 0.45, 0.6}));
@@ -258,7 +259,6 @@ int main(int argc, char *argv[])
         return 1;
     window.raise();
     QTest::qWait(500);
-    auto &picker = morvane::ZonePicker::shared();
     picker.begin(fixture.configStore().config().zone, [](const std::optional<morvane::ZoneConfig> &) {});
     if (!QTest::qWaitFor([&] { return !picker.windows().isEmpty(); }))
         return 1;

@@ -25,8 +25,6 @@ COMPOSITION_USERS = {COMPOSITION, "App"}
 EXCEPTIONS = {
     # Running applications are the desktop entries whose windows X lists.
     ("Platform/x11", "Platform/xdg"),
-    # The updater's feed still lives with the backends; it moves out of them next.
-    ("App/AppDelegate.cpp", "Platform/freedesktop/FeedUpdater.h"),
 }
 
 SOURCE_SUFFIXES = {".cpp", ".h"}

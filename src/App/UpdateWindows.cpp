@@ -1,6 +1,6 @@
-#include "Platform/freedesktop/UpdateWindows.h"
+#include "App/UpdateWindows.h"
 
-#include "Platform/freedesktop/UpdateFeed.h"
+#include "System/UpdateFeed.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "Platform/freedesktop/PackageSignature.h"
+#include "System/PackageSignature.h"
 
 #include <QFile>
 

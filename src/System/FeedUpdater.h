@@ -120,9 +120,4 @@ private:
     std::unique_ptr<Download> m_download;
 };
 
-// The framework as the program uses it: real windows, the system clock, the user's cache.
-std::unique_ptr<UpdateFramework> createFeedUpdateFramework(QSettings &storage, const QString &installedVersion,
-                                                           const QUrl &defaultFeedUrl, const QUrl &websiteUrl,
-                                                           UpdateUserDriverDelegate &delegate);
-
 } // namespace morvane

@@ -1,9 +1,8 @@
-#include "Platform/freedesktop/FeedUpdater.h"
+#include "System/FeedUpdater.h"
 
 #include "Core/Clock.h"
-#include "Platform/freedesktop/PackageSignature.h"
-#include "Platform/freedesktop/UpdateFeed.h"
-#include "Platform/freedesktop/UpdateWindows.h"
+#include "System/PackageSignature.h"
+#include "System/UpdateFeed.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -14,7 +13,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace morvane {
 
@@ -331,11 +329,11 @@ void FeedUpdater::finishCheck(QNetworkReply *reply, bool userInitiated)
 void FeedUpdater::present(const UpdateItem &item, bool userInitiated, UpdateUserDriver::Offer offer)
 {
     m_inSession = true;
-    // With gentle reminders the delegate decides whether a scheduled find comes to the front.
-    const bool bringToFront = userInitiated || !m_delegate.supportsGentleScheduledUpdateReminders();
-    m_delegate.willPresentUpdate(true, item, UpdateState{userInitiated});
+    m_delegate.willPresentUpdate(item, UpdateState{userInitiated});
     QPointer<FeedUpdater> self(this);
-    m_driver->showUpdate(item, offer, bringToFront, [self, item, offer](UpdateUserDriver::Choice choice) {
+    // The window of a check the user asked for comes to the front; the delegate decides for
+    // a scheduled find.
+    m_driver->showUpdate(item, offer, userInitiated, [self, item, offer](UpdateUserDriver::Choice choice) {
         if (self)
             self->answer(item, offer, choice);
     });
@@ -486,18 +484,6 @@ void FeedUpdater::failSession(bool userInitiated, const QString &message)
     // Scheduled checks fail quietly; the next one tries again.
     if (userInitiated)
         m_driver->showError(message);
-}
-
-std::unique_ptr<UpdateFramework> createFeedUpdateFramework(QSettings &storage, const QString &installedVersion,
-                                                           const QUrl &defaultFeedUrl, const QUrl &websiteUrl,
-                                                           UpdateUserDriverDelegate &delegate)
-{
-    FeedUpdaterOptions options{installedVersion, defaultFeedUrl,
-                               QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                                   + QStringLiteral("/updates"),
-                               websiteUrl};
-    return std::make_unique<FeedUpdater>(storage, SystemClock::shared(), std::make_unique<UpdateWindows>(),
-                                         delegate, std::move(options));
 }
 
 } // namespace morvane

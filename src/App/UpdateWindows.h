@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/freedesktop/FeedUpdater.h"
+#include "System/FeedUpdater.h"
 
 #include <QPointer>
 

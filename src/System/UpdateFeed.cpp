@@ -1,6 +1,6 @@
-#include "Platform/freedesktop/UpdateFeed.h"
+#include "System/UpdateFeed.h"
 
-#include "Platform/freedesktop/PackageSignature.h"
+#include "System/PackageSignature.h"
 
 #include <QHostAddress>
 #include <QJsonDocument>

@@ -1,8 +1,10 @@
+#include "App/UpdateWindows.h"
+#include "App/WindowActivation.h"
+#include "Model/UserDefaults.h"
+#include "System/Updater.h"
 #include "support/FakeClock.h"
 #include "support/LoopbackHttpServer.h"
-#include "Model/UserDefaults.h"
-#include "Platform/freedesktop/UpdateWindows.h"
-#include "System/Updater.h"
+#include "support/fakes/FakeShell.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -154,7 +156,9 @@ void TestUpdateWindows::scheduledFindComesToTheFront()
     QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
 
     FeedUpdater *framework = nullptr;
-    Updater updater([&](UpdateUserDriverDelegate &delegate) {
+    test::FakeShell shell;
+    shell.onActivate = activateVisibleWindows;
+    Updater updater(shell, [&](UpdateUserDriverDelegate &delegate) {
         auto made = std::make_unique<FeedUpdater>(settings, clock, std::make_unique<UpdateWindows>(), delegate,
                                                   FeedUpdaterOptions{QStringLiteral("1.0.0"), QUrl(), dir.filePath(QStringLiteral("cache")),
                                                                      QUrl(QStringLiteral("https://morvane.example/"))});
