@@ -39,12 +39,11 @@ Program::Program(PlatformServices &platform, Clock &clock, RandomSource &random,
     , views(ViewServices{&clock, platform.runningApplications.get(), platform.displayLayout.get(),
                          platform.compositingManager.get(), &shell, &loginItem, &hotKeys})
     , viewHost(shell, platform.postingPermission.get())
-    , statusBar(store, engine, stats, updater, viewHost, clock, shell)
-    , settings(shell, store, engine, viewHost, updater)
+    , statusBar(store, engine, stats, updater, views, viewHost, clock, shell)
+    , settings(shell, views, store, engine, viewHost, updater)
     , actions(engine, shell)
     , intents(actions, clock)
 {
-    ViewModuleLoader::install(&views);
 }
 
 } // namespace morvane

@@ -8,9 +8,11 @@
 
 namespace morvane {
 
-RootViewWindow::RootViewWindow(QString typeName, std::function<QVariantMap()> properties,
-                               QSize fallbackSize, QObject *parent)
+RootViewWindow::RootViewWindow(ViewModuleLoader &views, QString typeName,
+                               std::function<QVariantMap()> properties, QSize fallbackSize,
+                               QObject *parent)
     : QObject(parent)
+    , m_views(views)
     , m_typeName(std::move(typeName))
     , m_properties(std::move(properties))
     , m_fallbackSize(fallbackSize)
@@ -37,8 +39,7 @@ QWindow *RootViewWindow::window()
 
 void RootViewWindow::create()
 {
-    ViewModuleLoader *loader = ViewModuleLoader::installed();
-    if (ViewModule *module = loader ? loader->module() : nullptr) {
+    if (ViewModule *module = m_views.module()) {
         m_view = module->createRootView(m_typeName, m_properties ? m_properties() : QVariantMap());
         m_window = m_view->window();
         m_view->onImplicitSizeChanged([this] { followSize(); });

@@ -13,6 +13,7 @@ class QWindow;
 namespace morvane {
 
 class RootView;
+class ViewModuleLoader;
 
 // A window showing one root view of the interface module. The module, its QML engine, the
 // window and the view are made when first asked for, since Qt Quick costs tens of megabytes;
@@ -22,9 +23,10 @@ class RootViewWindow final : public QObject
     Q_OBJECT
 
 public:
-    // `fallbackSize` sizes the empty frame shown when the view cannot be made.
-    RootViewWindow(QString typeName, std::function<QVariantMap()> properties, QSize fallbackSize,
-                   QObject *parent = nullptr);
+    // The view comes from `views`' module; `fallbackSize` sizes the empty frame shown when the
+    // view cannot be made.
+    RootViewWindow(ViewModuleLoader &views, QString typeName, std::function<QVariantMap()> properties,
+                   QSize fallbackSize, QObject *parent = nullptr);
     ~RootViewWindow() override;
 
     bool isCreated() const { return m_window != nullptr; }
@@ -46,6 +48,7 @@ private:
     void create();
     void followSize();
 
+    ViewModuleLoader &m_views;
     QString m_typeName;
     std::function<QVariantMap()> m_properties;
     QSize m_fallbackSize;

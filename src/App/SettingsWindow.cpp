@@ -26,9 +26,10 @@ void follow(RootViewWindow &host)
 
 } // namespace
 
-SettingsWindow::SettingsWindow(Shell &shell, ConfigStore &store, JiggleEngine &engine,
-                               QObject &host, Updater &updater)
+SettingsWindow::SettingsWindow(Shell &shell, ViewModuleLoader &views, ConfigStore &store,
+                               JiggleEngine &engine, QObject &host, Updater &updater)
     : m_shell(shell)
+    , m_views(views)
     , m_store(store)
     , m_engine(engine)
     , m_host(host)
@@ -41,7 +42,7 @@ SettingsWindow::~SettingsWindow() = default;
 void SettingsWindow::create()
 {
     m_window = std::make_unique<RootViewWindow>(
-        QStringLiteral("SettingsView"),
+        m_views, QStringLiteral("SettingsView"),
         [this] {
             return QVariantMap{
                 {QStringLiteral("configStore"), QVariant::fromValue<QObject *>(&m_store)},

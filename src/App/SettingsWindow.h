@@ -11,15 +11,16 @@ class JiggleEngine;
 class RootViewWindow;
 class Shell;
 class Updater;
+class ViewModuleLoader;
 
 // The one settings window: made on the first show(), centred then, and kept when closed, so
 // it comes back where the user left it, with its view state.
 class SettingsWindow
 {
 public:
-    // `host` is handed to the view as its host object.
-    SettingsWindow(Shell &shell, ConfigStore &store, JiggleEngine &engine, QObject &host,
-                   Updater &updater);
+    // The view comes from `views` with `host` as its host object.
+    SettingsWindow(Shell &shell, ViewModuleLoader &views, ConfigStore &store, JiggleEngine &engine,
+                   QObject &host, Updater &updater);
     ~SettingsWindow();
 
     // Closes the popover, then brings the window to the front as the active window.
@@ -31,6 +32,7 @@ private:
     void create();
 
     Shell &m_shell;
+    ViewModuleLoader &m_views;
     ConfigStore &m_store;
     JiggleEngine &m_engine;
     QObject &m_host;

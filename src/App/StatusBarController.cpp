@@ -55,8 +55,9 @@ QColor panelTint(const StatusItem &item)
 } // namespace
 
 StatusBarController::StatusBarController(ConfigStore &store, JiggleEngine &engine,
-                                         StatsStore &stats, Updater &updater, QObject &host,
-                                         Clock &clock, Shell &shell, QObject *parent)
+                                         StatsStore &stats, Updater &updater,
+                                         ViewModuleLoader &views, QObject &host, Clock &clock,
+                                         Shell &shell, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_engine(engine)
@@ -66,7 +67,7 @@ StatusBarController::StatusBarController(ConfigStore &store, JiggleEngine &engin
     , m_clock(clock)
     , m_shell(shell)
     , m_popover(
-          QStringLiteral("PopoverView"),
+          views, QStringLiteral("PopoverView"),
           [this] {
               return QVariantMap{
                   {QStringLiteral("configStore"), QVariant::fromValue<QObject *>(&m_store)},

@@ -26,6 +26,7 @@ class StatusItem;
 class JiggleEngine;
 class StatsStore;
 class Updater;
+class ViewModuleLoader;
 
 // The program's icon in the panel: the chosen symbol (its active form while switched on),
 // wiggling while the engine moves, the countdown to the deadline beside it (or in its tooltip
@@ -37,11 +38,11 @@ class StatusBarController final : public QObject
     Q_OBJECT
 
 public:
-    // `host` is handed to the popover's view as its host object; the quick menu opens the
-    // settings and quits through `shell`.
+    // The popover's view comes from `views` with `host` as its host object; the quick menu
+    // opens the settings and quits through `shell`.
     StatusBarController(ConfigStore &store, JiggleEngine &engine, StatsStore &stats,
-                        Updater &updater, QObject &host, Clock &clock, Shell &shell,
-                        QObject *parent = nullptr);
+                        Updater &updater, ViewModuleLoader &views, QObject &host, Clock &clock,
+                        Shell &shell, QObject *parent = nullptr);
     ~StatusBarController() override;
 
     // Puts `item` in the panel and starts following the engine and the settings. Once.

@@ -8,22 +8,6 @@ Q_LOGGING_CATEGORY(lcViewModule, "app.morvane.Morvane.views")
 
 namespace morvane {
 
-namespace {
-ViewModuleLoader *g_installed = nullptr;
-}
-
-ViewModuleLoader *ViewModuleLoader::installed()
-{
-    // Hosts made without the start-up (tests, tools) get the views without desktop services.
-    static ViewModuleLoader bare{ViewServices{}};
-    return g_installed ? g_installed : &bare;
-}
-
-void ViewModuleLoader::install(ViewModuleLoader *loader)
-{
-    g_installed = loader;
-}
-
 ViewModuleLoader::ViewModuleLoader(ViewServices services)
     : m_services(std::move(services))
 {

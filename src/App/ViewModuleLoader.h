@@ -18,10 +18,6 @@ public:
 
     static constexpr char libraryName[] = "libmorvane_ui.so";
 
-    // The process's loader, which the start-up installs before the first view is asked for.
-    static ViewModuleLoader *installed();
-    static void install(ViewModuleLoader *loader);
-
 private:
     ViewServices m_services;
     ViewModule *m_module = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/StatusBarController.h"
+#include "App/ViewModuleLoader.h"
 #include "App/ViewHost.h"
 #include "EngineRig.h"
 #include "System/Updater.h"
@@ -11,7 +12,7 @@
 namespace morvane::test {
 
 // What the panel icon's controller needs around an engine rig: a shell that closes the popover
-// as the program's does, an updater without a framework and the views' host.
+// as the program's does, the views' module, an updater without a framework and the views' host.
 struct TrayParts
 {
     explicit TrayParts(EngineRig &rig)
@@ -25,13 +26,15 @@ struct TrayParts
     std::unique_ptr<StatusBarController> makeBar()
     {
         auto bar = std::make_unique<StatusBarController>(rig.store, *rig.engine, rig.stats, updater,
-                                                         host, rig.clock, shell);
+                                                         views, host, rig.clock, shell);
         shell.onClosePopover = [controller = bar.get()] { controller->closePopover(); };
         return bar;
     }
 
     EngineRig &rig;
     FakeShell shell;
+    // The views' module without desktop services, as tools have it.
+    ViewModuleLoader views{ViewServices{}};
     Updater updater;
     ViewHost host;
 };
