@@ -4,7 +4,10 @@
 
 #include <openssl/evp.h>
 
+#include <dlfcn.h>
+
 #include <memory>
+#include <optional>
 
 namespace morvane::PackageSignature {
 
@@ -18,13 +21,50 @@ std::optional<QByteArray> decodeExactly(const QString &base64, qsizetype size)
     return decoded.decoded;
 }
 
+// OpenSSL's EVP functions, loaded with the first check rather than linked: linked, libcrypto
+// costs the program 1.5 MB at rest for a check that runs when an update arrives.
+struct Evp
+{
+    decltype(&EVP_PKEY_new_raw_public_key) newRawPublicKey;
+    decltype(&EVP_PKEY_free) freeKey;
+    decltype(&EVP_MD_CTX_new) newContext;
+    decltype(&EVP_MD_CTX_free) freeContext;
+    decltype(&EVP_DigestVerifyInit) digestVerifyInit;
+    decltype(&EVP_DigestVerify) digestVerify;
+};
+
+template<typename Function>
+bool resolve(void *library, const char *name, Function &function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Null when libcrypto cannot be loaded: then no package passes the check.
+const Evp *evp()
+{
+    static const std::optional<Evp> loaded = []() -> std::optional<Evp> {
+        // Kept loaded: the process may check again.
+        void *library = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
+        Evp e{};
+        if (!library || !resolve(library, "EVP_PKEY_new_raw_public_key", e.newRawPublicKey)
+            || !resolve(library, "EVP_PKEY_free", e.freeKey) || !resolve(library, "EVP_MD_CTX_new", e.newContext)
+            || !resolve(library, "EVP_MD_CTX_free", e.freeContext)
+            || !resolve(library, "EVP_DigestVerifyInit", e.digestVerifyInit)
+            || !resolve(library, "EVP_DigestVerify", e.digestVerify))
+            return std::nullopt;
+        return e;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
 struct PKeyFree
 {
-    void operator()(EVP_PKEY *key) const { EVP_PKEY_free(key); }
+    void operator()(EVP_PKEY *key) const { evp()->freeKey(key); }
 };
 struct MdCtxFree
 {
-    void operator()(EVP_MD_CTX *ctx) const { EVP_MD_CTX_free(ctx); }
+    void operator()(EVP_MD_CTX *ctx) const { evp()->freeContext(ctx); }
 };
 
 } // namespace
@@ -43,10 +83,13 @@ bool verifyFile(const QString &path, const QByteArray &signature, const QByteArr
 {
     if (signature.size() != signatureSize || publicKey.size() != publicKeySize)
         return false;
-    std::unique_ptr<EVP_PKEY, PKeyFree> key(EVP_PKEY_new_raw_public_key(
+    const Evp *crypto = evp();
+    if (!crypto)
+        return false;
+    std::unique_ptr<EVP_PKEY, PKeyFree> key(crypto->newRawPublicKey(
         EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char *>(publicKey.constData()), size_t(publicKey.size())));
-    std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
-    if (!key || !ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
+    std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(crypto->newContext());
+    if (!key || !ctx || crypto->digestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
         return false;
 
     QFile file(path);
@@ -58,7 +101,7 @@ bool verifyFile(const QString &path, const QByteArray &signature, const QByteArr
     const unsigned char *data = size > 0 ? file.map(0, size) : &empty;
     if (!data)
         return false;
-    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char *>(signature.constData()), size_t(signature.size()),
+    return crypto->digestVerify(ctx.get(), reinterpret_cast<const unsigned char *>(signature.constData()), size_t(signature.size()),
                             data, size_t(size))
         == 1;
 }

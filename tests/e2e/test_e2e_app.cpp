@@ -66,6 +66,11 @@ class TestE2eApp : public QObject
 
     // The titles of the program's windows that are on screen, read from the X server.
     QStringList shownWindows() const { return morvane::test::shownWindows(app.processId()); }
+    QString mappedFiles() const
+    {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
+        return maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
+    }
     // A newcomer: it must yield and end on its own.
     int launchAgain(const QStringList &arguments)
     {
@@ -120,6 +125,15 @@ private slots:
         QCOMPARE(settings.value(QStringLiteral("config.v1")).toString(), QStringLiteral("{\"idleDelay\": [broken"));
     }
 
+    // What sits in the panel stays light: the views, Qt Quick and the package check's libcrypto
+    // are loaded only when first wanted.
+    void heavyLibrariesWaitUntilWanted()
+    {
+        const QString maps = mappedFiles();
+        for (const char *library : {"libmorvane_ui.so", "libQt6Quick.so", "libQt6Qml.so", "libcrypto.so"})
+            QVERIFY2(!maps.contains(QLatin1String(library)), library);
+    }
+
     void aSecondLaunchYieldsAndTheFirstShowsItsPopover()
     {
         QVERIFY(shownWindows().isEmpty());
@@ -127,6 +141,7 @@ private slots:
         QCOMPARE(app.state(), QProcess::Running);
         QTRY_VERIFY_WITH_TIMEOUT(!shownWindows().isEmpty(), 5000);
         QVERIFY(!status());
+        QVERIFY(mappedFiles().contains(QLatin1String("libmorvane_ui.so")));
     }
 
     void settingsURLOpensTheSettingsWindow()
