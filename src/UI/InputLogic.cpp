@@ -125,8 +125,8 @@ double DayTimeline::nowFraction(const QDateTime &date)
     return (t.hour() * 60 + t.minute()) / 1440.0;
 }
 
-ComponentLogic::ComponentLogic(QObject *parent)
-    : QObject(parent)
+ComponentLogic::ComponentLogic(QQmlEngine *engine)
+    : m_engine(engine)
 {
 }
 
@@ -163,9 +163,7 @@ QVariantList ComponentLogic::timelineSegments(int startMinutes, int endMinutes)
 
 ComponentLogic *ComponentLogic::create(QQmlEngine *engine, QJSEngine *)
 {
-    auto *logic = new ComponentLogic;
-    logic->m_engine = engine;
-    return logic;
+    return new ComponentLogic(engine);
 }
 
 double ComponentLogic::timelineNow() const

@@ -85,7 +85,8 @@ class ComponentLogic : public QObject
     QML_SINGLETON
 
 public:
-    explicit ComponentLogic(QObject *parent = nullptr);
+    // Not default-constructible: QML must make it through create(), which knows the engine.
+    explicit ComponentLogic(QQmlEngine *engine);
 
     Q_INVOKABLE static bool countCanDecrement(int value, int lower, int upper)
     {

@@ -1,6 +1,8 @@
+#include "UI/InputLogic.h"
 #include "UI/ViewEngine.h"
 #include "ViewFixture.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest>
@@ -90,6 +92,19 @@ private slots:
         QQmlEngine engine;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*NoSuchView.*"));
         QVERIFY(!createRootView(engine, QStringLiteral("NoSuchView"), {}));
+    }
+
+    // The views' helpers read the clock their engine was given, not the wall clock.
+    void componentsReadTheEnginesClock()
+    {
+        test::ViewFixture fixture;
+        prepareViewEngine(fixture.viewEngine());
+        QQmlComponent component(&fixture.viewEngine());
+        component.setData("import Morvane.UI\nimport QtQml\nQtObject { property real now: Components.timelineNow() }",
+                          QUrl(QStringLiteral("qrc:/test/Now.qml")));
+        std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QCOMPARE(probe->property("now").toDouble(), DayTimeline::nowFraction(fixture.clock().now()));
     }
 };
 
