@@ -37,10 +37,10 @@ Program::Program(PlatformServices &platform, Clock &clock, RandomSource &random,
     , updater(shell, [&clock](UpdateUserDriverDelegate &delegate) { return feedUpdater(clock, delegate); })
     , hotKeys(platform.hotKeyGrabber.get())
     , views(ViewServices{&clock, platform.runningApplications.get(), platform.displayLayout.get(),
-                         platform.compositingManager.get(), &shell, &loginItem, &hotKeys})
-    , viewHost(shell, platform.postingPermission.get())
-    , statusBar(store, engine, stats, updater, views, viewHost, clock, shell)
-    , settings(shell, views, store, engine, viewHost, updater)
+                         platform.compositingManager.get(), &shell, &loginItem, &hotKeys,
+                         platform.postingPermission.get()})
+    , statusBar(store, engine, stats, updater, views, clock, shell)
+    , settings(shell, views, store, engine, updater)
     , actions(engine, shell)
     , intents(actions, clock)
 {

@@ -4,7 +4,6 @@
 #include "App/SettingsWindow.h"
 #include "App/ShellActions.h"
 #include "App/StatusBarController.h"
-#include "App/ViewHost.h"
 #include "Model/ConfigStore.h"
 #include "Model/SharedInstance.h"
 #include "Model/StatsStore.h"
@@ -23,7 +22,7 @@ struct PlatformServices;
 
 // The running program, built in this order once this instance is the one that runs: the
 // stores, the engine, the updater, the hot key, the loader of the views' module (loaded on the
-// first view) and the views' host, the panel icon, the settings window and the actions the URLs
+// first view), the panel icon, the settings window and the actions the URLs
 // and D-Bus reach. The desktop services, clock, randomness, login item and shell must outlive it. Nothing here starts before the start-up
 // sequence says so.
 struct Program
@@ -37,7 +36,6 @@ struct Program
     Updater updater;
     HotKeyCenter hotKeys;
     ViewModuleLoader views;
-    ViewHost viewHost;
     StatusBarController statusBar;
     SettingsWindow settings;
     ShellActions actions;

@@ -27,12 +27,11 @@ void follow(RootViewWindow &host)
 } // namespace
 
 SettingsWindow::SettingsWindow(Shell &shell, ViewModuleLoader &views, ConfigStore &store,
-                               JiggleEngine &engine, QObject &host, Updater &updater)
+                               JiggleEngine &engine, Updater &updater)
     : m_shell(shell)
     , m_views(views)
     , m_store(store)
     , m_engine(engine)
-    , m_host(host)
     , m_updater(updater)
 {
 }
@@ -47,7 +46,6 @@ void SettingsWindow::create()
             return QVariantMap{
                 {QStringLiteral("configStore"), QVariant::fromValue<QObject *>(&m_store)},
                 {QStringLiteral("engine"), QVariant::fromValue<QObject *>(&m_engine)},
-                {QStringLiteral("host"), QVariant::fromValue<QObject *>(&m_host)},
                 {QStringLiteral("updater"), QVariant::fromValue<QObject *>(&m_updater)},
             };
         },

@@ -18,9 +18,9 @@ class ViewModuleLoader;
 class SettingsWindow
 {
 public:
-    // The view comes from `views` with `host` as its host object.
+    // The view comes from `views`.
     SettingsWindow(Shell &shell, ViewModuleLoader &views, ConfigStore &store, JiggleEngine &engine,
-                   QObject &host, Updater &updater);
+                   Updater &updater);
     ~SettingsWindow();
 
     // Closes the popover, then brings the window to the front as the active window.
@@ -35,7 +35,6 @@ private:
     ViewModuleLoader &m_views;
     ConfigStore &m_store;
     JiggleEngine &m_engine;
-    QObject &m_host;
     Updater &m_updater;
     std::unique_ptr<RootViewWindow> m_window;
 };

@@ -56,14 +56,13 @@ QColor panelTint(const StatusItem &item)
 
 StatusBarController::StatusBarController(ConfigStore &store, JiggleEngine &engine,
                                          StatsStore &stats, Updater &updater,
-                                         ViewModuleLoader &views, QObject &host, Clock &clock,
-                                         Shell &shell, QObject *parent)
+                                         ViewModuleLoader &views, Clock &clock, Shell &shell,
+                                         QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_engine(engine)
     , m_stats(stats)
     , m_updater(updater)
-    , m_host(host)
     , m_clock(clock)
     , m_shell(shell)
     , m_popover(
@@ -73,7 +72,6 @@ StatusBarController::StatusBarController(ConfigStore &store, JiggleEngine &engin
                   {QStringLiteral("configStore"), QVariant::fromValue<QObject *>(&m_store)},
                   {QStringLiteral("engine"), QVariant::fromValue<QObject *>(&m_engine)},
                   {QStringLiteral("stats"), QVariant::fromValue<QObject *>(&m_stats)},
-                  {QStringLiteral("host"), QVariant::fromValue<QObject *>(&m_host)},
               };
           },
           RootViewLayout::popover().fallbackSize)

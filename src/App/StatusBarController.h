@@ -38,11 +38,11 @@ class StatusBarController final : public QObject
     Q_OBJECT
 
 public:
-    // The popover's view comes from `views` with `host` as its host object; the quick menu
-    // opens the settings and quits through `shell`.
+    // The popover's view comes from `views`; the quick menu opens the settings and quits
+    // through `shell`.
     StatusBarController(ConfigStore &store, JiggleEngine &engine, StatsStore &stats,
-                        Updater &updater, ViewModuleLoader &views, QObject &host, Clock &clock,
-                        Shell &shell, QObject *parent = nullptr);
+                        Updater &updater, ViewModuleLoader &views, Clock &clock, Shell &shell,
+                        QObject *parent = nullptr);
     ~StatusBarController() override;
 
     // Puts `item` in the panel and starts following the engine and the settings. Once.
@@ -105,7 +105,6 @@ private:
     JiggleEngine &m_engine;
     StatsStore &m_stats;
     Updater &m_updater;
-    QObject &m_host;
     Clock &m_clock;
     Shell &m_shell;
 

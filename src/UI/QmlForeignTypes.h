@@ -3,6 +3,7 @@
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
 #include "Model/StatsStore.h"
+#include "System/Updater.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -32,6 +33,14 @@ struct JiggleEngineType
     Q_GADGET
     QML_FOREIGN(morvane::JiggleEngine)
     QML_NAMED_ELEMENT(JiggleEngine)
+    QML_UNCREATABLE("handed in by the host")
+};
+
+struct UpdaterType
+{
+    Q_GADGET
+    QML_FOREIGN(morvane::Updater)
+    QML_NAMED_ELEMENT(Updater)
     QML_UNCREATABLE("handed in by the host")
 };
 

@@ -3,6 +3,7 @@
 #include "UI/QuickRootView.h"
 #include "UI/SceneRenderer.h"
 #include "UI/ViewEngine.h"
+#include "UI/ViewHost.h"
 #include "UI/ViewModule.h"
 #include "UI/ZonePicker.h"
 
@@ -24,8 +25,8 @@ public:
     void quit() override {}
 };
 
-// The views of this process on one QML engine, made with the first view, and the zone picker
-// they open.
+// The views of this process on one QML engine, made with the first view, the zone picker they
+// open and the host every root view is given.
 class QuickViewModule final : public ViewModule
 {
 public:
@@ -33,13 +34,16 @@ public:
         : m_services(services)
         , m_picker(services.shell ? *services.shell : m_noShell, services.displayLayout,
                    services.compositing)
+        , m_host(services.shell ? *services.shell : m_noShell, services.postingPermission)
     {
     }
 
     std::unique_ptr<RootView> createRootView(const QString &typeName,
                                              const QVariantMap &properties) override
     {
-        return std::make_unique<QuickRootView>(engine(), typeName, properties);
+        QVariantMap withHost = properties;
+        withHost.insert(QStringLiteral("host"), QVariant::fromValue<QObject *>(&m_host));
+        return std::make_unique<QuickRootView>(engine(), typeName, withHost);
     }
 
 private:
@@ -60,6 +64,7 @@ private:
     NoShell m_noShell;
     ZonePicker m_picker;
     SharedInstance<ZonePicker> m_sharedPicker{m_picker};
+    ViewHost m_host;
     std::unique_ptr<QQmlEngine> m_engine;
 };
 

@@ -13,6 +13,7 @@ class CompositingManager;
 class DisplayLayout;
 class HotKeyCenter;
 class LoginItem;
+class PostingPermission;
 class RootView;
 class RunningApplications;
 class Shell;
@@ -28,6 +29,7 @@ struct ViewServices
     Shell *shell = nullptr;
     LoginItem *loginItem = nullptr;
     HotKeyCenter *hotKeys = nullptr;
+    PostingPermission *postingPermission = nullptr;
 };
 
 // The views as a module of their own: its QML engine and Qt Quick are loaded only when the

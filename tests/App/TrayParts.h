@@ -2,7 +2,6 @@
 
 #include "App/StatusBarController.h"
 #include "App/ViewModuleLoader.h"
-#include "App/ViewHost.h"
 #include "EngineRig.h"
 #include "System/Updater.h"
 #include "support/fakes/FakeShell.h"
@@ -12,13 +11,14 @@
 namespace morvane::test {
 
 // What the panel icon's controller needs around an engine rig: a shell that closes the popover
-// as the program's does, the views' module, an updater without a framework and the views' host.
+// as the program's does, the views' module and an updater without a framework.
 struct TrayParts
 {
-    explicit TrayParts(EngineRig &rig)
+    // `views` reach the module if these parts are the first to load it: it keeps them until exit.
+    explicit TrayParts(EngineRig &rig, ViewServices views = {})
         : rig(rig)
+        , views(views)
         , updater(shell)
-        , host(shell, rig.platform.postingPermission.get())
     {
     }
 
@@ -26,17 +26,16 @@ struct TrayParts
     std::unique_ptr<StatusBarController> makeBar()
     {
         auto bar = std::make_unique<StatusBarController>(rig.store, *rig.engine, rig.stats, updater,
-                                                         views, host, rig.clock, shell);
+                                                         views, rig.clock, shell);
         shell.onClosePopover = [controller = bar.get()] { controller->closePopover(); };
         return bar;
     }
 
     EngineRig &rig;
     FakeShell shell;
-    // The views' module without desktop services, as tools have it.
-    ViewModuleLoader views{ViewServices{}};
+    // Without desktop services by default, as tools have it.
+    ViewModuleLoader views;
     Updater updater;
-    ViewHost host;
 };
 
 } // namespace morvane::test

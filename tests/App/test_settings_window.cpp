@@ -24,7 +24,7 @@ private:
     TrayParts m_parts{m_rig};
     std::unique_ptr<StatusBarController> m_bar = m_parts.makeBar();
     SettingsWindow m_settings{m_parts.shell, m_parts.views, m_rig.store, *m_rig.engine,
-                              m_parts.host, m_parts.updater};
+                              m_parts.updater};
 };
 
 void TestSettingsWindow::initTestCase()

@@ -1,6 +1,5 @@
 #include "App/ActionMenuItem.h"
 #include "App/StatusBarController.h"
-#include "App/ViewHost.h"
 #include "Core/Fmt.h"
 #include "EngineRig.h"
 #include "TrayParts.h"

@@ -1,5 +1,4 @@
 #include "App/StatusBarController.h"
-#include "App/ViewHost.h"
 #include "Core/Fmt.h"
 #include "EngineRig.h"
 #include "TrayParts.h"

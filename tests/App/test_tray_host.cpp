@@ -1,5 +1,4 @@
 #include "App/StatusBarController.h"
-#include "App/ViewHost.h"
 #include "EngineRig.h"
 #include "TrayParts.h"
 #include "Platform/x11/KeyCodes.h"
@@ -95,6 +94,15 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
 class TestTrayHost : public QObject {
     Q_OBJECT
 
+public:
+    TestTrayHost()
+    {
+        m_viewShell.onClosePopover = [this] {
+            if (m_bar)
+                m_bar->closePopover();
+        };
+    }
+
 private slots:
     void init();
     void cleanup();
@@ -127,12 +135,17 @@ private:
     std::unique_ptr<TrayParts> m_parts;
     std::unique_ptr<StatusBarController> m_bar;
     QProcess m_tray;
+    // The views' shell for the whole run, as the module keeps the first it is given: it closes
+    // the popover of the test that runs.
+    test::FakeShell m_viewShell;
 };
 
 void TestTrayHost::init()
 {
     m_rig = std::make_unique<EngineRig>();
-    m_parts = std::make_unique<TrayParts>(*m_rig);
+    ViewServices views;
+    views.shell = &m_viewShell;
+    m_parts = std::make_unique<TrayParts>(*m_rig, views);
     m_bar = m_parts->makeBar();
 }
 

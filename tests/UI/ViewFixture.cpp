@@ -31,7 +31,13 @@ ViewFixture::ViewFixture(QObject *parent)
     m_stats = std::make_unique<StatsStore>(m_clock, *m_defaults, QTimeZone::systemTimeZone());
     m_engine = std::make_unique<JiggleEngine>(*m_configStore, *m_stats, m_platform, m_clock,
                                               m_random);
-    m_host = std::make_unique<FakeViewHost>();
+    m_host = std::make_unique<ViewHost>(m_shell, m_permission);
+    m_updater = std::make_unique<Updater>(m_shell, [this](UpdateUserDriverDelegate &) {
+        auto framework = std::make_unique<FakeUpdateFramework>();
+        m_updates = framework.get();
+        return framework;
+    });
+    m_updater->start();
     m_displays.list.clear();
     m_zonePicker = std::make_unique<ZonePicker>(m_shell, &m_displays, nullptr);
     m_viewEngine = qobject_cast<QQmlEngine *>(parent);
@@ -63,15 +69,27 @@ void ViewFixture::reset()
     // Leave the engine's own start behind, so idle times count from the desktop's input.
     m_clock.advance(600);
     m_permission->granted = true;
-    m_host->permitted = true;
+    m_permission->requests = 0;
+    m_shell.popoverCloses = 0;
+    m_shell.settingsShows = 0;
+    m_shell.quits = 0;
     m_engine->setTrusted(true);
     m_idle->seconds = 0.0;
+    m_updates->checksAutomatically = false;
+    m_updates->downloadsAutomatically = false;
+    m_updates->checks = 0;
+    reportUpdateState(false, QDateTime());
+}
+
+void ViewFixture::reportUpdateState(bool canCheck, const QDateTime &lastCheck)
+{
+    m_updates->report(canCheck, lastCheck.isValid() ? std::optional<QDateTime>(lastCheck)
+                                                    : std::nullopt);
 }
 
 void ViewFixture::setPermission(bool granted)
 {
     m_permission->granted = granted;
-    m_host->permitted = granted;
     m_engine->setTrusted(granted);
 }
 

@@ -7,6 +7,7 @@
 #include "Model/StatsStore.h"
 #include "Model/UserDefaults.h"
 #include "Platform/PlatformServices.h"
+#include "UI/ViewHost.h"
 #include "UI/ZonePicker.h"
 #include "support/fakes/FakeDisplayLayout.h"
 #include "support/fakes/FakeIdleClock.h"
@@ -14,6 +15,8 @@
 #include "support/fakes/FakeRunningApplications.h"
 #include "support/fakes/FakeSessionSignals.h"
 #include "support/fakes/FakeShell.h"
+#include "support/fakes/FakeUpdateFramework.h"
+#include "System/Updater.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -21,33 +24,6 @@
 #include <memory>
 
 namespace morvane::test {
-
-// What the popover's host offers, counting the calls.
-class FakeViewHost : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(int closed MEMBER closed NOTIFY called)
-    Q_PROPERTY(int settingsShown MEMBER settingsShown NOTIFY called)
-    Q_PROPERTY(int quits MEMBER quits NOTIFY called)
-    Q_PROPERTY(int permissionRequests MEMBER permissionRequests NOTIFY called)
-    Q_PROPERTY(bool permitted MEMBER permitted NOTIFY called)
-
-public:
-    Q_INVOKABLE void closePopover() { ++closed; emit called(); }
-    Q_INVOKABLE void showSettings() { ++settingsShown; emit called(); }
-    Q_INVOKABLE void quit() { ++quits; emit called(); }
-    Q_INVOKABLE bool isPostingPermitted() const { return permitted; }
-    Q_INVOKABLE void requestPostingPermission() { ++permissionRequests; emit called(); }
-
-    int closed = 0;
-    int settingsShown = 0;
-    int quits = 0;
-    int permissionRequests = 0;
-    bool permitted = true;
-
-signals:
-    void called();
-};
 
 // A real engine, stores and settings on fake desktop services and a clock that stands still,
 // brought into any state the popover shows. Its clock, applications and zone picker are the
@@ -58,7 +34,16 @@ class ViewFixture : public QObject
     Q_PROPERTY(QObject *engine READ engineObject CONSTANT)
     Q_PROPERTY(QObject *configStore READ configStoreObject CONSTANT)
     Q_PROPERTY(QObject *stats READ statsObject CONSTANT)
-    Q_PROPERTY(QObject *host READ hostObject CONSTANT)
+    Q_PROPERTY(morvane::ViewHost *host READ hostObject CONSTANT)
+    // What the views asked of their host: the desktop's permission and the shell's actions.
+    Q_PROPERTY(bool permitted READ permitted WRITE setPermitted)
+    Q_PROPERTY(int permissionRequests READ permissionRequests)
+    Q_PROPERTY(int closed READ closed)
+    Q_PROPERTY(int settingsShown READ settingsShown)
+    Q_PROPERTY(int quits READ quits)
+    // An updater on a framework the test drives.
+    Q_PROPERTY(morvane::Updater *updater READ updater CONSTANT)
+    Q_PROPERTY(int updateChecks READ updateChecks)
 
 public:
     explicit ViewFixture(QObject *parent = nullptr);
@@ -67,7 +52,16 @@ public:
     QObject *engineObject() const { return m_engine.get(); }
     QObject *configStoreObject() const { return m_configStore.get(); }
     QObject *statsObject() const { return m_stats.get(); }
-    QObject *hostObject() const { return m_host.get(); }
+    ViewHost *hostObject() const { return m_host.get(); }
+    bool permitted() const { return m_permission->granted; }
+    // The desktop's answer only; the engine learns it when a view asks.
+    void setPermitted(bool granted) { m_permission->granted = granted; }
+    int permissionRequests() const { return m_permission->requests; }
+    int closed() const { return m_shell.popoverCloses; }
+    int settingsShown() const { return m_shell.settingsShows; }
+    int quits() const { return m_shell.quits; }
+    Updater *updater() const { return m_updater.get(); }
+    int updateChecks() const { return m_updates->checks; }
     JiggleEngine &engine() { return *m_engine; }
     ConfigStore &configStore() { return *m_configStore; }
     StatsStore &stats() { return *m_stats; }
@@ -89,6 +83,8 @@ public:
     Q_INVOKABLE void setIdleSeconds(double seconds);
     Q_INVOKABLE void advance(double seconds) { m_clock.advance(seconds); }
     Q_INVOKABLE void setConfigValue(const QString &field, const QVariant &value);
+    // What the update framework reports: whether a check can start and when the last ran.
+    Q_INVOKABLE void reportUpdateState(bool canCheck, const QDateTime &lastCheck);
     Q_INVOKABLE void setHotKeyLabel(const QString &label);
     Q_INVOKABLE void recordMoves(int count);
     // Installs and starts an application the rules tab then lists as running.
@@ -108,8 +104,10 @@ private:
     std::unique_ptr<ConfigStore> m_configStore;
     std::unique_ptr<StatsStore> m_stats;
     std::unique_ptr<JiggleEngine> m_engine;
-    std::unique_ptr<FakeViewHost> m_host;
     FakeShell m_shell;
+    std::unique_ptr<ViewHost> m_host;
+    FakeUpdateFramework *m_updates = nullptr;
+    std::unique_ptr<Updater> m_updater;
     FakeDisplayLayout m_displays;
     std::unique_ptr<ZonePicker> m_zonePicker;
     std::unique_ptr<QQmlEngine> m_ownEngine;

@@ -293,15 +293,14 @@ private slots:
     {
         auto view = host(QStringLiteral("PopoverView"));
         QVERIFY(view);
-        QObject *fakeHost = m_fixture->property("host").value<QObject *>();
-        const int before = fakeHost->property("closed").toInt();
+        const int before = m_fixture->closed();
         QVERIFY(press(view->window, Qt::Key_Escape));
-        QCOMPARE(fakeHost->property("closed").toInt(), before + 1);
+        QCOMPARE(m_fixture->closed(), before + 1);
         // With a control focused the key still gets there.
         QVERIFY(press(view->window, Qt::Key_Tab));
         QVERIFY(view->window.activeFocusItem() != view->root.get());
         QVERIFY(press(view->window, Qt::Key_Escape));
-        QCOMPARE(fakeHost->property("closed").toInt(), before + 2);
+        QCOMPARE(m_fixture->closed(), before + 2);
     }
 };
 

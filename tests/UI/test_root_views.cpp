@@ -66,6 +66,9 @@ private slots:
         QTest::newRow("popover without statistics") << "PopoverView" << "stats" << "";
         QTest::newRow("settings without engine") << "SettingsView" << "engine" << "";
         QTest::newRow("settings, engine as store") << "SettingsView" << "configStore" << "engine";
+        QTest::newRow("popover without host") << "PopoverView" << "host" << "";
+        QTest::newRow("settings without host") << "SettingsView" << "host" << "";
+        QTest::newRow("settings, store as host") << "SettingsView" << "host" << "configStore";
     }
 
     void wrongObjectsAreRefused()

@@ -64,10 +64,10 @@ Item {
         function test_appearingWritesThePermission() {
             const view = popover();
             trustSpy.clear();
-            fixture.host.permitted = false;
+            fixture.permitted = false;
             view.appeared();
             compare(fixture.engine.isTrusted, false);
-            fixture.host.permitted = true;
+            fixture.permitted = true;
             view.appeared();
             view.appeared();
             compare(fixture.engine.isTrusted, true);
@@ -80,9 +80,9 @@ Item {
             const banner = findChild(view, "permissionBanner");
             verify(banner.visible);
             mouseClick(findChild(view, "recheck"));
-            compare(fixture.host.permissionRequests, 1);
+            compare(fixture.permissionRequests, 1);
             verify(banner.visible);
-            fixture.host.permitted = true;
+            fixture.permitted = true;
             mouseClick(findChild(view, "recheck"));
             compare(fixture.engine.isTrusted, true);
             verify(!banner.visible);
@@ -91,9 +91,9 @@ Item {
         function test_headerButtons() {
             const view = popover();
             mouseClick(findChild(view, "settings"));
-            compare(fixture.host.settingsShown, 1);
+            compare(fixture.settingsShown, 1);
             mouseClick(findChild(view, "quit"));
-            compare(fixture.host.quits, 1);
+            compare(fixture.quits, 1);
         }
 
         // Placed low on the screen, the popover keeps above its bottom and scrolls instead.

@@ -7,23 +7,13 @@ Item {
     width: 560
     height: 900
 
-    QtObject {
-        id: fakeUpdater
-        property bool canCheck: false
-        property var lastCheck: null
-        property bool automaticallyChecks: false
-        property bool automaticallyDownloads: false
-        property int checks: 0
-        function checkNow() { ++checks; }
-    }
-
     Component {
         id: settingsComponent
         SettingsView {
             configStore: fixture.configStore
             engine: fixture.engine
             host: fixture.host
-            updater: fakeUpdater
+            updater: fixture.updater
         }
     }
 
@@ -39,11 +29,6 @@ Item {
 
         function init() {
             fixture.reset();
-            fakeUpdater.canCheck = false;
-            fakeUpdater.lastCheck = null;
-            fakeUpdater.automaticallyChecks = false;
-            fakeUpdater.automaticallyDownloads = false;
-            fakeUpdater.checks = 0;
             configSpy.clear();
         }
 
@@ -150,9 +135,9 @@ Item {
             compare(findChild(view, "permissionState").text, "Nicht vorhanden – Bewegungen sind blockiert.");
             const recheck = findChild(view, "recheck");
             mouseClick(recheck);
-            compare(fixture.host.permissionRequests, 1);
+            compare(fixture.permissionRequests, 1);
             compare(fixture.engine.isTrusted, false);
-            fixture.host.permitted = true;
+            fixture.permitted = true;
             mouseClick(recheck);
             compare(fixture.engine.isTrusted, true);
             compare(dot.color, Theme.mint);
@@ -161,10 +146,10 @@ Item {
 
         function test_appearingWritesThePermission() {
             const view = settings("general");
-            fixture.host.permitted = false;
+            fixture.permitted = false;
             view.appeared();
             compare(fixture.engine.isTrusted, false);
-            fixture.host.permitted = true;
+            fixture.permitted = true;
             view.appeared();
             compare(fixture.engine.isTrusted, true);
         }
@@ -237,22 +222,21 @@ Item {
             const check = findChild(view, "checkNow");
             verify(!check.enabled);
             mouseClick(check);
-            compare(fakeUpdater.checks, 0);
+            compare(fixture.updateChecks, 0);
             const downloadsRow = findChild(view, "automaticallyDownloadsRow");
             verify(!downloadsRow.enabled);
             mouseClick(findChild(view, "automaticallyChecks"));
-            verify(fakeUpdater.automaticallyChecks);
+            verify(fixture.updater.automaticallyChecks);
             verify(downloadsRow.enabled);
             mouseClick(findChild(view, "automaticallyDownloads"));
-            verify(fakeUpdater.automaticallyDownloads);
+            verify(fixture.updater.automaticallyDownloads);
             mouseClick(findChild(view, "automaticallyChecks"));
             verify(!downloadsRow.enabled);
-            verify(fakeUpdater.automaticallyDownloads);   // keeps its value while disabled
-            fakeUpdater.canCheck = true;
-            fakeUpdater.lastCheck = new Date(2026, 2, 7, 14, 5);
+            verify(fixture.updater.automaticallyDownloads);   // keeps its value while disabled
+            fixture.reportUpdateState(true, new Date(2026, 2, 7, 14, 5));
             verify(check.enabled);
             mouseClick(check);
-            compare(fakeUpdater.checks, 1);
+            compare(fixture.updateChecks, 1);
             verify(findChild(view, "lastCheck").text.indexOf("2026") >= 0);
         }
 

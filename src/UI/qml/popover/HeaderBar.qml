@@ -6,7 +6,7 @@ Item {
     id: header
 
     property var config
-    property QtObject host: null
+    property ViewHost host: null
 
     width: parent ? parent.width : implicitWidth
     implicitHeight: 26

@@ -6,7 +6,7 @@ import Morvane.UI
 Item {
     id: banner
 
-    property QtObject host: null
+    property ViewHost host: null
 
     // The button was pressed: the owner reads the permission again.
     signal recheckRequested()

@@ -3,13 +3,7 @@
 // Contract with the hosting code:
 // - Create it through morvane::createRootView(engine, "PopoverView", {...}) with these objects
 //   as initial properties: `configStore` (ConfigStore), `engine` (JiggleEngine), `stats`
-//   (StatsStore) and `host`, an object with these invokables:
-//     closePopover()             closes the popover
-//     showSettings()             opens the settings window (closing the popover first)
-//     quit()                     quits the program (the usual quit path, statistics saved)
-//     bool isPostingPermitted()  whether synthetic input may be posted now
-//     requestPostingPermission() asks the desktop for that permission (and shows where the
-//                                user grants it, where the desktop has such a place)
+//   (StatsStore) and `host` (ViewHost), which the views' module adds itself.
 // - The view reports its preferred size as implicitWidth × implicitHeight (fixed width, a
 //   height that follows the content up to a limit from the screen). Size the window to it
 //   and follow its changes.
@@ -24,7 +18,7 @@ RootView {
     required property ConfigStore configStore
     required property JiggleEngine engine
     required property StatsStore stats
-    property QtObject host: null
+    required property ViewHost host
 
     readonly property var config: configStore ? configStore.config : null
     readonly property bool trusted: !!engine && engine.isTrusted

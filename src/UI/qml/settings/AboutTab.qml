@@ -7,7 +7,7 @@ import Morvane.UI
 Column {
     id: tab
 
-    property QtObject updater: null
+    property Updater updater: null
     property SettingsFrame frame: null
 
     readonly property bool checksAutomatically: !!updater && !!updater.automaticallyChecks

@@ -9,7 +9,7 @@ Column {
 
     required property ConfigStore configStore
     required property JiggleEngine engine
-    property QtObject host: null
+    property ViewHost host: null
     property SettingsFrame frame: null
 
     readonly property bool trusted: !!engine && engine.isTrusted

@@ -2,9 +2,8 @@
 //
 // Contract with the hosting code: create it through morvane::createRootView(engine,
 // "SettingsView", {...}) with `configStore` (ConfigStore), `engine` (JiggleEngine), `host`
-// (an object with `bool isPostingPermitted()` and `requestPostingPermission()`) and, where the
-// program has one, `updater` (canCheck, lastCheck, automaticallyChecks, automaticallyDownloads,
-// checkNow()) as initial properties; size the window's content to implicitWidth ×
+// (ViewHost, added by the views' module) and, where the
+// program has one, `updater` (Updater) as initial properties; size the window's content to implicitWidth ×
 // implicitHeight and follow their changes; call appeared() each time the window comes on screen.
 import QtQuick
 import Morvane.UI
@@ -14,8 +13,8 @@ RootView {
 
     required property ConfigStore configStore
     required property JiggleEngine engine
-    property QtObject host: null
-    property QtObject updater: null
+    required property ViewHost host
+    property Updater updater: null
 
     layout: RootViewFrame.Settings
     switcherScrolls: false

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace morvane {
 
@@ -12,6 +13,8 @@ class Shell;
 class ViewHost final : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the views' module")
 
 public:
     // No permission service reads as not permitted.

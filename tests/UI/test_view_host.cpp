@@ -1,4 +1,4 @@
-#include "App/ViewHost.h"
+#include "UI/ViewHost.h"
 #include "support/fakes/FakePostingPermission.h"
 #include "support/fakes/FakeShell.h"
 

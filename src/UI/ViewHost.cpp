@@ -1,4 +1,4 @@
-#include "App/ViewHost.h"
+#include "UI/ViewHost.h"
 
 #include "Platform/PostingPermission.h"
 #include "System/Shell.h"
