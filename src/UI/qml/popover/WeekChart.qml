@@ -12,8 +12,11 @@ Item {
     property var marks: []
     // Shows the note that there is nothing to draw yet; the bars stay beneath it.
     property bool isEmpty: false
+    // The hovered bar's place in `bars`, or -1: kept by place, so nothing searches the bars.
+    property int hoveredIndex: -1
     // The abbreviated weekday of the hovered bar, or nothing.
-    property var selected: null
+    readonly property var selected: hoveredIndex >= 0 && hoveredIndex < bars.length
+                                    ? bars[hoveredIndex].weekday : null
     readonly property real axisWidth: {
         let widest = 0;
         for (let i = 0; i < markRepeater.count; ++i) {
@@ -67,7 +70,7 @@ Item {
             id: barSlot
             required property var modelData
             required property int index
-            readonly property bool isSelected: chart.selected === modelData.weekday
+            readonly property bool isSelected: chart.hoveredIndex === index
             objectName: "bar" + index
             x: chart.plotLeft + index * chart.band
             y: 0
@@ -109,13 +112,7 @@ Item {
     Rectangle {
         id: readout
         objectName: "readout"
-        readonly property int index: {
-            for (let i = 0; i < chart.bars.length; ++i) {
-                if (chart.bars[i].weekday === chart.selected)
-                    return i;
-            }
-            return -1;
-        }
+        readonly property int index: chart.selected === null ? -1 : chart.hoveredIndex
         readonly property var bar: index >= 0 ? chart.bars[index] : null
         visible: bar !== null
         width: readoutColumn.implicitWidth + 14
@@ -169,8 +166,7 @@ Item {
     HoverHandler {
         id: hover
         function follow() {
-            const i = hovered ? chart.barIndexAt(point.position.x) : -1;
-            chart.selected = i >= 0 ? chart.bars[i].weekday : null;
+            chart.hoveredIndex = hovered ? chart.barIndexAt(point.position.x) : -1;
         }
         onPointChanged: follow()
         onHoveredChanged: follow()
