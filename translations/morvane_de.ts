@@ -199,17 +199,6 @@
     </message>
 </context>
 <context>
-    <name>BrandSwitch</name>
-    <message>
-        <source>Ein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aus</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Abbrechen</source>
@@ -1021,10 +1010,6 @@
         <source>Löschen</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>%n Tage</source>
         <comment>Anzahl aufeinanderfolgender Tage</comment>
@@ -1125,6 +1110,7 @@
     </message>
     <message>
         <source>Morvane %1 ist verfügbar.</source>
+        <extracomment>%1 is the new version</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -202,11 +202,11 @@
     <name>BrandSwitch</name>
     <message>
         <source>Ein</source>
-        <translation>Sí</translation>
+        <translation type="vanished">Sí</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1023,7 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message numerus="yes">
         <source>%n Tage</source>
@@ -1125,6 +1125,7 @@
     </message>
     <message>
         <source>Morvane %1 ist verfügbar.</source>
+        <extracomment>%1 is the new version</extracomment>
         <translation>Morvane %1 está disponible.</translation>
     </message>
     <message>

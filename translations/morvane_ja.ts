@@ -202,11 +202,11 @@
     <name>BrandSwitch</name>
     <message>
         <source>Ein</source>
-        <translation>オン</translation>
+        <translation type="vanished">オン</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation>オフ</translation>
+        <translation type="vanished">オフ</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1022,7 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation>キャンセル</translation>
+        <translation type="vanished">キャンセル</translation>
     </message>
     <message numerus="yes">
         <source>%n Tage</source>
@@ -1123,6 +1123,7 @@
     </message>
     <message>
         <source>Morvane %1 ist verfügbar.</source>
+        <extracomment>%1 is the new version</extracomment>
         <translation>Morvane %1が利用可能です。</translation>
     </message>
     <message>

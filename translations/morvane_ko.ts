@@ -202,11 +202,11 @@
     <name>BrandSwitch</name>
     <message>
         <source>Ein</source>
-        <translation>켬</translation>
+        <translation type="vanished">켬</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation>끔</translation>
+        <translation type="vanished">끔</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1022,7 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation>취소</translation>
+        <translation type="vanished">취소</translation>
     </message>
     <message numerus="yes">
         <source>%n Tage</source>
@@ -1123,6 +1123,7 @@
     </message>
     <message>
         <source>Morvane %1 ist verfügbar.</source>
+        <extracomment>%1 is the new version</extracomment>
         <translation>Morvane %1을(를) 사용할 수 있습니다.</translation>
     </message>
     <message>

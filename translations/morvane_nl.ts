@@ -202,11 +202,11 @@
     <name>BrandSwitch</name>
     <message>
         <source>Ein</source>
-        <translation>Aan</translation>
+        <translation type="vanished">Aan</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation>Uit</translation>
+        <translation type="vanished">Uit</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1023,7 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation>Annuleer</translation>
+        <translation type="vanished">Annuleer</translation>
     </message>
     <message numerus="yes">
         <source>%n Tage</source>
@@ -1125,6 +1125,7 @@
     </message>
     <message>
         <source>Morvane %1 ist verfügbar.</source>
+        <extracomment>%1 is the new version</extracomment>
         <translation>Morvane %1 is beschikbaar.</translation>
     </message>
     <message>

@@ -202,11 +202,11 @@
     <name>BrandSwitch</name>
     <message>
         <source>Ein</source>
-        <translation>Wł.</translation>
+        <translation type="vanished">Wł.</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation>Wył.</translation>
+        <translation type="vanished">Wył.</translation>
     </message>
 </context>
 <context>
@@ -1024,7 +1024,7 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation>Anuluj</translation>
+        <translation type="vanished">Anuluj</translation>
     </message>
     <message numerus="yes">
         <source>%n Tage</source>
@@ -1127,6 +1127,7 @@
     </message>
     <message>
         <source>Morvane %1 ist verfügbar.</source>
+        <extracomment>%1 is the new version</extracomment>
         <translation>Dostępny jest Morvane %1.</translation>
     </message>
     <message>

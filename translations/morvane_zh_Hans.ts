@@ -202,11 +202,11 @@
     <name>BrandSwitch</name>
     <message>
         <source>Ein</source>
-        <translation>开</translation>
+        <translation type="vanished">开</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation>关</translation>
+        <translation type="vanished">关</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1022,7 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation>取消</translation>
+        <translation type="vanished">取消</translation>
     </message>
     <message numerus="yes">
         <source>%n Tage</source>
@@ -1123,6 +1123,7 @@
     </message>
     <message>
         <source>Morvane %1 ist verfügbar.</source>
+        <extracomment>%1 is the new version</extracomment>
         <translation>Morvane %1 现已推出。</translation>
     </message>
     <message>

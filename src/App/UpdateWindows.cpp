@@ -73,11 +73,15 @@ void UpdateWindows::showUpdate(const UpdateItem &item, Offer offer, bool bringTo
     dialog->setMinimumWidth(420);
     auto *layout = new QVBoxLayout(dialog);
 
-    auto *heading = new QLabel(offer == Offer::installDownloaded
+    QString headingText;
+    if (offer == Offer::installDownloaded) {
         //: %1 is the new version, already downloaded and checked
-        ? QCoreApplication::translate("Updates", "Morvane %1 ist geladen und bereit zur Installation.").arg(item.displayVersion)
+        headingText = QCoreApplication::translate("Updates", "Morvane %1 ist geladen und bereit zur Installation.");
+    } else {
         //: %1 is the new version
-        : QCoreApplication::translate("Updates", "Morvane %1 ist verfügbar.").arg(item.displayVersion));
+        headingText = QCoreApplication::translate("Updates", "Morvane %1 ist verfügbar.");
+    }
+    auto *heading = new QLabel(headingText.arg(item.displayVersion));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -91,20 +95,25 @@ void UpdateWindows::showUpdate(const UpdateItem &item, Offer offer, bool bringTo
         layout->addWidget(notes);
     }
     const bool announceOnly = offer == Offer::visitWebsite;
-    auto *hint = new QLabel(announceOnly
+    QString hintText;
+    QString installText;
+    if (announceOnly) {
         //: Below the release notes when no key to check update packages is set up
-        ? QCoreApplication::translate("Updates", "Es ist kein Schlüssel zum Prüfen von Updates eingerichtet, daher lädt Morvane dieses Update nicht selbst. Du findest es auf der Website.")
+        hintText = QCoreApplication::translate("Updates", "Es ist kein Schlüssel zum Prüfen von Updates eingerichtet, daher lädt Morvane dieses Update nicht selbst. Du findest es auf der Website.");
+        //: Button of the update window when the update is only announced
+        installText = QCoreApplication::translate("Updates", "Website öffnen");
+    } else {
         //: Below the release notes: what "Installieren" does
-        : QCoreApplication::translate("Updates", "Die geprüfte Datei wird an die Paketverwaltung deines Systems übergeben, die vor der Installation nachfragt."));
+        hintText = QCoreApplication::translate("Updates", "Die geprüfte Datei wird an die Paketverwaltung deines Systems übergeben, die vor der Installation nachfragt.");
+        //: Button of the update window
+        installText = QCoreApplication::translate("Updates", "Installieren");
+    }
+    auto *hint = new QLabel(hintText);
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
     auto *buttons = new QDialogButtonBox;
-    QPushButton *install = buttons->addButton(announceOnly
-        //: Button of the update window when the update is only announced
-        ? QCoreApplication::translate("Updates", "Website öffnen")
-        //: Button of the update window
-        : QCoreApplication::translate("Updates", "Installieren"), QDialogButtonBox::AcceptRole);
+    QPushButton *install = buttons->addButton(installText, QDialogButtonBox::AcceptRole);
     //: Button of the update window
     buttons->addButton(QCoreApplication::translate("Updates", "Später"), QDialogButtonBox::RejectRole);
     install->setDefault(true);
