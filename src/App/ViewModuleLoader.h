@@ -2,7 +2,6 @@
 
 #include "UI/ViewModule.h"
 
-
 namespace morvane {
 
 // Finds the views' module on first use: already in the process (tools link it), else the
