@@ -2,6 +2,7 @@
 
 #include "UI/ViewEngine.h"
 
+#include <QCoreApplication>
 #include <QMetaProperty>
 #include <QTimeZone>
 
@@ -79,6 +80,30 @@ void ViewFixture::reset()
     m_updates->downloadsAutomatically = false;
     m_updates->checks = 0;
     reportUpdateState(false, QDateTime());
+    QCoreApplication::removeTranslator(&m_catalogue);
+    QCoreApplication::removeTranslator(&m_replacedTexts);
+    m_replacedTexts.texts.clear();
+}
+
+bool ViewFixture::setLanguage(const QString &code)
+{
+    QCoreApplication::removeTranslator(&m_catalogue);
+    if (!m_catalogue.load(QStringLiteral(":/i18n/morvane_%1.qm").arg(code)))
+        return false;
+    QCoreApplication::installTranslator(&m_catalogue);
+    // Replaced texts stay in front of the catalogue.
+    if (!m_replacedTexts.isEmpty()) {
+        QCoreApplication::removeTranslator(&m_replacedTexts);
+        QCoreApplication::installTranslator(&m_replacedTexts);
+    }
+    return true;
+}
+
+void ViewFixture::replaceText(const QString &source, const QString &text)
+{
+    QCoreApplication::removeTranslator(&m_replacedTexts);
+    m_replacedTexts.texts.insert(source, text);
+    QCoreApplication::installTranslator(&m_replacedTexts);
 }
 
 void ViewFixture::reportUpdateState(bool canCheck, const QDateTime &lastCheck)

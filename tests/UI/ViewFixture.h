@@ -18,8 +18,11 @@
 #include "support/fakes/FakeUpdateFramework.h"
 #include "System/Updater.h"
 
+#include "ReplacedTexts.h"
+
 #include <QObject>
 #include <QQmlEngine>
+#include <QTranslator>
 
 #include <memory>
 
@@ -74,7 +77,7 @@ public:
     // Makes `view`, made in C++, one of the view engine's objects.
     void adopt(QObject &view);
 
-    // Back to factory settings, the engine off, permission granted, idle 0 s.
+    // Back to factory settings, the engine off, permission granted, idle 0 s, texts in German.
     Q_INVOKABLE void reset();
     // "off", "waiting", "active", "activeWithDeadline", "noPermission", "screenLocked",
     // "systemAsleep", "appCondition", "offWithoutPermission", "offAfterTimer"
@@ -91,6 +94,11 @@ public:
     Q_INVOKABLE void launchApp(const QString &id, const QString &name);
     // Counts awake time on the day that many days before today.
     Q_INVOKABLE void addAwake(double seconds, int daysAgo);
+    // Texts from then on in one of the catalogue's languages (those of a test that links the
+    // catalogue); false when there is none. Views show it from their next refresh.
+    Q_INVOKABLE bool setLanguage(const QString &code);
+    // The German source text `source` shown as `text` from then on, in every language.
+    Q_INVOKABLE void replaceText(const QString &source, const QString &text);
 
 private:
     FakeClock m_clock;
@@ -112,6 +120,8 @@ private:
     std::unique_ptr<ZonePicker> m_zonePicker;
     std::unique_ptr<QQmlEngine> m_ownEngine;
     QQmlEngine *m_viewEngine = nullptr;
+    QTranslator m_catalogue;
+    ReplacedTexts m_replacedTexts;
 };
 
 } // namespace morvane::test

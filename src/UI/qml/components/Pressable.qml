@@ -10,12 +10,14 @@ Item {
 
     property string help
     property alias focusRadius: ring.radius
-    readonly property bool hovering: hover.hovered
+    // Over the part of the control where a click counts.
+    readonly property bool hovering: hover.hovered && hits(hover.point.position.x, hover.point.position.y)
     readonly property alias pressed: area.pressed
 
     signal activated()
 
-    // Where a click counts, in the control's own coordinates (the whole rectangle by default).
+    // Where the pointer hovers and a click counts, in the control's own coordinates (the whole
+    // rectangle by default).
     function hits(x, y) { return true; }
 
     activeFocusOnTab: enabled && visible
@@ -34,7 +36,7 @@ Item {
 
     HoverHandler {
         id: hover
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: control.hovering ? Qt.PointingHandCursor : Qt.ArrowCursor
     }
 
     MouseArea {

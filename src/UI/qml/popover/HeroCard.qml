@@ -28,14 +28,28 @@ Item {
         running: card.live
     }
 
+    // A long title wraps to a second line; its box holds the lines drawn, so the detail follows
+    // 4 under the last of them.
+    component TitleText: Text {
+        width: parent.width
+        font.family: Theme.roundedFamily
+        font.pixelSize: 24
+        font.weight: Font.Bold
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        color: Theme.primary
+    }
+
     Rectangle {
+        objectName: "tint"
         anchors.fill: parent
         radius: 20
         color: Theme.withAlpha(card.tint, 0.1)
         border.color: Theme.withAlpha(card.tint, 0.22)
         border.width: 1
-        Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
-        Behavior on border.color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+        Behavior on color { PhaseChange {} }
+        Behavior on border.color { PhaseChange {} }
     }
 
     Column {
@@ -69,28 +83,34 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
 
-                // Long titles in some languages shrink, then wrap, and stay inside the card.
-                Text {
-                    id: title
-                    objectName: "title"
+                // The title cross-fades to a new one: the one leaving fades out over it.
+                Item {
                     width: parent.width
-                    text: hero.title
-                    font.family: Theme.roundedFamily
-                    font.pixelSize: 24
-                    font.weight: Font.Bold
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 18
-                    wrapMode: Text.WordWrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    lineHeight: 0.95
-                    color: Theme.primary
-                    Behavior on text {
-                        SequentialAnimation {
-                            NumberAnimation { target: title; property: "opacity"; to: 0; duration: 120 }
-                            PropertyAction {}
-                            NumberAnimation { target: title; property: "opacity"; to: 1; duration: 180 }
+                    implicitHeight: title.implicitHeight
+                    height: implicitHeight
+
+                    TitleText {
+                        id: leavingTitle
+                        objectName: "leavingTitle"
+                        opacity: 0
+                    }
+                    TitleText {
+                        id: title
+                        objectName: "title"
+                        text: hero.title
+                        property string shown
+                        onTextChanged: {
+                            if (shown.length > 0) {
+                                leavingTitle.text = shown;
+                                titleChange.restart();
+                            }
+                            shown = title.text;
                         }
+                    }
+                    ParallelAnimation {
+                        id: titleChange
+                        PhaseChange { target: leavingTitle; property: "opacity"; from: 1; to: 0 }
+                        PhaseChange { target: title; property: "opacity"; from: 0; to: 1 }
                     }
                 }
 
@@ -101,8 +121,8 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
                     color: Theme.secondary
-                    wrapMode: Text.WordWrap
-                    maximumLineCount: 3
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                 }
             }

@@ -33,10 +33,12 @@ Item {
 
     ParallelAnimation {
         id: fade
-        NumberAnimation { target: previousBody; property: "opacity"; from: 1; to: 0; duration: 300; easing.type: Easing.InOutQuad }
-        NumberAnimation { target: body; property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.InOutQuad }
+        PhaseChange { target: previousBody; property: "opacity"; from: 1; to: 0 }
+        PhaseChange { target: body; property: "opacity"; from: 0; to: 1 }
     }
 
+    // The face framed 72 and padded 8: the circle of this whole square is the orb, drawn ring
+    // included, and the one place it reacts to the pointer.
     implicitWidth: 72 + 16
     implicitHeight: 72 + 16
 
@@ -60,22 +62,26 @@ Item {
         scale: orb.hovering ? 1.04 : 1
         Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
 
+        // Glow and rings fade with the phase; a shape faded out is not painted.
         ThemeShape {
             objectName: "glow"
-            visible: !orb.isOff
+            visible: opacity > 0
+            opacity: orb.isOff ? 0 : 0.55
+            Behavior on opacity { PhaseChange {} }
             anchors.centerIn: parent
             width: 72 + 2 * 24
             height: 72 + 2 * 24
             radius: -1
             blur: 16
             fill: orb.fill
-            opacity: 0.55
             scale: 1 + 0.08 * Math.sin(1.6 * orb.t)
         }
 
         ThemeShape {
             objectName: "ring"
-            visible: !orb.isOff
+            visible: opacity > 0
+            opacity: orb.isOff ? 0 : 1
+            Behavior on opacity { PhaseChange {} }
             anchors.centerIn: parent
             width: 72 + 14
             height: 72 + 14
@@ -89,7 +95,9 @@ Item {
 
         ThemeShape {
             objectName: "restingRing"
-            visible: orb.isOff
+            visible: opacity > 0
+            opacity: orb.isOff ? 1 : 0
+            Behavior on opacity { PhaseChange {} }
             anchors.centerIn: parent
             width: 72 + 14
             height: 72 + 14
@@ -108,30 +116,31 @@ Item {
         }
         ThemeShape {
             id: body
+            objectName: "body"
             anchors.fill: parent
             radius: -1
             fill: orb.fill
         }
 
         SymbolImage {
+            objectName: "symbol"
             anchors.centerIn: parent
             name: "power"
             size: 26
             color: orb.isOff ? Theme.secondary : Theme.onBrand
+            Behavior on color { PhaseChange {} }
         }
     }
 
     Pressable {
         id: button
         objectName: "orbButton"
-        anchors.centerIn: parent
-        width: 72
-        height: 72
+        anchors.fill: parent
         help: orb.help
         Accessible.name: orb.accessibleName
         onActivated: orb.activated()
 
-        // Round hit area.
+        // Round, for the pointer's hover as for its clicks.
         function hits(x, y) {
             const dx = x - width / 2, dy = y - height / 2;
             return dx * dx + dy * dy <= (width / 2) * (width / 2);
