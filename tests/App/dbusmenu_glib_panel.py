@@ -73,8 +73,10 @@ def main():
                 return fail("no row labelled %r" % label)
             state["step"] = "clicking"
             state["open"] = found
-            event("opened", client.get_root())
-            event("clicked", matches[0])
+            # As libdbusmenu-gtk does when its menu maps.
+            client.get_root().send_about_to_show(None, None)
+            event(Dbusmenu.MENUITEM_EVENT_OPENED, client.get_root())
+            event(Dbusmenu.MENUITEM_EVENT_ACTIVATED, matches[0])
         elif state["step"] == "closed":
             print(json.dumps({"after": found}), flush=True)
             state["step"] = "done"
@@ -86,10 +88,10 @@ def main():
     def on_result(_client, item, name, _data, _timestamp, error):
         if error:
             fail("the program refused %r" % name)
-        elif name == "clicked" and state["step"] == "clicking":
+        elif name == Dbusmenu.MENUITEM_EVENT_ACTIVATED and state["step"] == "clicking":
             state["step"] = "closing"
-            event("closed", client.get_root())
-        elif name == "closed" and state["step"] == "closing":
+            event(Dbusmenu.MENUITEM_EVENT_CLOSED, client.get_root())
+        elif name == Dbusmenu.MENUITEM_EVENT_CLOSED and state["step"] == "closing":
             state["step"] = "closed"
 
     client.connect("layout-updated", on_layout)

@@ -296,6 +296,7 @@ private slots:
     void menuRowsCarryTheirSymbols_data();
     void menuRowsCarryTheirSymbols();
     void changedRowIsAnnounced();
+    void menuSetWhileShownWaitsForTheNextOpening();
 
 private:
     void startWatcher(bool withHost = true);
@@ -1010,6 +1011,36 @@ void TestStatusNotifier::changedRowIsAnnounced()
     QCOMPARE(removed.size(), 1);
     QCOMPARE(removed.first().id, id);
     QCOMPARE(removed.first().names, QStringList{QStringLiteral("icon-data")});
+}
+
+void TestStatusNotifier::menuSetWhileShownWaitsForTheNextOpening()
+{
+    DBusMenuExporter exporter;
+    const auto menuOf = [](const QString &row) {
+        auto menu = std::make_unique<QMenu>();
+        menu->addAction(row);
+        return menu;
+    };
+    const auto shownRow = [&] {
+        DBusMenuLayoutItem root;
+        exporter.GetLayout(0, -1, {}, root);
+        return root.children.isEmpty() ? QString()
+                                        : root.children.first().properties.value(QStringLiteral("label")).toString();
+    };
+    exporter.setMenu(menuOf(QStringLiteral("eins")));
+    exporter.Event(0, QStringLiteral("opened"), noData(), 0);
+    exporter.setMenu(menuOf(QStringLiteral("zwei")));
+    QCOMPARE(shownRow(), QStringLiteral("eins"));
+
+    // GNOME sends "opened" before AboutToShow: the next opening shows the newest menu, also
+    // when the panel never said the last one closed.
+    QVERIFY(exporter.AboutToShow(0));
+    QCOMPARE(shownRow(), QStringLiteral("zwei"));
+    exporter.setMenu(menuOf(QStringLiteral("drei")));
+    QCOMPARE(shownRow(), QStringLiteral("zwei"));
+    exporter.Event(0, QStringLiteral("closed"), noData(), 0);
+    QCOMPARE(shownRow(), QStringLiteral("drei"));
+    QVERIFY(!exporter.AboutToShow(0)); // nothing newer
 }
 
 QTEST_MAIN(TestStatusNotifier)
