@@ -25,9 +25,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 namespace morvane {
 
@@ -40,19 +38,16 @@ constexpr double kSymbolShare = 14.0 / 18.0;
 constexpr qint64 kSameClickMs = 400;
 constexpr int kRimAlpha = 70;
 
-bool desktopIsOneOf(std::initializer_list<const char *> names)
-{
-    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP").toLower();
-    return std::ranges::any_of(names, [&](const char *name) { return desktop.contains(name); });
-}
-
 QColor panelTint(const StatusItem &item)
 {
     if (const std::optional<QColor> panel = item.panelColor())
         return Symbols::tintFor(*panel);
     // These desktops draw their panel dark whatever the application theme says.
-    if (desktopIsOneOf({"gnome", "unity", "pantheon"}))
-        return Symbols::tintFor(Qt::black);
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP").toLower();
+    for (const char *dark : {"gnome", "unity", "pantheon"}) {
+        if (desktop.contains(dark))
+            return Symbols::tintFor(Qt::black);
+    }
     return Symbols::tintFor(QGuiApplication::palette().color(QPalette::Window));
 }
 
@@ -60,7 +55,8 @@ QColor panelTint(const StatusItem &item)
 QColor exportedMenuTint()
 {
     // GNOME Shell and Unity draw their menus dark whatever the application theme says.
-    if (desktopIsOneOf({"gnome", "unity"}))
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP").toLower();
+    if (desktop.contains("gnome") || desktop.contains("unity"))
         return Symbols::tintFor(Qt::black);
     return QGuiApplication::palette().color(QPalette::WindowText);
 }
