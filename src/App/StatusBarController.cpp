@@ -535,7 +535,8 @@ std::unique_ptr<QMenu> StatusBarController::buildMenu(const QColor &symbolTint)
         ? tr("Update auf %1 installieren …").arg(*pending)
         //: Schnellmenü: beim Update-Server nachfragen
         : tr("Nach Updates suchen …"),
-        QStringLiteral("arrow.down.circle"), [updater] { updater->checkNow(); }, menu.get(), symbolTint);
+        QStringLiteral("arrow.down.circle"), [updater] { updater->checkNow(); }, menu.get(),
+        symbolTint);
     update->setEnabled(m_updater.canCheck());
     update->setToolTip(
         //: Tooltip des Update-Eintrags; %1 ist der Name des Update-Servers
@@ -545,7 +546,8 @@ std::unique_ptr<QMenu> StatusBarController::buildMenu(const QColor &symbolTint)
 
     auto *quit = new ActionMenuItem(
         //: Schnellmenü: Programm beenden
-        tr("Morvane beenden"), QString(), [shell = &m_shell] { shell->quit(); }, menu.get(), symbolTint);
+        tr("Morvane beenden"), QString(), [shell = &m_shell] { shell->quit(); }, menu.get(),
+        symbolTint);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     menu->addAction(quit);
     return menu;

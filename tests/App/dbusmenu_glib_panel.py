@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """A panel drawing an exported menu through libdbusmenu-glib, as XFCE, Budgie and the Ayatana
 indicators do: it reads the menu, opens it, clicks the row with the given label, closes it and
-reads the menu again, which must not change while it is open. Each menu it saw is printed as one JSON line; the exit code is 0 when all
-of that happened, else 1 with the reason on stderr.
+reads the menu again, which must not change while it is open. Each menu it saw is printed as
+one JSON line; the exit code is 0 when all of that happened, else 1 with the reason on stderr.
 
 Usage: dbusmenu_glib_panel.py <bus name> <object path> <label of the row to click>
 """

@@ -99,7 +99,8 @@ QString drawnRow(const QVariantMap &properties)
 // The quick menu as the person should see it.
 QStringList quickMenu(bool on, const QString &until, const QString &workdayEnd, bool workdayEndToday)
 {
-    QStringList rows{on ? QStringLiteral("Morvane ist aktiv [off]") : QStringLiteral("Morvane ist aus [off]")};
+    QStringList rows{on ? QStringLiteral("Morvane ist aktiv [off]")
+                        : QStringLiteral("Morvane ist aus [off]")};
     if (!until.isEmpty())
         rows << QStringLiteral("Läuft bis %1 [off]").arg(until);
     rows << QStringLiteral("—") << QStringLiteral("Schnellstart [off]");
@@ -149,7 +150,7 @@ public:
     QStringList open()
     {
         if (m_kind == Kind::gnome) {
-            call(QStringLiteral("Event"), {0, QStringLiteral("opened"), QVariant::fromValue(noData()), 0u});
+            event(0, QStringLiteral("opened"));
             call(QStringLiteral("AboutToShow"), {0});
             readLayout({QStringLiteral("type"), QStringLiteral("children-display")});
             QList<int> unseen;
@@ -166,7 +167,7 @@ public:
                 m_seen.insert(id);
         } else {
             const bool update = call(QStringLiteral("AboutToShow"), {0}).arguments().value(0).toBool();
-            call(QStringLiteral("Event"), {0, QStringLiteral("opened"), QVariant::fromValue(noData()), 0u});
+            event(0, QStringLiteral("opened"));
             if (update || m_layoutChanged || m_rows.isEmpty())
                 readLayout({});
         }
@@ -182,7 +183,7 @@ public:
 
     void close()
     {
-        call(QStringLiteral("Event"), {0, QStringLiteral("closed"), QVariant::fromValue(noData()), 0u});
+        event(0, QStringLiteral("closed"));
     }
 
     // Clicks the row drawn as `row` in the menu last opened.
@@ -190,8 +191,7 @@ public:
     {
         if (!m_idOf.contains(row))
             return false;
-        call(QStringLiteral("Event"), {m_idOf.value(row), QStringLiteral("clicked"),
-                                       QVariant::fromValue(noData()), 0u});
+        event(m_idOf.value(row), QStringLiteral("clicked"));
         return true;
     }
 
@@ -201,7 +201,8 @@ private slots:
         for (const DBusMenuItemProperties &row :
              qdbus_cast<DBusMenuItemPropertiesList>(message.arguments().value(0)))
             learn(row.id, row.properties);
-        for (const DBusMenuItemKeys &row : qdbus_cast<DBusMenuItemKeysList>(message.arguments().value(1))) {
+        const auto removed = qdbus_cast<DBusMenuItemKeysList>(message.arguments().value(1));
+        for (const DBusMenuItemKeys &row : removed) {
             for (const QString &name : row.names)
                 m_cache[row.id].remove(name);
         }
@@ -210,10 +211,15 @@ private slots:
     void layoutUpdated() { m_layoutChanged = true; }
 
 private:
+    void event(int id, const QString &name)
+    {
+        call(QStringLiteral("Event"), {id, name, QVariant::fromValue(noData()), 0u});
+    }
+
     QDBusMessage call(const QString &method, const QVariantList &arguments)
     {
-        QDBusMessage message =
-            QDBusMessage::createMethodCall(m_service, QStringLiteral("/MenuBar"), kMenuInterface, method);
+        QDBusMessage message = QDBusMessage::createMethodCall(m_service, QStringLiteral("/MenuBar"),
+                                                              kMenuInterface, method);
         message.setArguments(arguments);
         return waitFor(m_bus.asyncCall(message));
     }
@@ -312,6 +318,7 @@ private:
     // The id of the row drawn as `row`; 0 when there is none.
     int idOf(const DBusMenuLayoutItem &root, const QString &row);
     QDBusMessage menuCall(const QString &method, const QVariantList &arguments);
+    QDBusMessage menuEvent(int id, const QString &event);
 
     std::unique_ptr<EngineRig> m_rig;
     std::unique_ptr<TrayParts> m_parts;
@@ -403,6 +410,11 @@ QDBusMessage TestStatusNotifier::call(const QString &path, const QString &interf
 QDBusMessage TestStatusNotifier::menuCall(const QString &method, const QVariantList &arguments)
 {
     return call(QStringLiteral("/MenuBar"), kMenuInterface, method, arguments);
+}
+
+QDBusMessage TestStatusNotifier::menuEvent(int id, const QString &event)
+{
+    return menuCall(QStringLiteral("Event"), {id, event, QVariant::fromValue(noData()), 0u});
 }
 
 QVariant TestStatusNotifier::property(const QString &path, const QString &interface,
@@ -684,7 +696,8 @@ void TestStatusNotifier::menuInterfaceIsComplete()
     QTRY_VERIFY(m_item->isServedByHost());
 
     // What a panel learns from introspection: each member of the menu interface and its types.
-    const QString xml = call(QStringLiteral("/MenuBar"), QStringLiteral("org.freedesktop.DBus.Introspectable"),
+    const QString xml = call(QStringLiteral("/MenuBar"),
+                             QStringLiteral("org.freedesktop.DBus.Introspectable"),
                              QStringLiteral("Introspect"))
                             .arguments().value(0).toString();
     QMap<QString, QStringList> members;
@@ -706,7 +719,8 @@ void TestStatusNotifier::menuInterfaceIsComplete()
             members[current];
         } else if (inMenu && element == u"property") {
             members[QStringLiteral("property ") + attributes.value(QLatin1String("name")).toString()]
-                << attributes.value(QLatin1String("type")).toString() + u' ' + attributes.value(QLatin1String("access")).toString();
+                << attributes.value(QLatin1String("type")).toString() + u' '
+                    + attributes.value(QLatin1String("access")).toString();
         } else if (inMenu && element == u"arg") {
             const QString type = attributes.value(QLatin1String("type")).toString();
             if (current.startsWith(u"signal"))
@@ -837,7 +851,7 @@ void TestStatusNotifier::aClickRunsTheRowThePersonSaw()
 
     menuCall(QStringLiteral("AboutToShow"), {0});
     if (menuOpen)
-        menuCall(QStringLiteral("Event"), {0, QStringLiteral("opened"), QVariant::fromValue(noData()), 0u});
+        menuEvent(0, QStringLiteral("opened"));
     const DBusMenuLayoutItem seen = layout();
     const int update = idOf(seen, QStringLiteral("Nach Updates suchen …"));
     QVERIFY(update > 0);
@@ -851,13 +865,13 @@ void TestStatusNotifier::aClickRunsTheRowThePersonSaw()
         QCOMPARE(labels(layout()), labels(seen)); // no change under the person's pointer
     }
 
-    menuCall(QStringLiteral("Event"), {update, QStringLiteral("clicked"), QVariant::fromValue(noData()), 0u});
+    menuEvent(update, QStringLiteral("clicked"));
     QTest::qWait(100);
     QVERIFY(m_rig->engine->isEnabled()); // not switched off by whatever now follows
     QCOMPARE(checks.count(), menuOpen ? 1 : 0);
 
     if (menuOpen) {
-        menuCall(QStringLiteral("Event"), {0, QStringLiteral("closed"), QVariant::fromValue(noData()), 0u});
+        menuEvent(0, QStringLiteral("closed"));
         QTRY_COMPARE(announced.count, 1);
         QCOMPARE(labels(layout()).first(), QStringLiteral("Morvane ist aktiv [off]"));
     }
@@ -938,8 +952,8 @@ void TestStatusNotifier::menuRowsCarryTheirSymbols()
         for (const QString &symbol : symbols) {
             const QString name = QStringLiteral("morvane-%1-symbolic.svg").arg(symbol);
             if (!symbol.isEmpty() && !QFile::exists(theme + name))
-                QVERIFY(QFile::copy(qEnvironmentVariable("MORVANE_BINARY_DIR") + "/data/symbolic/" + name,
-                                    theme + name));
+                QVERIFY(QFile::copy(
+                    qEnvironmentVariable("MORVANE_BINARY_DIR") + "/data/symbolic/" + name, theme + name));
         }
     }
     m_rig->engine->start(std::optional<double>(1800));
@@ -1003,7 +1017,8 @@ void TestStatusNotifier::changedRowIsAnnounced()
     QCOMPARE(updated.size(), 1);
     QCOMPARE(updated.first().id, id);
     QCOMPARE(updated.first().properties.value(QStringLiteral("enabled")), QVariant(false));
-    QCOMPARE(updated.first().properties.value(QStringLiteral("label")), QVariant(QStringLiteral("Ausschalten")));
+    QCOMPARE(updated.first().properties.value(QStringLiteral("label")),
+             QVariant(QStringLiteral("Ausschalten")));
 
     row->setIcon(QIcon()); // a property gone is named as removed
     QCOMPARE(announced.count(), 2);
@@ -1024,8 +1039,9 @@ void TestStatusNotifier::menuSetWhileShownWaitsForTheNextOpening()
     const auto shownRow = [&] {
         DBusMenuLayoutItem root;
         exporter.GetLayout(0, -1, {}, root);
-        return root.children.isEmpty() ? QString()
-                                        : root.children.first().properties.value(QStringLiteral("label")).toString();
+        if (root.children.isEmpty())
+            return QString();
+        return root.children.first().properties.value(QStringLiteral("label")).toString();
     };
     exporter.setMenu(menuOf(QStringLiteral("eins")));
     exporter.Event(0, QStringLiteral("opened"), noData(), 0);

@@ -193,7 +193,8 @@ QVariantMap rowProperties(const QAction &action)
 {
     QVariantMap out;
     const bool separator = action.isSeparator() && action.text().isEmpty();
-    out.insert(QStringLiteral("type"), separator ? QStringLiteral("separator") : QStringLiteral("standard"));
+    out.insert(QStringLiteral("type"),
+               separator ? QStringLiteral("separator") : QStringLiteral("standard"));
     out.insert(QStringLiteral("visible"), action.isVisible());
     // A section heading reads but does nothing.
     out.insert(QStringLiteral("enabled"), action.isEnabled() && !action.isSeparator());
@@ -285,9 +286,10 @@ void DBusMenuExporter::actionChanged(int id)
             removed << it.key();
     }
     changed.properties = now;
-    emit ItemsPropertiesUpdated({DBusMenuItemProperties{id, now}},
-                                removed.isEmpty() ? DBusMenuItemKeysList()
-                                                  : DBusMenuItemKeysList{DBusMenuItemKeys{id, removed}});
+    DBusMenuItemKeysList gone;
+    if (!removed.isEmpty())
+        gone << DBusMenuItemKeys{id, removed};
+    emit ItemsPropertiesUpdated({DBusMenuItemProperties{id, now}}, gone);
 }
 
 QVariantMap DBusMenuExporter::properties(int id, const QStringList &names) const
