@@ -8,12 +8,15 @@
 namespace morvane {
 
 ActionMenuItem::ActionMenuItem(const QString &title, const QString &symbol,
-                               std::function<void()> handler, QObject *parent)
+                               std::function<void()> handler, QObject *parent,
+                               const QColor &symbolTint)
     : QAction(escaped(title), parent)
     , m_handler(std::move(handler))
 {
     if (!symbol.isEmpty())
-        setIcon(Symbols::icon(symbol, QGuiApplication::palette().color(QPalette::WindowText)));
+        setIcon(Symbols::icon(symbol, symbolTint.isValid()
+                                          ? symbolTint
+                                          : QGuiApplication::palette().color(QPalette::WindowText)));
     connect(this, &QAction::triggered, this, &ActionMenuItem::run);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QColor>
 
 #include <functional>
 
@@ -12,10 +13,11 @@ class ActionMenuItem final : public QAction
     Q_OBJECT
 
 public:
-    // `symbol` names an entry of the symbol table; empty for no image. An "&" in the title
+    // `symbol` names an entry of the symbol table; empty for no image. It is drawn in
+    // `symbolTint`, by default the text colour of the program's own menus. An "&" in the title
     // stays a character (titles may carry text from outside, such as a version).
     ActionMenuItem(const QString &title, const QString &symbol, std::function<void()> handler,
-                   QObject *parent = nullptr);
+                   QObject *parent = nullptr, const QColor &symbolTint = QColor());
 
     void run();
 

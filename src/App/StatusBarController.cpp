@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLocale>
@@ -50,6 +49,16 @@ QColor panelTint(const StatusItem &item)
             return Symbols::tintFor(Qt::black);
     }
     return Symbols::tintFor(QGuiApplication::palette().color(QPalette::Window));
+}
+
+// The symbols of the menu a panel draws itself, in the colour of that menu's text.
+QColor exportedMenuTint()
+{
+    // GNOME Shell and Unity draw their menus dark whatever the application theme says.
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP").toLower();
+    if (desktop.contains("gnome") || desktop.contains("unity"))
+        return Symbols::tintFor(Qt::black);
+    return QGuiApplication::palette().color(QPalette::WindowText);
 }
 
 } // namespace
@@ -98,10 +107,7 @@ void StatusBarController::install(std::unique_ptr<StatusItem> item)
         clicked(at, QGuiApplication::queryKeyboardModifiers());
     });
     connect(m_item.get(), &StatusItem::menuRequested, this, &StatusBarController::menuRequested);
-    connect(m_item.get(), &StatusItem::menuAboutToShow, this, [this] {
-        m_exportedMenuKey.clear(); // built for this opening, whatever changed
-        exportMenu(true);
-    });
+    connect(m_item.get(), &StatusItem::menuAboutToShow, this, [this] { exportMenu(true); });
     // The panel's colour may only now be known, or have changed.
     connect(m_item.get(), &StatusItem::inPanelChanged, this, [this] {
         m_lastTint = QColor();
@@ -112,6 +118,9 @@ void StatusBarController::install(std::unique_ptr<StatusItem> item)
                         &JiggleEngine::sessionDeadlineChanged})
         connect(&m_engine, signal, this, &StatusBarController::scheduleRefresh);
     connect(&m_store, &ConfigStore::configChanged, this, &StatusBarController::scheduleRefresh);
+    // The update row of a menu that panels read ahead.
+    for (auto signal : {&Updater::canCheckChanged, &Updater::pendingVersionChanged})
+        connect(&m_updater, signal, this, &StatusBarController::scheduleRefresh);
     qApp->installEventFilter(this);
 
     scheduleRefresh(); // as the subscription's first delivery
@@ -299,21 +308,23 @@ QString StatusBarController::menuStateKey() const
                        QString::number(m_engine.workdayEndToday().has_value()),
                        QString::number(config.workdayEnd.hour * 60 + config.workdayEnd.minute),
                        m_updater.pendingVersion().value_or(QString()),
-                       QString::number(m_updater.canCheck()), QLocale().name()}
+                       QString::number(m_updater.canCheck()), QLocale().name(),
+                       exportedMenuTint().name()}
         .join(u'|');
 }
 
 void StatusBarController::exportMenu(bool asked)
 {
     // Panels that draw the menu themselves read it ahead of time: keep it current, but build
-    // it only when what it shows has changed. Others ask when they show it.
+    // it only when what it shows has changed, as every new menu makes them read it again.
+    // Others ask when they show it.
     if (!asked && !m_item->readsMenuAhead())
         return;
     const QString key = menuStateKey();
     if (key == m_exportedMenuKey)
         return;
     m_exportedMenuKey = key;
-    m_item->setMenu(buildMenu());
+    m_item->setMenu(buildMenu(exportedMenuTint()));
 }
 
 int StatusBarController::refreshInterval() const
@@ -402,11 +413,7 @@ bool StatusBarController::eventFilter(QObject *watched, QEvent *event)
 
 QString StatusBarController::themeIconName(const QString &symbol)
 {
-    const QString path = Symbols::filePath(symbol);
-    if (path.isEmpty())
-        return {};
-    return QStringLiteral("morvane-") + QFileInfo(path).completeBaseName()
-        + QStringLiteral("-symbolic");
+    return Symbols::themeIconName(symbol);
 }
 
 QString StatusBarController::imageKey(const QString &symbol, double offset)
@@ -442,7 +449,7 @@ QIcon StatusBarController::statusImage(const QString &symbol, double offset, con
     return icon;
 }
 
-std::unique_ptr<QMenu> StatusBarController::buildMenu()
+std::unique_ptr<QMenu> StatusBarController::buildMenu(const QColor &symbolTint)
 {
     auto menu = std::make_unique<QMenu>();
     menu->setToolTipsVisible(true);
@@ -473,7 +480,7 @@ std::unique_ptr<QMenu> StatusBarController::buildMenu()
                                                if (self)
                                                    self->m_engine.start(minutes * 60.0);
                                            },
-                                           menu.get()));
+                                           menu.get(), symbolTint));
     }
 
     const QString workdayEnd = QString::asprintf("%02d:%02d", int(config.workdayEnd.hour),
@@ -488,7 +495,7 @@ std::unique_ptr<QMenu> StatusBarController::buildMenu()
             if (const std::optional<QDateTime> end = self->m_engine.workdayEndToday())
                 self->m_engine.start(*end);
         },
-        menu.get());
+        menu.get(), symbolTint);
     untilEnd->setEnabled(m_engine.workdayEndToday().has_value());
     menu->addAction(untilEnd);
 
@@ -499,7 +506,7 @@ std::unique_ptr<QMenu> StatusBarController::buildMenu()
             if (self)
                 self->m_engine.start(std::optional<double>());
         },
-        menu.get()));
+        menu.get(), symbolTint));
 
     if (enabled) {
         menu->addSeparator();
@@ -510,14 +517,14 @@ std::unique_ptr<QMenu> StatusBarController::buildMenu()
                 if (self)
                     self->m_engine.stop();
             },
-            menu.get()));
+            menu.get(), symbolTint));
     }
 
     menu->addSeparator();
     auto *settings = new ActionMenuItem(
         //: Schnellmenü: Einstellungsfenster öffnen
         tr("Einstellungen …"), QStringLiteral("gearshape"), [shell = &m_shell] { shell->showSettings(); },
-        menu.get());
+        menu.get(), symbolTint);
     settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     menu->addAction(settings);
 
@@ -528,7 +535,8 @@ std::unique_ptr<QMenu> StatusBarController::buildMenu()
         ? tr("Update auf %1 installieren …").arg(*pending)
         //: Schnellmenü: beim Update-Server nachfragen
         : tr("Nach Updates suchen …"),
-        QStringLiteral("arrow.down.circle"), [updater] { updater->checkNow(); }, menu.get());
+        QStringLiteral("arrow.down.circle"), [updater] { updater->checkNow(); }, menu.get(),
+        symbolTint);
     update->setEnabled(m_updater.canCheck());
     update->setToolTip(
         //: Tooltip des Update-Eintrags; %1 ist der Name des Update-Servers
@@ -538,7 +546,8 @@ std::unique_ptr<QMenu> StatusBarController::buildMenu()
 
     auto *quit = new ActionMenuItem(
         //: Schnellmenü: Programm beenden
-        tr("Morvane beenden"), QString(), [shell = &m_shell] { shell->quit(); }, menu.get());
+        tr("Morvane beenden"), QString(), [shell = &m_shell] { shell->quit(); }, menu.get(),
+        symbolTint);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     menu->addAction(quit);
     return menu;

@@ -67,8 +67,9 @@ public:
     QString title() const { return m_title; }
     QString accessibilityLabel() const { return m_label; }
 
-    // A new quick menu for the state of this moment.
-    std::unique_ptr<QMenu> buildMenu();
+    // A new quick menu for the state of this moment, its symbols drawn in `symbolTint` (by
+    // default the text colour of the program's own menus).
+    std::unique_ptr<QMenu> buildMenu(const QColor &symbolTint = QColor());
 
     // Sideways offsets of the icon, in points, one per refresh while it wiggles.
     static constexpr std::array<double, 8> wiggleTable{0, 0.6, 1, 0.6, 0, -0.6, -1, -0.6};

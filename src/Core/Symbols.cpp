@@ -1,11 +1,14 @@
 #include "Core/Symbols.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace morvane::Symbols {
 
@@ -93,6 +96,46 @@ const Symbol *find(QStringView name)
     return it == kTable.end() ? nullptr : &*it;
 }
 
+// The drawn pictures, under the name of the theme icon that draws the same symbol.
+class NamedIconEngine final : public QIconEngine
+{
+public:
+    NamedIconEngine(QString name, QIcon drawn)
+        : m_name(std::move(name))
+        , m_drawn(std::move(drawn))
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        m_drawn.paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_drawn.actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_drawn.pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return m_drawn.pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_drawn.availableSizes(mode, state);
+    }
+    QString key() const override { return QStringLiteral("morvane-symbol"); }
+    QIconEngine *clone() const override { return new NamedIconEngine(m_name, m_drawn); }
+    QString iconName() override { return m_name; }
+    bool isNull() override { return m_drawn.isNull(); }
+
+private:
+    QString m_name;
+    QIcon m_drawn;
+};
+
 } // namespace
 
 std::span<const Symbol> table()
@@ -139,14 +182,23 @@ QImage image(QStringView name, int pixelSize, const QColor &tint)
 
 QIcon icon(QStringView name, const QColor &tint)
 {
-    QIcon result;
+    QIcon drawn;
     for (int size : {16, 22, 24, 32, 48, 64}) {
         const QImage img = image(name, size, tint);
         if (img.isNull())
             return {};
-        result.addPixmap(QPixmap::fromImage(img));
+        drawn.addPixmap(QPixmap::fromImage(img));
     }
-    return result;
+    return QIcon(new NamedIconEngine(themeIconName(name), drawn));
+}
+
+QString themeIconName(QStringView name)
+{
+    const QString path = filePath(name);
+    if (path.isEmpty())
+        return {};
+    return QStringLiteral("morvane-") + QFileInfo(path).completeBaseName()
+        + QStringLiteral("-symbolic");
 }
 
 QColor tintFor(const QColor &background)

@@ -29,8 +29,13 @@ QString filePath(QStringView name);
 // name is unknown or its file cannot be read.
 QImage image(QStringView name, int pixelSize, const QColor &tint);
 
-// The same at the usual menu and panel sizes.
+// The same at the usual menu and panel sizes. QIcon::name() gives its theme icon name, for a
+// panel that can draw the symbol from the icon theme instead.
 QIcon icon(QStringView name, const QColor &tint);
+
+// The name of a symbol's recolourable theme icon ("morvane-gear-symbolic"); empty for a name
+// that is not in the table.
+QString themeIconName(QStringView name);
 
 // Dark symbols on a light background, light ones on a dark background.
 QColor tintFor(const QColor &background);

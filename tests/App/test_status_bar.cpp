@@ -73,6 +73,7 @@ private slots:
     void menuIsBuiltFreshEachOpening();
     void exportedMenuWaitsForPanelsThatDoNotReadAhead_data();
     void exportedMenuWaitsForPanelsThatDoNotReadAhead();
+    void exportedMenuFollowsTheUpdater();
 
     void popoverIsMadeOnFirstShowAndToggles();
     void rightOrControlClickClosesPopoverAndOpensMenu_data();
@@ -511,6 +512,24 @@ void TestStatusBar::exportedMenuWaitsForPanelsThatDoNotReadAhead()
     emit m_item->menuAboutToShow();
     QVERIFY(m_item->menu);
     QCOMPARE(m_item->menu->actions().first()->text(), QStringLiteral("Morvane ist aktiv"));
+}
+
+void TestStatusBar::exportedMenuFollowsTheUpdater()
+{
+    install();
+    settle();
+    QVERIFY(m_item->menu);
+    QAction *check = find(*m_item->menu, QStringLiteral("Nach Updates suchen …"));
+    QVERIFY(check);
+    QVERIFY(!check->isEnabled());
+
+    // A panel that read the menu ahead shows the update row as it is now.
+    m_parts->updater.setPendingVersion(QStringLiteral("2.1"));
+    m_parts->updater.setCanCheck(true);
+    settle();
+    QAction *offer = find(*m_item->menu, QStringLiteral("Update auf 2.1 installieren …"));
+    QVERIFY(offer);
+    QVERIFY(offer->isEnabled());
 }
 
 void TestStatusBar::popoverIsMadeOnFirstShowAndToggles()

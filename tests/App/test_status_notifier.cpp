@@ -8,16 +8,27 @@
 #include "UI/RootViewFrame.h"
 #include "support/fakes/FakeStatusItem.h"
 
+#include "Core/Symbols.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusReply>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+#include <optional>
 
 using namespace morvane;
 using namespace morvane::test;
@@ -60,6 +71,206 @@ signals:
     Q_SCRIPTABLE void StatusNotifierHostUnregistered();
 };
 
+
+// Waits for a call from a panel's side with the event loop running (the item answers on this
+// same thread).
+QDBusMessage waitFor(const QDBusPendingCall &pending)
+{
+    if (!QTest::qWaitFor([&] { return pending.isFinished(); }, 5000))
+        return {};
+    return pending.reply();
+}
+
+QDBusVariant noData()
+{
+    return QDBusVariant(QVariant::fromValue(0));
+}
+
+// One line per row as a panel would draw it: "label", "label [off]", "—" for a separator.
+QString drawnRow(const QVariantMap &properties)
+{
+    if (properties.value(QStringLiteral("type")).toString() == QLatin1String("separator"))
+        return QStringLiteral("—");
+    return properties.value(QStringLiteral("label")).toString()
+        + (properties.value(QStringLiteral("enabled"), true).toBool() ? QString()
+                                                                      : QStringLiteral(" [off]"));
+}
+
+// The quick menu as the person should see it.
+QStringList quickMenu(bool on, const QString &until, const QString &workdayEnd, bool workdayEndToday)
+{
+    QStringList rows{on ? QStringLiteral("Morvane ist aktiv [off]")
+                        : QStringLiteral("Morvane ist aus [off]")};
+    if (!until.isEmpty())
+        rows << QStringLiteral("Läuft bis %1 [off]").arg(until);
+    rows << QStringLiteral("—") << QStringLiteral("Schnellstart [off]");
+    for (int minutes : Config::quickStartMinutes)
+        rows << Fmt::longDuration(minutes);
+    rows << QStringLiteral("Bis Feierabend (%1)%2").arg(workdayEnd, workdayEndToday ? "" : " [off]")
+         << QStringLiteral("Ohne Zeitlimit");
+    if (on)
+        rows << QStringLiteral("—") << QStringLiteral("Ausschalten");
+    rows << QStringLiteral("—") << QStringLiteral("Einstellungen …")
+         << QStringLiteral("Nach Updates suchen …") << QStringLiteral("Morvane beenden");
+    return rows;
+}
+
+QString shortTime(QTime time)
+{
+    return QLocale().toString(time, QLocale::ShortFormat);
+}
+
+// A panel that keeps what it learnt about each menu id, as the real ones do. GNOME's
+// AppIndicator extension opens the menu with Event(0, "opened"), AboutToShow(0) and a layout
+// of the types only, then asks for the properties of ids it has not seen before. Plasma's
+// importer asks AboutToShow(0), sends "opened", reads the layout with every property when
+// told it changed, and keeps what an earlier layout said where a later one is silent. Both
+// apply ItemsPropertiesUpdated.
+class CachingPanel final : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { gnome, plasma };
+    Q_ENUM(Kind)
+
+    CachingPanel(Kind kind, QDBusConnection bus, QString service)
+        : m_kind(kind)
+        , m_bus(std::move(bus))
+        , m_service(std::move(service))
+    {
+        m_bus.connect(m_service, QStringLiteral("/MenuBar"), kMenuInterface,
+                      QStringLiteral("ItemsPropertiesUpdated"), this,
+                      SLOT(propertiesUpdated(QDBusMessage)));
+        m_bus.connect(m_service, QStringLiteral("/MenuBar"), kMenuInterface,
+                      QStringLiteral("LayoutUpdated"), this, SLOT(layoutUpdated()));
+    }
+
+    // Opens the menu; the rows drawn.
+    QStringList open()
+    {
+        if (m_kind == Kind::gnome) {
+            event(0, QStringLiteral("opened"));
+            call(QStringLiteral("AboutToShow"), {0});
+            readLayout({QStringLiteral("type"), QStringLiteral("children-display")});
+            QList<int> unseen;
+            for (int id : std::as_const(m_rows)) {
+                if (!m_seen.contains(id))
+                    unseen << id;
+            }
+            const QDBusMessage reply = call(QStringLiteral("GetGroupProperties"),
+                                            {QVariant::fromValue(unseen), QStringList()});
+            for (const DBusMenuItemProperties &row :
+                 qdbus_cast<DBusMenuItemPropertiesList>(reply.arguments().value(0)))
+                learn(row.id, row.properties);
+            for (int id : std::as_const(unseen))
+                m_seen.insert(id);
+        } else {
+            const bool update = call(QStringLiteral("AboutToShow"), {0}).arguments().value(0).toBool();
+            event(0, QStringLiteral("opened"));
+            if (update || m_layoutChanged || m_rows.isEmpty())
+                readLayout({});
+        }
+        QStringList drawn;
+        m_idOf.clear();
+        for (int id : std::as_const(m_rows)) {
+            const QString row = drawnRow(m_cache.value(id));
+            drawn << row;
+            m_idOf.insert(row, id);
+        }
+        return drawn;
+    }
+
+    void close()
+    {
+        event(0, QStringLiteral("closed"));
+    }
+
+    // Clicks the row drawn as `row` in the menu last opened.
+    bool click(const QString &row)
+    {
+        if (!m_idOf.contains(row))
+            return false;
+        event(m_idOf.value(row), QStringLiteral("clicked"));
+        return true;
+    }
+
+private slots:
+    void propertiesUpdated(const QDBusMessage &message)
+    {
+        for (const DBusMenuItemProperties &row :
+             qdbus_cast<DBusMenuItemPropertiesList>(message.arguments().value(0)))
+            learn(row.id, row.properties);
+        const auto removed = qdbus_cast<DBusMenuItemKeysList>(message.arguments().value(1));
+        for (const DBusMenuItemKeys &row : removed) {
+            for (const QString &name : row.names)
+                m_cache[row.id].remove(name);
+        }
+    }
+
+    void layoutUpdated() { m_layoutChanged = true; }
+
+private:
+    void event(int id, const QString &name)
+    {
+        call(QStringLiteral("Event"), {id, name, QVariant::fromValue(noData()), 0u});
+    }
+
+    QDBusMessage call(const QString &method, const QVariantList &arguments)
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(m_service, QStringLiteral("/MenuBar"),
+                                                              kMenuInterface, method);
+        message.setArguments(arguments);
+        return waitFor(m_bus.asyncCall(message));
+    }
+
+    void readLayout(const QStringList &names)
+    {
+        m_layoutChanged = false;
+        const QDBusMessage reply = call(QStringLiteral("GetLayout"), {0, -1, names});
+        DBusMenuLayoutItem root;
+        if (reply.arguments().size() == 2)
+            reply.arguments().at(1).value<QDBusArgument>() >> root;
+        m_rows.clear();
+        for (const DBusMenuLayoutItem &row : std::as_const(root.children)) {
+            m_rows << row.id;
+            learn(row.id, row.properties);
+        }
+    }
+
+    void learn(int id, const QVariantMap &properties)
+    {
+        QVariantMap &known = m_cache[id];
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+            known.insert(it.key(), it.value());
+    }
+
+    Kind m_kind;
+    QDBusConnection m_bus;
+    QString m_service;
+    QHash<int, QVariantMap> m_cache;
+    QSet<int> m_seen;
+    QList<int> m_rows;
+    QHash<QString, int> m_idOf;
+    bool m_layoutChanged = false;
+};
+
+// Counts the LayoutUpdated signals of the exported menu.
+class LayoutSignals final : public QObject
+{
+    Q_OBJECT
+
+public:
+    LayoutSignals(QDBusConnection bus, const QString &service)
+    {
+        bus.connect(service, QStringLiteral("/MenuBar"), kMenuInterface,
+                    QStringLiteral("LayoutUpdated"), this, SLOT(received()));
+    }
+    int count = 0;
+
+private slots:
+    void received() { ++count; }
+};
 } // namespace
 
 // The panel icon on a StatusNotifierItem desktop, against a fake watcher and host on the
@@ -79,6 +290,19 @@ private slots:
     void followsTheWatcherComingAndGoing();
     void menuLabelsKeepTheirMnemonics_data();
     void menuLabelsKeepTheirMnemonics();
+    void menuInterfaceIsComplete_data();
+    void menuInterfaceIsComplete();
+    void eventGroupRunsTheClickedRow_data();
+    void eventGroupRunsTheClickedRow();
+    void libdbusmenuPanelClicksAQuickStart();
+    void aClickRunsTheRowThePersonSaw_data();
+    void aClickRunsTheRowThePersonSaw();
+    void panelsThatKeepWhatTheyLearntSeeTheMenuOfTheMoment_data();
+    void panelsThatKeepWhatTheyLearntSeeTheMenuOfTheMoment();
+    void menuRowsCarryTheirSymbols_data();
+    void menuRowsCarryTheirSymbols();
+    void changedRowIsAnnounced();
+    void menuSetWhileShownWaitsForTheNextOpening();
 
 private:
     void startWatcher(bool withHost = true);
@@ -91,6 +315,10 @@ private:
     QVariant property(const QString &path, const QString &interface, const QString &name);
     DBusMenuLayoutItem layout();
     QStringList labels(const DBusMenuLayoutItem &root);
+    // The id of the row drawn as `row`; 0 when there is none.
+    int idOf(const DBusMenuLayoutItem &root, const QString &row);
+    QDBusMessage menuCall(const QString &method, const QVariantList &arguments);
+    QDBusMessage menuEvent(int id, const QString &event);
 
     std::unique_ptr<EngineRig> m_rig;
     std::unique_ptr<TrayParts> m_parts;
@@ -99,6 +327,11 @@ private:
     FakeStatusItem *m_fallback = nullptr;
     std::unique_ptr<FakeWatcher> m_watcher;
     QDBusConnection m_panel{QString()};
+    // Environment a test changed, with the values to put back.
+    QList<QPair<QByteArray, std::optional<QByteArray>>> m_environment;
+    QString m_iconTheme;
+
+    void setEnvironment(const char *name, const QByteArray &value);
 };
 
 void TestStatusNotifier::init()
@@ -118,6 +351,23 @@ void TestStatusNotifier::cleanup()
     m_rig.reset();
     stopWatcher();
     QDBusConnection::disconnectFromBus(QStringLiteral("panel"));
+    for (const auto &[name, value] : std::as_const(m_environment)) {
+        if (value)
+            qputenv(name.constData(), *value);
+        else
+            qunsetenv(name.constData());
+    }
+    m_environment.clear();
+    if (!m_iconTheme.isEmpty())
+        QDir(m_iconTheme).removeRecursively();
+    m_iconTheme.clear();
+}
+
+void TestStatusNotifier::setEnvironment(const char *name, const QByteArray &value)
+{
+    m_environment.prepend({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                                 : std::nullopt});
+    qputenv(name, value);
 }
 
 void TestStatusNotifier::startWatcher(bool withHost)
@@ -154,10 +404,17 @@ QDBusMessage TestStatusNotifier::call(const QString &path, const QString &interf
     QDBusMessage message =
         QDBusMessage::createMethodCall(m_item->serviceName(), path, interface, method);
     message.setArguments(arguments);
-    QDBusPendingCall pending = m_panel.asyncCall(message);
-    if (!QTest::qWaitFor([&] { return pending.isFinished(); }, 5000))
-        return {};
-    return pending.reply();
+    return waitFor(m_panel.asyncCall(message));
+}
+
+QDBusMessage TestStatusNotifier::menuCall(const QString &method, const QVariantList &arguments)
+{
+    return call(QStringLiteral("/MenuBar"), kMenuInterface, method, arguments);
+}
+
+QDBusMessage TestStatusNotifier::menuEvent(int id, const QString &event)
+{
+    return menuCall(QStringLiteral("Event"), {id, event, QVariant::fromValue(noData()), 0u});
 }
 
 QVariant TestStatusNotifier::property(const QString &path, const QString &interface,
@@ -181,20 +438,18 @@ DBusMenuLayoutItem TestStatusNotifier::layout()
     return root;
 }
 
-// One line per row as the panel would draw it: "label", "label [off]", "—" for a separator.
 QStringList TestStatusNotifier::labels(const DBusMenuLayoutItem &root)
 {
     QStringList out;
-    for (const DBusMenuLayoutItem &row : root.children) {
-        if (row.properties.value(QStringLiteral("type")).toString() == QLatin1String("separator"))
-            out << QStringLiteral("—");
-        else
-            out << row.properties.value(QStringLiteral("label")).toString()
-                    + (row.properties.value(QStringLiteral("enabled"), true).toBool()
-                           ? QString()
-                           : QStringLiteral(" [off]"));
-    }
+    for (const DBusMenuLayoutItem &row : root.children)
+        out << drawnRow(row.properties);
     return out;
+}
+
+int TestStatusNotifier::idOf(const DBusMenuLayoutItem &root, const QString &row)
+{
+    const qsizetype index = labels(root).indexOf(row);
+    return index < 0 ? 0 : root.children.at(index).id;
 }
 
 void TestStatusNotifier::hostReadsTheItem()
@@ -277,9 +532,8 @@ void TestStatusNotifier::exportedMenuIsTheQuickMenuOfTheMoment()
     QTRY_VERIFY(m_rig->engine->isEnabled());
 
     // The next opening shows the state of its moment.
-    const QDBusMessage again = call(QStringLiteral("/MenuBar"), kMenuInterface,
-                                    QStringLiteral("AboutToShow"), {0});
-    QCOMPARE(again.arguments().value(0).toBool(), true);
+    QVERIFY(call(QStringLiteral("/MenuBar"), kMenuInterface, QStringLiteral("AboutToShow"), {0})
+                .arguments().value(0).isValid());
     root = layout();
     const QStringList on = labels(root);
     QCOMPARE(on.first(), QStringLiteral("Morvane ist aktiv [off]"));
@@ -408,6 +662,401 @@ void TestStatusNotifier::menuLabelsKeepTheirMnemonics()
     QFETCH(QString, text);
     QFETCH(QString, label);
     QCOMPARE(dbusMenuLabel(text), label);
+}
+
+void TestStatusNotifier::menuInterfaceIsComplete_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("signature");
+    const auto row = [](const char *member, const char *signature) {
+        QTest::newRow(member) << QString::fromLatin1(member) << QString::fromLatin1(signature);
+    };
+    row("method GetLayout", "in i, in i, in as, out u, out (ia{sv}av)");
+    row("method GetGroupProperties", "in ai, in as, out a(ia{sv})");
+    row("method GetProperty", "in i, in s, out v");
+    row("method Event", "in i, in s, in v, in u");
+    row("method EventGroup", "in a(isvu), out ai");
+    row("method AboutToShow", "in i, out b");
+    row("method AboutToShowGroup", "in ai, out ai, out ai");
+    row("signal ItemsPropertiesUpdated", "a(ia{sv}), a(ias)");
+    row("signal LayoutUpdated", "u, i");
+    row("signal ItemActivationRequested", "i, u");
+    row("property Version", "u read");
+    row("property TextDirection", "s read");
+    row("property Status", "s read");
+    row("property IconThemePath", "as read");
+}
+
+void TestStatusNotifier::menuInterfaceIsComplete()
+{
+    QFETCH(QString, member);
+    QFETCH(QString, signature);
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+
+    // What a panel learns from introspection: each member of the menu interface and its types.
+    const QString xml = call(QStringLiteral("/MenuBar"),
+                             QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                             QStringLiteral("Introspect"))
+                            .arguments().value(0).toString();
+    QMap<QString, QStringList> members;
+    QXmlStreamReader reader(xml);
+    bool inMenu = false;
+    QString current;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == u"interface")
+            inMenu = false;
+        if (!reader.isStartElement())
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const QStringView element = reader.name();
+        if (element == u"interface") {
+            inMenu = attributes.value(QLatin1String("name")) == kMenuInterface;
+        } else if (inMenu && (element == u"method" || element == u"signal")) {
+            current = element.toString() + u' ' + attributes.value(QLatin1String("name")).toString();
+            members[current];
+        } else if (inMenu && element == u"property") {
+            members[QStringLiteral("property ") + attributes.value(QLatin1String("name")).toString()]
+                << attributes.value(QLatin1String("type")).toString() + u' '
+                    + attributes.value(QLatin1String("access")).toString();
+        } else if (inMenu && element == u"arg") {
+            const QString type = attributes.value(QLatin1String("type")).toString();
+            if (current.startsWith(u"signal"))
+                members[current] << type;
+            else
+                members[current] << (attributes.hasAttribute(QLatin1String("direction"))
+                                         ? attributes.value(QLatin1String("direction")).toString()
+                                         : QStringLiteral("in"))
+                        + u' ' + type;
+        }
+    }
+    QVERIFY2(members.contains(member), qPrintable(xml));
+    // The arguments in, then those out, each in their order.
+    QStringList arguments = members.value(member);
+    std::stable_sort(arguments.begin(), arguments.end(), [](const QString &a, const QString &b) {
+        return a.startsWith(u"in ") && b.startsWith(u"out ");
+    });
+    QCOMPARE(arguments.join(QStringLiteral(", ")), signature);
+}
+
+void TestStatusNotifier::eventGroupRunsTheClickedRow_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("withUnknownId");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("switchedOn");
+    QTest::newRow("click") << "Ohne Zeitlimit" << "clicked" << false << false << true;
+    QTest::newRow("click beside an unknown id") << "Ohne Zeitlimit" << "clicked" << true << false << true;
+    QTest::newRow("another event") << "Ohne Zeitlimit" << "hovered" << false << false << false;
+    QTest::newRow("separator") << "—" << "clicked" << false << false << false;
+    QTest::newRow("section heading") << "Schnellstart [off]" << "clicked" << false << false << false;
+    QTest::newRow("unknown id only") << QString() << "clicked" << true << true << false;
+}
+
+void TestStatusNotifier::eventGroupRunsTheClickedRow()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, event);
+    QFETCH(bool, withUnknownId);
+    QFETCH(bool, refused);
+    QFETCH(bool, switchedOn);
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    const DBusMenuLayoutItem root = layout();
+
+    // As libdbusmenu-glib sends them: id, event, data, time.
+    DBusMenuEventList events;
+    QList<int> unknown;
+    if (withUnknownId) {
+        int id = 0;
+        for (const DBusMenuLayoutItem &child : root.children)
+            id = std::max(id, child.id);
+        unknown << id + 1000;
+        events << DBusMenuEvent{id + 1000, QStringLiteral("clicked"), noData(), 0};
+    }
+    if (!row.isEmpty()) {
+        QVERIFY(idOf(root, row) > 0);
+        events << DBusMenuEvent{idOf(root, row), event, noData(), 0};
+    }
+    const QDBusMessage reply = menuCall(QStringLiteral("EventGroup"), {QVariant::fromValue(events)});
+    if (refused) {
+        QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+    } else {
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(qdbus_cast<QList<int>>(reply.arguments().value(0)), unknown);
+    }
+    QTest::qWait(100); // the click runs after the reply
+    QCOMPARE(m_rig->engine->isEnabled(), switchedOn);
+}
+
+void TestStatusNotifier::libdbusmenuPanelClicksAQuickStart()
+{
+    m_parts->updater.setCanCheck(true);
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    const QDateTime start = m_rig->clock.now();
+
+    QProcess panel;
+    panel.start(QStringLiteral(GI_PYTHON),
+                {QStringLiteral(DBUSMENU_GLIB_PANEL), m_item->serviceName(), QStringLiteral("/MenuBar"),
+                 Fmt::longDuration(30)});
+    QVERIFY(panel.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(panel.state() == QProcess::NotRunning, 20000);
+    QVERIFY2(panel.exitStatus() == QProcess::NormalExit && panel.exitCode() == 0,
+             panel.readAllStandardError().constData());
+    QVERIFY(m_rig->engine->isEnabled());
+    QCOMPARE(m_rig->engine->sessionDeadline(), std::optional(start.addSecs(30 * 60)));
+
+    // The menu as that panel drew it before the click and after it was closed.
+    QMap<QString, QStringList> menus;
+    QMap<QString, QStringList> symbolRows;
+    for (const QByteArray &line : panel.readAllStandardOutput().split('\n')) {
+        const QJsonObject object = QJsonDocument::fromJson(line).object();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            for (const QJsonValue value : it.value().toArray()) {
+                QVariantMap properties = value.toObject().toVariantMap();
+                menus[it.key()] << drawnRow(properties);
+                if (properties.value(QStringLiteral("icon-data")).toInt() > 0)
+                    symbolRows[it.key()] << drawnRow(properties);
+            }
+        }
+    }
+    QCOMPARE(menus.value(QStringLiteral("seen")), quickMenu(false, {}, QStringLiteral("17:30"), true));
+    QCOMPARE(menus.value(QStringLiteral("after")),
+             quickMenu(true, shortTime(start.addSecs(30 * 60).time()), QStringLiteral("17:30"), true));
+    QVERIFY(symbolRows.value(QStringLiteral("seen")).contains(Fmt::longDuration(30)));
+}
+
+void TestStatusNotifier::aClickRunsTheRowThePersonSaw_data()
+{
+    QTest::addColumn<bool>("menuOpen");
+    QTest::newRow("read ahead, then clicked") << false;
+    QTest::newRow("clicked in the open menu") << true;
+}
+
+void TestStatusNotifier::aClickRunsTheRowThePersonSaw()
+{
+    QFETCH(bool, menuOpen);
+    m_parts->updater.setCanCheck(true);
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    LayoutSignals announced(m_panel, m_item->serviceName());
+    QSignalSpy checks(&m_parts->updater, &Updater::checkRequested);
+
+    menuCall(QStringLiteral("AboutToShow"), {0});
+    if (menuOpen)
+        menuEvent(0, QStringLiteral("opened"));
+    const DBusMenuLayoutItem seen = layout();
+    const int update = idOf(seen, QStringLiteral("Nach Updates suchen …"));
+    QVERIFY(update > 0);
+
+    // Switched on from elsewhere (the popover, a URL, the hot key): the rows below the new
+    // "Läuft bis" row move down by one, and "Ausschalten" comes in.
+    m_rig->engine->start(std::optional<double>(1800));
+    QTest::qWait(100);
+    if (menuOpen) {
+        QCOMPARE(announced.count, 0);
+        QCOMPARE(labels(layout()), labels(seen)); // no change under the person's pointer
+    }
+
+    menuEvent(update, QStringLiteral("clicked"));
+    QTest::qWait(100);
+    QVERIFY(m_rig->engine->isEnabled()); // not switched off by whatever now follows
+    QCOMPARE(checks.count(), menuOpen ? 1 : 0);
+
+    if (menuOpen) {
+        menuEvent(0, QStringLiteral("closed"));
+        QTRY_COMPARE(announced.count, 1);
+        QCOMPARE(labels(layout()).first(), QStringLiteral("Morvane ist aktiv [off]"));
+    }
+}
+
+void TestStatusNotifier::panelsThatKeepWhatTheyLearntSeeTheMenuOfTheMoment_data()
+{
+    QTest::addColumn<CachingPanel::Kind>("kind");
+    QTest::newRow("GNOME") << CachingPanel::Kind::gnome;
+    QTest::newRow("Plasma") << CachingPanel::Kind::plasma;
+}
+
+void TestStatusNotifier::panelsThatKeepWhatTheyLearntSeeTheMenuOfTheMoment()
+{
+    QFETCH(CachingPanel::Kind, kind);
+    m_parts->updater.setCanCheck(true);
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    CachingPanel panel(kind, m_panel, m_item->serviceName());
+    const QString workday = QStringLiteral("17:30");
+    JiggleEngine &engine = *m_rig->engine;
+
+    // On, off and on again through the panel's own menu.
+    QCOMPARE(panel.open(), quickMenu(false, {}, workday, true));
+    QVERIFY(panel.click(Fmt::longDuration(30)));
+    panel.close();
+    QTRY_VERIFY(engine.isEnabled());
+    QCOMPARE(panel.open(), quickMenu(true, shortTime(QTime(9, 30)), workday, true));
+    QVERIFY(panel.click(QStringLiteral("Ausschalten")));
+    panel.close();
+    QTRY_VERIFY(!engine.isEnabled());
+    m_rig->clock.advance(600);
+    QCOMPARE(panel.open(), quickMenu(false, {}, workday, true));
+    QVERIFY(panel.click(Fmt::longDuration(60)));
+    panel.close();
+    QTRY_VERIFY(engine.isEnabled());
+    QCOMPARE(panel.open(), quickMenu(true, shortTime(QTime(10, 10)), workday, true));
+    panel.close();
+
+    // The workday end moves before now and back after it.
+    m_rig->configure([](Config &c) { c.workdayEnd = TimeOfDay{8, 0}; });
+    QTest::qWait(50);
+    QCOMPARE(panel.open(), quickMenu(true, shortTime(QTime(10, 10)), QStringLiteral("08:00"), false));
+    panel.close();
+    m_rig->configure([](Config &c) { c.workdayEnd = TimeOfDay{18, 0}; });
+    QTest::qWait(50);
+    QCOMPARE(panel.open(), quickMenu(true, shortTime(QTime(10, 10)), QStringLiteral("18:00"), true));
+    panel.close();
+}
+
+void TestStatusNotifier::menuRowsCarryTheirSymbols_data()
+{
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("drawn for light menus") << QByteArray("XFCE") << false;
+    QTest::newRow("drawn for GNOME's dark menus") << QByteArray("GNOME") << false;
+    QTest::newRow("named from the installed icon theme") << QByteArray("KDE") << true;
+}
+
+void TestStatusNotifier::menuRowsCarryTheirSymbols()
+{
+    QFETCH(QByteArray, desktop);
+    QFETCH(bool, installed);
+    setEnvironment("XDG_CURRENT_DESKTOP", desktop);
+    // Only the theme this test lays out, not one an install on this machine left behind.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    m_iconTheme = dataHome + QStringLiteral("/icons");
+    setEnvironment("XDG_DATA_DIRS", QFile::encodeName(dataHome + QStringLiteral("/none")));
+
+    // Each row of the menu with every row present, and its symbol's icon ("" for none).
+    const QStringList symbols{{}, {}, {}, {}, "clock-history", "clock-history", "clock-history",
+                              "clock-history", "sunset", "infinity", {}, "power", {}, "gear",
+                              "arrow-down-circle", {}};
+    if (installed) {
+        const QString theme = m_iconTheme + QStringLiteral("/hicolor/scalable/status/");
+        QVERIFY(QDir().mkpath(theme));
+        for (const QString &symbol : symbols) {
+            const QString name = QStringLiteral("morvane-%1-symbolic.svg").arg(symbol);
+            if (!symbol.isEmpty() && !QFile::exists(theme + name))
+                QVERIFY(QFile::copy(
+                    qEnvironmentVariable("MORVANE_BINARY_DIR") + "/data/symbolic/" + name, theme + name));
+        }
+    }
+    m_rig->engine->start(std::optional<double>(1800));
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    menuCall(QStringLiteral("AboutToShow"), {0});
+    const DBusMenuLayoutItem root = layout();
+    QCOMPARE(root.children.size(), symbols.size());
+
+    const QColor tint = desktop == "GNOME" ? Symbols::tintFor(Qt::black)
+                                           : QGuiApplication::palette().color(QPalette::WindowText);
+    for (qsizetype i = 0; i < symbols.size(); ++i) {
+        const QVariantMap properties = root.children.at(i).properties;
+        const QString row = drawnRow(properties);
+        const QString name = properties.value(QStringLiteral("icon-name")).toString();
+        const QByteArray png = properties.value(QStringLiteral("icon-data")).toByteArray();
+        if (symbols.at(i).isEmpty() || !installed)
+            QVERIFY2(name.isEmpty(), qPrintable(row));
+        if (symbols.at(i).isEmpty() || installed)
+            QVERIFY2(png.isEmpty(), qPrintable(row));
+        if (symbols.at(i).isEmpty())
+            continue;
+        if (installed) {
+            QCOMPARE(name, QStringLiteral("morvane-%1-symbolic").arg(symbols.at(i)));
+            continue;
+        }
+        // The symbol in the colour of the menu's text.
+        const QImage image = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!image.isNull(), qPrintable(row));
+        QColor strongest(Qt::transparent);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).alpha() > strongest.alpha())
+                    strongest = image.pixelColor(x, y);
+            }
+        }
+        QVERIFY2(strongest.alpha() > 200, qPrintable(row));
+        QVERIFY2(std::abs(strongest.red() - tint.red()) + std::abs(strongest.green() - tint.green())
+                         + std::abs(strongest.blue() - tint.blue()) < 24,
+                 qPrintable(row + u' ' + strongest.name() + u' ' + tint.name()));
+    }
+}
+
+void TestStatusNotifier::changedRowIsAnnounced()
+{
+    DBusMenuExporter exporter;
+    auto menu = std::make_unique<QMenu>();
+    QAction *row = menu->addAction(QStringLiteral("Ausschalten"));
+    row->setIcon(Symbols::icon(u"power", Qt::black));
+    exporter.setMenu(std::move(menu));
+    DBusMenuLayoutItem root;
+    exporter.GetLayout(0, -1, {}, root);
+    QCOMPARE(root.children.size(), 1);
+    const int id = root.children.first().id;
+    QSignalSpy announced(&exporter, &DBusMenuExporter::ItemsPropertiesUpdated);
+
+    row->setEnabled(false);
+    QCOMPARE(announced.count(), 1);
+    const auto updated = announced.at(0).at(0).value<DBusMenuItemPropertiesList>();
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated.first().id, id);
+    QCOMPARE(updated.first().properties.value(QStringLiteral("enabled")), QVariant(false));
+    QCOMPARE(updated.first().properties.value(QStringLiteral("label")),
+             QVariant(QStringLiteral("Ausschalten")));
+
+    row->setIcon(QIcon()); // a property gone is named as removed
+    QCOMPARE(announced.count(), 2);
+    const auto removed = announced.at(1).at(1).value<DBusMenuItemKeysList>();
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.first().id, id);
+    QCOMPARE(removed.first().names, QStringList{QStringLiteral("icon-data")});
+}
+
+void TestStatusNotifier::menuSetWhileShownWaitsForTheNextOpening()
+{
+    DBusMenuExporter exporter;
+    const auto menuOf = [](const QString &row) {
+        auto menu = std::make_unique<QMenu>();
+        menu->addAction(row);
+        return menu;
+    };
+    const auto shownRow = [&] {
+        DBusMenuLayoutItem root;
+        exporter.GetLayout(0, -1, {}, root);
+        if (root.children.isEmpty())
+            return QString();
+        return root.children.first().properties.value(QStringLiteral("label")).toString();
+    };
+    exporter.setMenu(menuOf(QStringLiteral("eins")));
+    exporter.Event(0, QStringLiteral("opened"), noData(), 0);
+    exporter.setMenu(menuOf(QStringLiteral("zwei")));
+    QCOMPARE(shownRow(), QStringLiteral("eins"));
+
+    // GNOME sends "opened" before AboutToShow: the next opening shows the newest menu, also
+    // when the panel never said the last one closed.
+    QVERIFY(exporter.AboutToShow(0));
+    QCOMPARE(shownRow(), QStringLiteral("zwei"));
+    exporter.setMenu(menuOf(QStringLiteral("drei")));
+    QCOMPARE(shownRow(), QStringLiteral("zwei"));
+    exporter.Event(0, QStringLiteral("closed"), noData(), 0);
+    QCOMPARE(shownRow(), QStringLiteral("drei"));
+    QVERIFY(!exporter.AboutToShow(0)); // nothing newer
 }
 
 QTEST_MAIN(TestStatusNotifier)

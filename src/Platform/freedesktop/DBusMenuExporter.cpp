@@ -1,10 +1,16 @@
 #include "Platform/freedesktop/DBusMenuExporter.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDBusMetaType>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QStandardPaths>
+
+#include <utility>
 
 namespace morvane {
 
@@ -54,6 +60,22 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuItemPrope
     return argument;
 }
 
+QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuItemKeys &item)
+{
+    argument.beginStructure();
+    argument << item.id << item.names;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuItemKeys &item)
+{
+    argument.beginStructure();
+    argument >> item.id >> item.names;
+    argument.endStructure();
+    return argument;
+}
+
 QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuEvent &event)
 {
     argument.beginStructure();
@@ -76,6 +98,8 @@ void registerDBusMenuTypes()
         qDBusRegisterMetaType<DBusMenuLayoutItem>();
         qDBusRegisterMetaType<DBusMenuItemProperties>();
         qDBusRegisterMetaType<DBusMenuItemPropertiesList>();
+        qDBusRegisterMetaType<DBusMenuItemKeys>();
+        qDBusRegisterMetaType<DBusMenuItemKeysList>();
         qDBusRegisterMetaType<DBusMenuEvent>();
         qDBusRegisterMetaType<DBusMenuEventList>();
         qDBusRegisterMetaType<DBusMenuShortcut>();
@@ -106,9 +130,28 @@ QString dbusMenuLabel(const QString &actionText)
     return label;
 }
 
+
+bool isInstalledThemeIcon(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    const QStringList themes = QStandardPaths::locateAll(
+        QStandardPaths::GenericDataLocation, QStringLiteral("icons/hicolor/scalable"),
+        QStandardPaths::LocateDirectory);
+    for (const QString &theme : themes) {
+        const QDir folder(theme);
+        for (const QString &context : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (QFileInfo::exists(folder.filePath(context + u'/' + name + QStringLiteral(".svg"))))
+                return true;
+        }
+    }
+    return false;
+}
+
 namespace {
 
-constexpr int kRootId = 0;
+// The size menus draw their icons at.
+constexpr int kMenuIconPixels = 16;
 
 // Key names as panels parse them ("Control", "q").
 DBusMenuShortcut shortcutOf(const QKeySequence &sequence)
@@ -136,6 +179,45 @@ DBusMenuShortcut shortcutOf(const QKeySequence &sequence)
     return out;
 }
 
+QByteArray pngOf(const QIcon &icon)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    icon.pixmap(QSize(kMenuIconPixels, kMenuIconPixels)).toImage().save(&buffer, "PNG");
+    return png;
+}
+
+// Every property a panel may keep about a row, also those at their default value.
+QVariantMap rowProperties(const QAction &action)
+{
+    QVariantMap out;
+    const bool separator = action.isSeparator() && action.text().isEmpty();
+    out.insert(QStringLiteral("type"),
+               separator ? QStringLiteral("separator") : QStringLiteral("standard"));
+    out.insert(QStringLiteral("visible"), action.isVisible());
+    // A section heading reads but does nothing.
+    out.insert(QStringLiteral("enabled"), action.isEnabled() && !action.isSeparator());
+    if (separator)
+        return out;
+    out.insert(QStringLiteral("label"), dbusMenuLabel(action.text()));
+    if (!action.shortcut().isEmpty())
+        out.insert(QStringLiteral("shortcut"), QVariant::fromValue(shortcutOf(action.shortcut())));
+    if (action.isCheckable()) {
+        out.insert(QStringLiteral("toggle-type"), QStringLiteral("checkmark"));
+        out.insert(QStringLiteral("toggle-state"), action.isChecked() ? 1 : 0);
+    }
+    const QIcon icon = action.icon();
+    if (!icon.isNull()) {
+        // A theme icon the panel recolours like its own; else the picture as drawn.
+        if (isInstalledThemeIcon(icon.name()))
+            out.insert(QStringLiteral("icon-name"), icon.name());
+        else
+            out.insert(QStringLiteral("icon-data"), pngOf(icon));
+    }
+    return out;
+}
+
 } // namespace
 
 DBusMenuExporter::DBusMenuExporter(QObject *parent)
@@ -154,44 +236,69 @@ QString DBusMenuExporter::textDirection() const
 
 void DBusMenuExporter::setMenu(std::unique_ptr<QMenu> menu)
 {
-    m_menu = std::move(menu);
-    m_actions.clear();
-    if (m_menu) {
-        for (QAction *action : m_menu->actions())
-            m_actions << action;
+    if (m_shown && !m_answeringAboutToShow) {
+        m_waiting = std::move(menu);
+        return;
     }
+    m_waiting.reset();
+    publish(std::move(menu));
+}
+
+void DBusMenuExporter::publish(std::unique_ptr<QMenu> menu)
+{
+    std::unique_ptr<QMenu> old = std::exchange(m_menu, std::move(menu));
+    m_rows.clear();
+    m_firstId = m_nextId;
+    if (m_menu) {
+        for (QAction *action : m_menu->actions()) {
+            const int id = m_nextId++;
+            m_rows << Row{action, rowProperties(*action)};
+            connect(action, &QAction::changed, this, [this, id] { actionChanged(id); });
+        }
+    }
+    // A click already taken may still be on its way to an action of the old menu.
+    if (old)
+        old.release()->deleteLater();
     ++m_revision;
     emit LayoutUpdated(m_revision, kRootId);
+}
+
+const DBusMenuExporter::Row *DBusMenuExporter::row(int id) const
+{
+    const qsizetype index = qsizetype(id) - m_firstId;
+    if (id <= kRootId || index < 0 || index >= m_rows.size() || !m_rows[index].action)
+        return nullptr;
+    return &m_rows[index];
+}
+
+void DBusMenuExporter::actionChanged(int id)
+{
+    const Row *known = row(id);
+    if (!known)
+        return;
+    Row &changed = m_rows[id - m_firstId];
+    const QVariantMap now = rowProperties(*known->action);
+    if (now == changed.properties)
+        return;
+    QStringList removed;
+    for (auto it = changed.properties.cbegin(); it != changed.properties.cend(); ++it) {
+        if (!now.contains(it.key()))
+            removed << it.key();
+    }
+    changed.properties = now;
+    DBusMenuItemKeysList gone;
+    if (!removed.isEmpty())
+        gone << DBusMenuItemKeys{id, removed};
+    emit ItemsPropertiesUpdated({DBusMenuItemProperties{id, now}}, gone);
 }
 
 QVariantMap DBusMenuExporter::properties(int id, const QStringList &names) const
 {
     QVariantMap out;
-    if (id == kRootId) {
+    if (id == kRootId)
         out.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
-    } else if (id > 0 && id <= m_actions.size() && m_actions[id - 1]) {
-        const QAction *action = m_actions[id - 1];
-        if (action->isSeparator() && action->text().isEmpty()) {
-            out.insert(QStringLiteral("type"), QStringLiteral("separator"));
-        } else if (action->isSeparator()) {
-            // A section heading: a row that reads but does nothing.
-            out.insert(QStringLiteral("label"), dbusMenuLabel(action->text()));
-            out.insert(QStringLiteral("enabled"), false);
-        } else {
-            out.insert(QStringLiteral("label"), dbusMenuLabel(action->text()));
-            if (!action->isEnabled())
-                out.insert(QStringLiteral("enabled"), false);
-            if (!action->shortcut().isEmpty())
-                out.insert(QStringLiteral("shortcut"),
-                           QVariant::fromValue(shortcutOf(action->shortcut())));
-            if (action->isCheckable()) {
-                out.insert(QStringLiteral("toggle-type"), QStringLiteral("checkmark"));
-                out.insert(QStringLiteral("toggle-state"), action->isChecked() ? 1 : 0);
-            }
-        }
-        if (!action->isVisible())
-            out.insert(QStringLiteral("visible"), false);
-    }
+    else if (const Row *known = row(id))
+        out = known->properties;
     if (!names.isEmpty()) {
         for (auto it = out.begin(); it != out.end();)
             it = names.contains(it.key()) ? std::next(it) : out.erase(it);
@@ -204,8 +311,8 @@ uint DBusMenuExporter::GetLayout(int parentId, int recursionDepth, const QString
 {
     layout = DBusMenuLayoutItem{parentId, properties(parentId, propertyNames), {}};
     if (parentId == kRootId && recursionDepth != 0) {
-        for (int id = 1; id <= m_actions.size(); ++id) {
-            if (m_actions[id - 1])
+        for (int id = m_firstId; id < m_firstId + m_rows.size(); ++id) {
+            if (row(id))
                 layout.children << DBusMenuLayoutItem{id, properties(id, propertyNames), {}};
         }
     }
@@ -216,8 +323,10 @@ DBusMenuItemPropertiesList DBusMenuExporter::GetGroupProperties(const QList<int>
                                                                 const QStringList &propertyNames)
 {
     DBusMenuItemPropertiesList out;
-    for (int id : ids)
-        out << DBusMenuItemProperties{id, properties(id, propertyNames)};
+    for (int id : ids) {
+        if (isKnown(id))
+            out << DBusMenuItemProperties{id, properties(id, propertyNames)};
+    }
     return out;
 }
 
@@ -228,15 +337,14 @@ QDBusVariant DBusMenuExporter::GetProperty(int id, const QString &name)
 
 bool DBusMenuExporter::activate(int id)
 {
-    if (id <= 0 || id > m_actions.size())
-        return false;
-    QPointer<QAction> action = m_actions[id - 1];
-    if (!action || action->isSeparator() || !action->isEnabled())
+    const Row *known = row(id);
+    if (!known || known->action->isSeparator() || !known->action->isEnabled()
+        || !known->action->isVisible())
         return false;
     // After the reply: the action may replace the menu that holds it.
     QMetaObject::invokeMethod(
         this,
-        [action] {
+        [action = known->action] {
             if (action)
                 action->trigger();
         },
@@ -244,21 +352,36 @@ bool DBusMenuExporter::activate(int id)
     return true;
 }
 
+bool DBusMenuExporter::handleEvent(int id, const QString &eventId)
+{
+    if (!isKnown(id))
+        return false;
+    if (eventId == QLatin1String("clicked")) {
+        activate(id);
+    } else if (id == kRootId && eventId == QLatin1String("opened")) {
+        m_shown = true;
+    } else if (id == kRootId && eventId == QLatin1String("closed")) {
+        m_shown = false;
+        if (m_waiting)
+            publish(std::move(m_waiting));
+    }
+    return true;
+}
+
 void DBusMenuExporter::Event(int id, const QString &eventId, const QDBusVariant &, uint)
 {
-    if (eventId == QLatin1String("clicked"))
-        activate(id);
+    handleEvent(id, eventId);
 }
 
 QList<int> DBusMenuExporter::EventGroup(const DBusMenuEventList &events)
 {
     QList<int> unknown;
     for (const DBusMenuEvent &event : events) {
-        if (event.id == kRootId || (event.id > 0 && event.id <= m_actions.size()))
-            Event(event.id, event.eventId, event.data, event.timestamp);
-        else
+        if (!handleEvent(event.id, event.eventId))
             unknown << event.id;
     }
+    if (!events.isEmpty() && unknown.size() == events.size())
+        refuse(QStringLiteral("None of these menu rows exists"));
     return unknown;
 }
 
@@ -267,7 +390,11 @@ bool DBusMenuExporter::AboutToShow(int id)
     if (id != kRootId)
         return false;
     const uint before = m_revision;
+    if (m_waiting)
+        publish(std::move(m_waiting));
+    m_answeringAboutToShow = true;
     emit aboutToShow();
+    m_answeringAboutToShow = false;
     return m_revision != before;
 }
 
@@ -275,12 +402,20 @@ QList<int> DBusMenuExporter::AboutToShowGroup(const QList<int> &ids, QList<int> 
 {
     QList<int> updates;
     for (int id : ids) {
-        if (id != kRootId && (id < 0 || id > m_actions.size()))
+        if (!isKnown(id))
             idErrors << id;
         else if (AboutToShow(id))
             updates << id;
     }
+    if (!ids.isEmpty() && idErrors.size() == ids.size())
+        refuse(QStringLiteral("None of these menu rows exists"));
     return updates;
+}
+
+void DBusMenuExporter::refuse(const QString &message)
+{
+    if (calledFromDBus())
+        sendErrorReply(QDBusError::InvalidArgs, message);
 }
 
 } // namespace morvane

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QDBusArgument>
+#include <QDBusContext>
 #include <QDBusVariant>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -30,6 +30,13 @@ struct DBusMenuItemProperties
     QVariantMap properties;
 };
 
+// The names of properties a row no longer has.
+struct DBusMenuItemKeys
+{
+    int id = 0;
+    QStringList names;
+};
+
 struct DBusMenuEvent
 {
     int id = 0;
@@ -39,6 +46,7 @@ struct DBusMenuEvent
 };
 
 using DBusMenuItemPropertiesList = QList<DBusMenuItemProperties>;
+using DBusMenuItemKeysList = QList<DBusMenuItemKeys>;
 using DBusMenuEventList = QList<DBusMenuEvent>;
 using DBusMenuShortcut = QList<QStringList>;
 
@@ -46,6 +54,8 @@ QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuLayoutItem &ite
 const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuLayoutItem &item);
 QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuItemProperties &item);
 const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuItemProperties &item);
+QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuItemKeys &item);
+const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuItemKeys &item);
 QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuEvent &event);
 const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuEvent &event);
 
@@ -55,9 +65,16 @@ void registerDBusMenuTypes();
 // The menu label of an action's text: Qt's "&" mnemonics become the "_" ones of dbusmenu.
 QString dbusMenuLabel(const QString &actionText);
 
+// Whether panels find a theme icon of this name: a scalable hicolor icon in the data folders
+// every desktop searches.
+bool isInstalledThemeIcon(const QString &name);
+
 // Publishes a QMenu (one level, no submenus) as com.canonical.dbusmenu, so a panel can draw it
-// itself. Every new menu is a new layout revision.
-class DBusMenuExporter final : public QObject
+// itself. Panels keep what they learnt about an id, so every published menu gets ids never
+// used before, and carries every property of each row. While a panel shows the menu (between
+// its "opened" and "closed" events) a new menu waits, so a click runs the row the person saw;
+// the panel's AboutToShow takes it at once.
+class DBusMenuExporter final : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
@@ -73,6 +90,8 @@ public:
     void setMenu(std::unique_ptr<QMenu> menu);
     QMenu *menu() const { return m_menu.get(); }
     uint revision() const { return m_revision; }
+    // Whether a panel shows the menu now.
+    bool isShown() const { return m_shown; }
 
     uint version() const { return 3; }
     QString textDirection() const;
@@ -80,33 +99,60 @@ public:
     QStringList iconThemePath() const { return {}; }
 
 public slots:
+    // Types qualified: Qt D-Bus looks them up by name.
     Q_SCRIPTABLE uint GetLayout(int parentId, int recursionDepth, const QStringList &propertyNames,
-                   morvane::DBusMenuLayoutItem &layout); // qualified: Qt D-Bus looks it up by name
-    Q_SCRIPTABLE DBusMenuItemPropertiesList GetGroupProperties(const QList<int> &ids,
-                                                  const QStringList &propertyNames);
+                                morvane::DBusMenuLayoutItem &layout);
+    Q_SCRIPTABLE QList<morvane::DBusMenuItemProperties>
+    GetGroupProperties(const QList<int> &ids, const QStringList &propertyNames);
     Q_SCRIPTABLE QDBusVariant GetProperty(int id, const QString &name);
     Q_SCRIPTABLE void Event(int id, const QString &eventId, const QDBusVariant &data, uint timestamp);
-    Q_SCRIPTABLE QList<int> EventGroup(const DBusMenuEventList &events);
+    // Returns the ids not found; an error when none was.
+    Q_SCRIPTABLE QList<int> EventGroup(const QList<morvane::DBusMenuEvent> &events);
     Q_SCRIPTABLE bool AboutToShow(int id);
     Q_SCRIPTABLE QList<int> AboutToShowGroup(const QList<int> &ids, QList<int> &idErrors);
 
 signals:
+    Q_SCRIPTABLE void ItemsPropertiesUpdated(const QList<morvane::DBusMenuItemProperties> &updatedProps,
+                                             const QList<morvane::DBusMenuItemKeys> &removedProps);
     Q_SCRIPTABLE void LayoutUpdated(uint revision, int parent);
+    Q_SCRIPTABLE void ItemActivationRequested(int id, uint timestamp);
 
     // A panel is about to show the menu: set a current one now.
     void aboutToShow();
 
 private:
+    struct Row
+    {
+        QPointer<QAction> action;
+        QVariantMap properties;
+    };
+
+    void publish(std::unique_ptr<QMenu> menu);
+    const Row *row(int id) const;
+    bool isKnown(int id) const { return id == kRootId || row(id); }
     QVariantMap properties(int id, const QStringList &names) const;
+    void actionChanged(int id);
     bool activate(int id);
+    // Handles one event; false when its id is unknown.
+    bool handleEvent(int id, const QString &eventId);
+    void refuse(const QString &message);
+
+    static constexpr int kRootId = 0;
 
     std::unique_ptr<QMenu> m_menu;
-    QList<QPointer<QAction>> m_actions; // id - 1
+    // Waits while a panel shows m_menu.
+    std::unique_ptr<QMenu> m_waiting;
+    QList<Row> m_rows; // ids m_firstId, m_firstId + 1, ...
+    int m_firstId = 1;
+    int m_nextId = 1;
     uint m_revision = 1;
+    bool m_shown = false;
+    bool m_answeringAboutToShow = false;
 };
 
 } // namespace morvane
 
 Q_DECLARE_METATYPE(morvane::DBusMenuLayoutItem)
 Q_DECLARE_METATYPE(morvane::DBusMenuItemProperties)
+Q_DECLARE_METATYPE(morvane::DBusMenuItemKeys)
 Q_DECLARE_METATYPE(morvane::DBusMenuEvent)
