@@ -4,6 +4,7 @@
 #include "support/FakeClock.h"
 #include "support/fakes/FakeAppActions.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimeZone>
 
@@ -77,7 +78,10 @@ private slots:
         QTest::newRow("spaces are no URL") << "morvane://start?min=5 ; rm -rf ~" << none;
         QTest::newRow("bad escape") << "morvane://start?min=%zz" << none;
         QTest::newRow("control character") << QStringLiteral("morvane://st\nart") << none;
-        QTest::newRow("long junk") << QStringLiteral("morvane://start?") + QString(100000, u'a') << std::optional(URLCommand::start());
+        QTest::newRow("long junk up to the limit")
+            << QStringLiteral("morvane://start?") + QString(URLCommand::maximumLength - 16, u'a') << std::optional(URLCommand::start());
+        QTest::newRow("long junk past the limit")
+            << QStringLiteral("morvane://start?") + QString(URLCommand::maximumLength - 15, u'a') << none;
     }
 
     void parses()
@@ -157,6 +161,14 @@ private slots:
         QTest::ignoreMessage(QtInfoMsg, "URL-Befehl: startUntil(TimeOfDay(hour: 17, minute: 30))");
         URLCommand::startUntil({17, 30}).run(actions, clock);
         QCOMPARE(QLoggingCategory("app.morvane.Morvane.commands").categoryName(), commandsLog().categoryName());
+    }
+
+    // Refused unread, and said so once, without echoing the text.
+    void aURLLongerThanAnyCommandIsRefusedWithALogLine()
+    {
+        const QString huge = QStringLiteral("morvane://stop?") + QString(20 * 1024 * 1024, u'x');
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^URL refused: 20971535 characters, longer than any command")));
+        QVERIFY(!URLCommand::fromText(huge));
     }
 
     void untilSkipsTheDaylightSavingGap()

@@ -64,6 +64,17 @@ class TestE2eApp : public QObject
 
     bool status() const { return intents(QStringLiteral("Status")).arguments().value(0).toBool(); }
 
+    QDBusMessage openURLs(const QStringList &urls) const
+    {
+        QDBusMessage open = QDBusMessage::createMethodCall(QStringLiteral("app.morvane.Morvane"),
+                                                           QStringLiteral("/app/morvane/Morvane"),
+                                                           QStringLiteral("org.freedesktop.Application"),
+                                                           QStringLiteral("Open"));
+        open << urls << QVariantMap();
+        open.setAutoStartService(false);
+        return connection().call(open, QDBus::Block, 5000);
+    }
+
     // The titles of the program's windows that are on screen, read from the X server.
     QStringList shownWindows() const { return morvane::test::shownWindows(app.processId()); }
     QString mappedFiles() const
@@ -161,15 +172,22 @@ private slots:
     void malformedURLsChangeNothing()
     {
         QCOMPARE(launchAgain({QStringLiteral("morvane://start?min=abc")}), 0);
-        QDBusMessage open = QDBusMessage::createMethodCall(QStringLiteral("app.morvane.Morvane"),
-                                                           QStringLiteral("/app/morvane/Morvane"),
-                                                           QStringLiteral("org.freedesktop.Application"),
-                                                           QStringLiteral("Open"));
-        open << QStringList{"morvane://start?until=25:00", "not a url", "morvane://reboot", "file:///etc/passwd"}
-             << QVariantMap();
-        QCOMPARE(connection().call(open, QDBus::Block, 5000).type(), QDBusMessage::ReplyMessage);
+        const QStringList urls{"morvane://start?until=25:00", "not a url", "morvane://reboot", "file:///etc/passwd"};
+        QCOMPARE(openURLs(urls).type(), QDBusMessage::ReplyMessage);
         QCOMPARE(app.state(), QProcess::Running);
         QVERIFY(!status());
+    }
+
+    // Refused unread: the call is answered well within its timeout, nothing runs, and the
+    // program goes on answering.
+    void aURLOfTwentyMegabytesIsRefused()
+    {
+        QVERIFY(!status());
+        const QString huge = QStringLiteral("morvane://toggle?") + QString(20 * 1024 * 1024, u'x');
+        QCOMPARE(openURLs({huge}).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(intents(QStringLiteral("Status")).type(), QDBusMessage::ReplyMessage);
+        QVERIFY(!status());
+        QCOMPARE(app.state(), QProcess::Running);
     }
 
     void dbusActionsAnswerWithTheirTexts()
