@@ -290,7 +290,7 @@ void StatsStore::save()
     if (!data)
         return;
     if (m_unreadable) {
-        m_defaults.setValue(unreadableKey, *m_unreadable);
+        m_defaults.setAside(unreadableKey, *m_unreadable);
         m_unreadable.reset();
     }
     m_defaults.setData(key, *data);
@@ -311,7 +311,7 @@ void StatsStore::load()
     if (days)
         m_days = pruned(*days, m_clock.now(), keepDays, timeZone());
     else
-        m_unreadable = stored; // kept aside at the first save, which replaces it
+        m_unreadable = stored; // set aside at the first save, which replaces it
 }
 
 } // namespace morvane

@@ -34,7 +34,8 @@ public:
     using DatedStats = std::pair<QDateTime, DayStats>;
 
     static inline const QString key = QStringLiteral("stats.days.v1");
-    // Where an unreadable history is kept before the first save replaces it.
+    // Where an unreadable history is kept before the first save replaces it; a later one goes
+    // beside it (".2", ".3", ...), the newest few are kept.
     static inline const QString unreadableKey = QStringLiteral("stats.days.v1.unreadable");
 
     StatsStore(Clock &clock, UserDefaults &defaults, std::optional<QTimeZone> zone = std::nullopt,

@@ -305,6 +305,32 @@ private slots:
         QCOMPARE(onDisk(StatsStore::unreadableKey), stored);
     }
 
+    // Each start that finds the history unreadable sets its own copy aside; none replaces an
+    // earlier one, and only the newest five are kept.
+    void everyUnreadableHistoryIsKeptAside()
+    {
+        QStringList stored;
+        for (int start = 1; start <= 7; ++start) {
+            stored.append(QStringLiteral("{\"2026-03-01\": {\"moves\": %1").arg(start));
+            storeRaw(stored.last());
+            m_settings = std::make_unique<UserDefaults>(settingsPath());
+            auto store = makeStore();
+            store->recordSession(m_clock.now());
+
+            QSettings reader(settingsPath(), QSettings::IniFormat);
+            QStringList copies;
+            for (const QString &key : reader.allKeys()) {
+                if (key.startsWith(StatsStore::unreadableKey))
+                    copies.append(reader.value(key).toString());
+            }
+            copies.sort();
+            QCOMPARE(copies, stored.mid(std::max<qsizetype>(stored.size() - 5, 0)));
+        }
+        // The first one still sat where it always went, until the bound took it.
+        QVERIFY(!onDisk(StatsStore::unreadableKey).isValid());
+        QCOMPARE(onDisk(StatsStore::unreadableKey + ".7").toString(), stored.last());
+    }
+
     void readableHistoryIsNotCopied()
     {
         storeRaw(QVariant(R"({"2026-03-01":{"awakeSeconds":60,"moves":2,"sessions":1}})"));
