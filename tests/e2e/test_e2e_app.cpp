@@ -189,6 +189,17 @@ private slots:
         QVERIFY(!status());
     }
 
+    // More than one call's worth: every one of them runs, and the newcomer says all went well.
+    // An odd number of toggles leaves it on; had only the first 100 run, it would be off.
+    void aSecondLaunchHandsOverEveryOneOfManyURLs()
+    {
+        QVERIFY(!status());
+        QCOMPARE(launchAgain(QStringList(151, QStringLiteral("morvane://toggle"))), 0);
+        QVERIFY(status());
+        QCOMPARE(intents(QStringLiteral("Stop")).type(), QDBusMessage::ReplyMessage);
+        QVERIFY(!status());
+    }
+
     // Refused unread: the call is answered well within its timeout, nothing runs, and the
     // program goes on answering.
     void aURLOfTwentyMegabytesIsRefused()
