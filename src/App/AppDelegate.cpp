@@ -3,6 +3,7 @@
 #include "App/Application.h"
 #include "App/Program.h"
 #include "App/SingleInstance.h"
+#include "App/URLHandOver.h"
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
 #include "Model/UserDefaults.h"
@@ -62,13 +63,15 @@ void AppDelegate::applicationDidFinishLaunching()
     // that instance to show itself when it carries none.
     const QStringList urls = launchURLs(m_arguments);
     if (!SingleInstance::claim(*platform.processes, *platform.notificationBus, urls.isEmpty())) {
-        if (!urls.isEmpty() && !forwardToRunningInstance(urls) && !QuitRequest::isPending()) {
-            // The caller (a script, the desktop) must learn that its command was not run.
-            std::fprintf(stderr, "morvane: the running instance did not take the URLs over the session bus; "
-                                 "not run: %s\n", qUtf8Printable(urls.join(u' ')));
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
-                                      Qt::QueuedConnection);
-            return;
+        const URLHandOver::Result handedOver = urls.isEmpty() ? URLHandOver::Result() : forwardToRunningInstance(urls);
+        if (!handedOver.complete()) {
+            // The caller (a script, the desktop) must learn which of its commands did not run.
+            std::fputs(qUtf8Printable(URLHandOver::report(handedOver)), stderr);
+            if (!QuitRequest::isPending()) {
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
+                                          Qt::QueuedConnection);
+                return;
+            }
         }
         quitApplication();
         return;
@@ -175,27 +178,40 @@ QMetaObject::Connection AppDelegate::followHotKey(ConfigStore &store, QObject *c
     });
 }
 
-bool AppDelegate::forwardToRunningInstance(const QStringList &urls)
+URLHandOver::Result AppDelegate::forwardToRunningInstance(const QStringList &urls)
 {
+    const URLHandOver::Result noneTaken{urls, {}};
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        return false;
+        return noneTaken;
     // The running instance takes its bus name late in its start-up; give it time.
     const QDeadlineTimer deadline(10000);
     while (!bus.interface()->isServiceRegistered(Intents::serviceName)) {
         if (deadline.hasExpired() || QuitRequest::isPending())
-            return false;
+            return noneTaken;
         QEventLoop slice;
         QTimer::singleShot(50, &slice, &QEventLoop::quit);
         slice.exec();
     }
-    QDBusMessage open = QDBusMessage::createMethodCall(Intents::serviceName, Intents::objectPath,
-                                                       QStringLiteral("org.freedesktop.Application"),
-                                                       QStringLiteral("Open"));
-    open << urls << QVariantMap();
-    // Never start another instance through bus activation from here.
-    open.setAutoStartService(false);
-    return bus.call(open, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
+    // The instance takes a bounded number per call and refuses a longer call as a whole.
+    return URLHandOver::deliver(urls, Intents::maxURLsPerCall, [&bus](const QStringList &some) {
+        if (QuitRequest::isPending())
+            return URLHandOver::Answer::refused;
+        QDBusMessage open = QDBusMessage::createMethodCall(Intents::serviceName, Intents::objectPath,
+                                                           QStringLiteral("org.freedesktop.Application"),
+                                                           QStringLiteral("Open"));
+        open << some << QVariantMap();
+        // Never start another instance through bus activation from here.
+        open.setAutoStartService(false);
+        const QDBusMessage reply = bus.call(open, QDBus::Block, 5000);
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            return URLHandOver::Answer::taken;
+        // Sent, but no answer came: the instance may have run them all the same.
+        if (reply.errorName() == u"org.freedesktop.DBus.Error.NoReply"
+            || reply.errorName() == u"org.freedesktop.DBus.Error.Timeout")
+            return URLHandOver::Answer::unanswered;
+        return URLHandOver::Answer::refused;
+    });
 }
 
 } // namespace morvane

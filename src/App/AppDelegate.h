@@ -1,5 +1,7 @@
 #pragma once
 
+#include "App/URLHandOver.h"
+
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -39,8 +41,9 @@ public:
                                                 std::function<void(bool enabled, const HotKey &hotKey)> apply);
 
 private:
-    // Hands the URLs to the running instance over the session bus; false when none answers.
-    static bool forwardToRunningInstance(const QStringList &urls);
+    // Hands the URLs to the running instance over the session bus, in calls it accepts; says
+    // which of them it did not take.
+    static URLHandOver::Result forwardToRunningInstance(const QStringList &urls);
 
     QStringList m_arguments;
     Application &m_application;

@@ -1,8 +1,10 @@
 #include "Model/ConfigStore.h"
 
+#include "Model/SetAsideNames.h"
 #include "Model/SharedInstance.h"
 #include "Model/UserDefaults.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -93,11 +95,17 @@ void ConfigStore::keepAside(const QByteArray &unusable)
 {
     // An oversized value in the settings file would make every later write rewrite it.
     if (unusable.size() > maximumStoredSize) {
-        QSaveFile file(keptAsidePath(m_defaults));
-        if (file.open(QIODevice::WriteOnly) && file.write(unusable) == unusable.size() && file.commit())
+        const QFileInfo first(keptAsidePath(m_defaults));
+        QDir folder = first.absoluteDir();
+        const SetAsideNames::Plan plan = SetAsideNames::next(first.fileName(), folder.entryList(QDir::Files));
+        QSaveFile file(folder.filePath(plan.name));
+        if (file.open(QIODevice::WriteOnly) && file.write(unusable) == unusable.size() && file.commit()) {
+            for (const QString &old : plan.dropped)
+                folder.remove(old);
             return;
+        }
     }
-    m_defaults.setData(QLatin1StringView(unreadableKey), unusable);
+    m_defaults.setAside(QLatin1StringView(unreadableKey), QString::fromUtf8(unusable));
 }
 
 } // namespace morvane

@@ -40,10 +40,12 @@ public:
     static Config decode(const std::optional<QByteArray> &data);
 
     static constexpr const char *key = "config.v1";
-    // Where a stored value that could not be used is kept before it is first overwritten.
+    // Where a stored value that could not be used is kept before it is first overwritten; a
+    // later one goes beside it (".2", ".3", ...), the newest few are kept.
     static constexpr const char *unreadableKey = "config.v1.unreadable";
     // A stored value larger than this is not read (real settings take a few kilobytes); it is
-    // kept aside in a file of its own beside the settings file, at keptAsidePath.
+    // kept aside in a file of its own beside the settings file: the first at keptAsidePath,
+    // later ones beside it named the same way as the keys.
     static constexpr qsizetype maximumStoredSize = 256 * 1024;
     static QString keptAsidePath(const UserDefaults &defaults);
 

@@ -216,14 +216,12 @@ StatsStore::Days StatsStore::pruned(const Days &days, const QDateTime &now, int 
     return result;
 }
 
-std::optional<StatsStore::Days> StatsStore::decode(const QByteArray &json, QDate today)
+std::optional<StatsStore::Days> StatsStore::decode(const QByteArray &json)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
-    const QDate first = today.addDays(-keepDays);
-    const QDate last = today.addDays(1);
     Days days;
     const QJsonObject object = document.object();
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
@@ -235,9 +233,8 @@ std::optional<StatsStore::Days> StatsStore::decode(const QByteArray &json, QDate
         const auto sessions = count(day.value(QLatin1String("sessions")));
         if (!seconds || !moves || !sessions)
             return std::nullopt;
-        // Unknown or far-off days would only be carried along and written at every save.
-        const auto date = dateOfKey(it.key());
-        if (!date || *date < first || *date > last)
+        // Keys that name no day would only be carried along and written at every save.
+        if (!dateOfKey(it.key()))
             continue;
         days.insert(it.key(), DayStats{*seconds, *moves, *sessions});
     }
@@ -293,7 +290,7 @@ void StatsStore::save()
     if (!data)
         return;
     if (m_unreadable) {
-        m_defaults.setValue(unreadableKey, *m_unreadable);
+        m_defaults.setAside(unreadableKey, *m_unreadable);
         m_unreadable.reset();
     }
     m_defaults.setData(key, *data);
@@ -304,16 +301,17 @@ void StatsStore::load()
     const QVariant stored = m_defaults.value(key);
     if (!stored.isValid())
         return;
-    const QDate today = localDate(m_clock.now(), timeZone());
     std::optional<Days> days;
     if (stored.typeId() == QMetaType::QString)
-        days = decode(stored.toString().toUtf8(), today);
+        days = decode(stored.toString().toUtf8());
     else if (stored.typeId() == QMetaType::QByteArray)
-        days = decode(stored.toByteArray(), today);
+        days = decode(stored.toByteArray());
+    // Only what the next save would prune goes; days after today stay, since a clock that is
+    // behind at start must not cost the days it recorded while it was right.
     if (days)
-        m_days = std::move(*days);
+        m_days = pruned(*days, m_clock.now(), keepDays, timeZone());
     else
-        m_unreadable = stored; // kept aside at the first save, which replaces it
+        m_unreadable = stored; // set aside at the first save, which replaces it
 }
 
 } // namespace morvane

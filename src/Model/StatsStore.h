@@ -34,7 +34,8 @@ public:
     using DatedStats = std::pair<QDateTime, DayStats>;
 
     static inline const QString key = QStringLiteral("stats.days.v1");
-    // Where an unreadable history is kept before the first save replaces it.
+    // Where an unreadable history is kept before the first save replaces it; a later one goes
+    // beside it (".2", ".3", ...), the newest few are kept.
     static inline const QString unreadableKey = QStringLiteral("stats.days.v1.unreadable");
 
     StatsStore(Clock &clock, UserDefaults &defaults, std::optional<QTimeZone> zone = std::nullopt,
@@ -62,9 +63,9 @@ public:
     static Days pruned(const Days &days, const QDateTime &now, int keep, const QTimeZone &zone);
 
     // The stored form; decode gives nothing when the text is not a history as a whole. Of a
-    // readable history it keeps only the days of the kept window around `today` (tomorrow
-    // included, for a clock set back a little) and holds every number within its range.
-    static std::optional<Days> decode(const QByteArray &json, QDate today);
+    // readable history it keeps every entry named by a real day key, days after today included
+    // (the clock may be behind), and holds every number within its range.
+    static std::optional<Days> decode(const QByteArray &json);
     static std::optional<QByteArray> encode(const Days &days);
 
 signals:

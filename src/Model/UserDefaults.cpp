@@ -1,5 +1,7 @@
 #include "Model/UserDefaults.h"
 
+#include "Model/SetAsideNames.h"
+
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -44,6 +46,16 @@ void UserDefaults::setData(const QString &key, const QByteArray &utf8)
 {
     setValue(key, QString::fromUtf8(utf8));
     sync();
+}
+
+QString UserDefaults::setAside(const QString &base, const QVariant &value)
+{
+    const SetAsideNames::Plan plan = SetAsideNames::next(base, allKeys());
+    setValue(plan.name, value);
+    for (const QString &old : plan.dropped)
+        remove(old);
+    sync();
+    return plan.name;
 }
 
 void UserDefaults::sync()

@@ -30,6 +30,10 @@ public:
     // logout before an event-loop turn would have written it.
     void setData(const QString &key, const QByteArray &utf8);
 
+    // Keeps value under a name of base that no earlier copy holds (see SetAsideNames), drops
+    // the oldest copies beyond the bound and writes the file; returns the name used.
+    QString setAside(const QString &base, const QVariant &value);
+
     // Writes the file now. When it cannot be written the values stay in memory (and go out with
     // the next write that succeeds); each cause of failure is logged once.
     void sync();

@@ -132,14 +132,13 @@ private:
 
     QDBusMessage open(const QDBusMessage &message)
     {
-        const qsizetype refused = m_intents.open(message.arguments().value(0).toStringList());
-        if (refused == 0)
+        const QStringList urls = message.arguments().value(0).toStringList();
+        if (m_intents.open(urls))
             return message.createReply();
         return message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"),
-                                        QStringLiteral("at most %1 URLs per call: the first %1 were handled, "
-                                                       "the other %2 refused")
+                                        QStringLiteral("at most %1 URLs per call; none of the %2 was run")
                                             .arg(Intents::maxURLsPerCall)
-                                            .arg(refused));
+                                            .arg(urls.size()));
     }
 
     QDBusMessage activateAction(const QDBusMessage &message)
@@ -263,13 +262,15 @@ void Intents::activate()
     m_actions.showPopover();
 }
 
-qsizetype Intents::open(const QStringList &urls)
+bool Intents::open(const QStringList &urls)
 {
-    for (const QString &url : urls.first(std::min<qsizetype>(urls.size(), maxURLsPerCall))) {
+    if (urls.size() > maxURLsPerCall)
+        return false;
+    for (const QString &url : urls) {
         if (const auto command = URLCommand::fromText(url))
             command->run(m_actions, m_clock);
     }
-    return std::max<qsizetype>(urls.size() - maxURLsPerCall, 0);
+    return true;
 }
 
 } // namespace morvane

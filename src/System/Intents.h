@@ -43,10 +43,10 @@ public:
     bool status() const;
     void setFocusFilter(bool activate);
     void activate();
-    // Runs each of the first maxURLsPerCall URLs that parses as a command; others are ignored.
-    // Returns how many URLs were refused for going over the limit.
-    qsizetype open(const QStringList &urls);
-    // A caller's burst must not hold up the interface.
+    // Runs each URL that parses as a command; others are ignored. More than maxURLsPerCall are
+    // refused as a whole, so a caller that is told no knows that nothing ran; returns false then.
+    bool open(const QStringList &urls);
+    // A caller's burst must not hold up the interface; more go in several calls.
     static constexpr qsizetype maxURLsPerCall = 100;
 
     static bool isValidMinutes(qint64 minutes) { return minutes >= 1 && minutes <= 1440; }

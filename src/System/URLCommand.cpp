@@ -90,6 +90,11 @@ URLCommand URLCommand::startUntil(TimeOfDay time)
 
 std::optional<URLCommand> URLCommand::fromText(const QString &text)
 {
+    if (text.size() > maximumLength) {
+        qCInfo(commandsLog, "URL refused: %lld characters, longer than any command (at most %lld)",
+               static_cast<long long>(text.size()), static_cast<long long>(maximumLength));
+        return std::nullopt;
+    }
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid())
         return std::nullopt;

@@ -38,7 +38,11 @@ public:
 
     // Nothing for a URL the scheme does not accept.
     static std::optional<URLCommand> fromUrl(const QUrl &url);
+    // The same for a URL's text; a text longer than any command (maximumLength) is refused
+    // unread, with a log line, so a huge one costs neither time nor memory.
     static std::optional<URLCommand> fromText(const QString &text);
+    // Far above the longest useful command, whatever junk items it carries.
+    static constexpr qsizetype maximumLength = 4096;
 
     // Logs the command, then performs it.
     void run(AppActions &actions, const Clock &clock) const;

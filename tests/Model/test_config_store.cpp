@@ -218,6 +218,53 @@ private slots:
         QVERIFY(QFileInfo(path()).size() < 16 * 1024);
     }
 
+    // Each start that finds unusable settings sets its own copy aside, in the settings file or,
+    // when too large for it, in a file beside it; none replaces an earlier one, the newest five
+    // are kept.
+    void everyUnusableValueIsKeptAside_data()
+    {
+        QTest::addColumn<bool>("oversized");
+        QTest::newRow("in the settings file") << false;
+        QTest::newRow("too large for it, in files beside it") << true;
+    }
+    void everyUnusableValueIsKeptAside()
+    {
+        QFETCH(bool, oversized);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Morvane.conf"));
+        const auto copiesKept = [&] {
+            QList<QByteArray> copies;
+            if (oversized) {
+                for (const QString &name : QDir(dir.path()).entryList({QStringLiteral("config.v1.unreadable*")}, QDir::Files)) {
+                    QFile copy(dir.filePath(name));
+                    if (copy.open(QIODevice::ReadOnly))
+                        copies.append(copy.readAll());
+                }
+            } else {
+                const UserDefaults reader(file);
+                for (const QString &key : reader.allKeys()) {
+                    if (key.startsWith(QLatin1StringView(ConfigStore::unreadableKey)))
+                        copies.append(reader.data(key).value_or(QByteArray()));
+                }
+            }
+            std::sort(copies.begin(), copies.end());
+            return copies;
+        };
+        const QByteArray padding = oversized ? ",\"padding\":\"" + QByteArray(ConfigStore::maximumStoredSize, 'x') + '"'
+                                             : QByteArray();
+        QList<QByteArray> stored;
+        for (int start = 1; start <= 7; ++start) {
+            stored.append("{\"interval\":" + QByteArray::number(start) + padding + (oversized ? "}" : ","));
+            UserDefaults defaults(file);
+            defaults.setData(QLatin1StringView(ConfigStore::key), stored.last());
+            ConfigStore store(defaults);
+            Config c = store.config();
+            c.interval = 100 + start;
+            store.setConfig(c);
+            QCOMPARE(copiesKept(), stored.mid(std::max<qsizetype>(stored.size() - 5, 0)));
+        }
+    }
+
     void unwritableFileKeepsChangesInMemoryAndSaysSoOnce_data()
     {
         QTest::addColumn<QString>("obstacle");

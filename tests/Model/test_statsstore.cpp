@@ -305,6 +305,32 @@ private slots:
         QCOMPARE(onDisk(StatsStore::unreadableKey), stored);
     }
 
+    // Each start that finds the history unreadable sets its own copy aside; none replaces an
+    // earlier one, and only the newest five are kept.
+    void everyUnreadableHistoryIsKeptAside()
+    {
+        QStringList stored;
+        for (int start = 1; start <= 7; ++start) {
+            stored.append(QStringLiteral("{\"2026-03-01\": {\"moves\": %1").arg(start));
+            storeRaw(stored.last());
+            m_settings = std::make_unique<UserDefaults>(settingsPath());
+            auto store = makeStore();
+            store->recordSession(m_clock.now());
+
+            QSettings reader(settingsPath(), QSettings::IniFormat);
+            QStringList copies;
+            for (const QString &key : reader.allKeys()) {
+                if (key.startsWith(StatsStore::unreadableKey))
+                    copies.append(reader.value(key).toString());
+            }
+            copies.sort();
+            QCOMPARE(copies, stored.mid(std::max<qsizetype>(stored.size() - 5, 0)));
+        }
+        // The first one still sat where it always went, until the bound took it.
+        QVERIFY(!onDisk(StatsStore::unreadableKey).isValid());
+        QCOMPARE(onDisk(StatsStore::unreadableKey + ".7").toString(), stored.last());
+    }
+
     void readableHistoryIsNotCopied()
     {
         storeRaw(QVariant(R"({"2026-03-01":{"awakeSeconds":60,"moves":2,"sessions":1}})"));
@@ -366,14 +392,14 @@ private slots:
     }
 
     // Today is 2026-03-02 in every row.
-    void loadKeepsOnlyRealDaysOfTheWindow_data()
+    void loadKeepsRealDaysButThoseOutOfTheWindow_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("kept");
         QTest::newRow("today") << QStringLiteral("2026-03-02") << true;
         QTest::newRow("tomorrow") << QStringLiteral("2026-03-03") << true;
-        QTest::newRow("the day after tomorrow") << QStringLiteral("2026-03-04") << false;
-        QTest::newRow("far future") << QStringLiteral("9999-12-31") << false;
+        QTest::newRow("the day after tomorrow") << QStringLiteral("2026-03-04") << true;
+        QTest::newRow("far future") << QStringLiteral("9999-12-31") << true;
         QTest::newRow("400 days back") << QStringLiteral("2025-01-26") << true;
         QTest::newRow("401 days back") << QStringLiteral("2025-01-25") << false;
         QTest::newRow("no such month") << QStringLiteral("2026-13-45") << false;
@@ -383,7 +409,7 @@ private slots:
         QTest::newRow("date with more after it") << QStringLiteral("2026-03-02x") << false;
     }
 
-    void loadKeepsOnlyRealDaysOfTheWindow()
+    void loadKeepsRealDaysButThoseOutOfTheWindow()
     {
         QFETCH(QString, key);
         QFETCH(bool, kept);
@@ -395,6 +421,34 @@ private slots:
         QCOMPARE(store->days().value("2026-03-01"), (DayStats{60, 2, 1}));
         store->flush();
         QCOMPARE(storedHistory().contains(key), kept);
+    }
+
+    // A clock that is behind at start (no network time yet, a flat RTC battery) must not cost
+    // the days recorded while it was right.
+    void daysAfterTodaySurviveLoadRecordAndSave()
+    {
+        const QDate today = m_clock.now().date();
+        const QString in5 = today.addDays(5).toString(Qt::ISODate);
+        const QString in9 = today.addDays(9).toString(Qt::ISODate);
+        storeRaw(QString::fromUtf8(QJsonDocument(QJsonObject{
+            {in5, QJsonObject{{"awakeSeconds", 3600.5}, {"moves", 40}, {"sessions", 2}}},
+            {in9, QJsonObject{{"awakeSeconds", 120}, {"moves", 3}, {"sessions", 1}}},
+        }).toJson(QJsonDocument::Compact)));
+        {
+            auto store = makeStore();
+            QCOMPARE(store->days().value(in5), (DayStats{3600.5, 40, 2}));
+            QCOMPARE(store->days().value(in9), (DayStats{120, 3, 1}));
+            store->recordSession(m_clock.now()); // the first record saves
+            QCOMPARE(storedHistory().value(in5).toObject().value("moves").toInteger(), 40);
+            QCOMPARE(storedHistory().value(in9).toObject().value("moves").toInteger(), 3);
+            store->addAwake(5, m_clock.now());
+            store->flush();
+        }
+        m_settings = std::make_unique<UserDefaults>(settingsPath());
+        auto store = makeStore();
+        QCOMPARE(store->days().value(in5), (DayStats{3600.5, 40, 2}));
+        QCOMPARE(store->days().value(in9), (DayStats{120, 3, 1}));
+        QCOMPARE(store->today(), (DayStats{5, 0, 1}));
     }
 
     void loadHoldsNumbersInTheirRange_data()

@@ -153,6 +153,10 @@ private slots:
         QTest::newRow("last") << QStringList{"morvane", "-relaunchedFrom"} << qint64(0);
         QTest::newRow("abc") << QStringList{"morvane", "-relaunchedFrom", "abc"} << qint64(0);
         QTest::newRow("empty") << QStringList{"morvane", "-relaunchedFrom", ""} << qint64(0);
+        QTest::newRow("final line break") << QStringList{"morvane", "-relaunchedFrom", "4242\n"} << qint64(0);
+        QTest::newRow("leading space") << QStringList{"morvane", "-relaunchedFrom", " 4242"} << qint64(0);
+        QTest::newRow("trailing tab") << QStringList{"morvane", "-relaunchedFrom", "4242\t"} << qint64(0);
+        QTest::newRow("sign alone") << QStringList{"morvane", "-relaunchedFrom", "+"} << qint64(0);
         QTest::newRow("zero") << QStringList{"morvane", "-relaunchedFrom", "0"} << qint64(0);
         QTest::newRow("negative") << QStringList{"morvane", "-relaunchedFrom", "-1"} << qint64(0);
         QTest::newRow("beyond 32 bits") << QStringList{"morvane", "-relaunchedFrom", "4294967296"} << qint64(0);

@@ -195,7 +195,9 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::newRow("under the limit") << 3 << 3 << false;
         QTest::newRow("at the limit") << int(Intents::maxURLsPerCall) << int(Intents::maxURLsPerCall) << false;
-        QTest::newRow("over the limit") << 5000 << int(Intents::maxURLsPerCall) << true;
+        // Told no, the caller knows that nothing ran and may send them again.
+        QTest::newRow("just over the limit") << int(Intents::maxURLsPerCall) + 1 << 0 << true;
+        QTest::newRow("far over the limit") << 5000 << 0 << true;
     }
     void openTakesABoundedNumberOfURLs()
     {
@@ -207,7 +209,8 @@ private slots:
         QCOMPARE(actions.calls.size(), run);
         if (refused) {
             QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"));
-            QVERIFY2(reply.errorMessage().contains(QString::number(count - run)), qPrintable(reply.errorMessage()));
+            QVERIFY2(reply.errorMessage().contains(QStringLiteral("none of the %1 was run").arg(count)),
+                     qPrintable(reply.errorMessage()));
         } else {
             QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         }

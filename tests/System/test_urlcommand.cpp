@@ -1,10 +1,14 @@
 #include "System/URLCommand.h"
+#include "System/WholeNumber.h"
 
 #include "support/FakeClock.h"
 #include "support/fakes/FakeAppActions.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimeZone>
+
+#include <limits>
 
 using namespace morvane;
 
@@ -36,6 +40,11 @@ private slots:
         QTest::newRow("min empty") << "morvane://start?min=" << none;
         QTest::newRow("min negative") << "morvane://start?min=-5" << none;
         QTest::newRow("min with space") << "morvane://start?min=%2030" << none;
+        QTest::newRow("min with a final line break") << "morvane://start?min=30%0A" << none;
+        QTest::newRow("min with a trailing space") << "morvane://start?min=30%20" << none;
+        QTest::newRow("min with a trailing tab") << "morvane://start?min=30%09" << none;
+        QTest::newRow("min only a sign") << "morvane://start?min=%2B" << none;
+        QTest::newRow("until hour with a line break") << "morvane://start?until=17%0A:30" << none;
         QTest::newRow("min huge") << "morvane://start?min=99999999999999999999999" << none;
         QTest::newRow("min without value") << "morvane://start?min" << std::optional(URLCommand::start());
         QTest::newRow("first min counts") << "morvane://start?min=90&min=10" << std::optional(URLCommand::start(90));
@@ -69,7 +78,10 @@ private slots:
         QTest::newRow("spaces are no URL") << "morvane://start?min=5 ; rm -rf ~" << none;
         QTest::newRow("bad escape") << "morvane://start?min=%zz" << none;
         QTest::newRow("control character") << QStringLiteral("morvane://st\nart") << none;
-        QTest::newRow("long junk") << QStringLiteral("morvane://start?") + QString(100000, u'a') << std::optional(URLCommand::start());
+        QTest::newRow("long junk up to the limit")
+            << QStringLiteral("morvane://start?") + QString(URLCommand::maximumLength - 16, u'a') << std::optional(URLCommand::start());
+        QTest::newRow("long junk past the limit")
+            << QStringLiteral("morvane://start?") + QString(URLCommand::maximumLength - 15, u'a') << none;
     }
 
     void parses()
@@ -80,6 +92,39 @@ private slots:
         QCOMPARE(command.has_value(), expected.has_value());
         if (expected)
             QCOMPARE(command->description(), expected->description());
+    }
+
+    void wholeNumberIsSignAndDigitsOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<qint64>>("expected");
+        const std::optional<qint64> none;
+        QTest::newRow("digits") << "30" << std::optional<qint64>(30);
+        QTest::newRow("plus") << "+7" << std::optional<qint64>(7);
+        QTest::newRow("minus") << "-5" << std::optional<qint64>(-5);
+        QTest::newRow("leading zeros") << "007" << std::optional<qint64>(7);
+        QTest::newRow("largest") << "9223372036854775807" << std::optional<qint64>(std::numeric_limits<qint64>::max());
+        QTest::newRow("beyond 64 bits") << "9223372036854775808" << none;
+        QTest::newRow("final line break") << "30\n" << none;
+        QTest::newRow("trailing space") << "30 " << none;
+        QTest::newRow("leading space") << " 30" << none;
+        QTest::newRow("trailing tab") << "30\t" << none;
+        QTest::newRow("leading line break") << "\n30" << none;
+        QTest::newRow("space after the sign") << "+ 30" << none;
+        QTest::newRow("sign alone") << "+" << none;
+        QTest::newRow("minus alone") << "-" << none;
+        QTest::newRow("two signs") << "+-3" << none;
+        QTest::newRow("empty") << "" << none;
+        QTest::newRow("other script's digits") << QStringLiteral("\u0663\u0660") << none;
+        QTest::newRow("hexadecimal") << "0x10" << none;
+        QTest::newRow("exponent") << "1e3" << none;
+    }
+
+    void wholeNumberIsSignAndDigitsOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<qint64>, expected);
+        QCOMPARE(wholeNumber(text), expected);
     }
 
     void runs_data()
@@ -116,6 +161,14 @@ private slots:
         QTest::ignoreMessage(QtInfoMsg, "URL-Befehl: startUntil(TimeOfDay(hour: 17, minute: 30))");
         URLCommand::startUntil({17, 30}).run(actions, clock);
         QCOMPARE(QLoggingCategory("app.morvane.Morvane.commands").categoryName(), commandsLog().categoryName());
+    }
+
+    // Refused unread, and said so once, without echoing the text.
+    void aURLLongerThanAnyCommandIsRefusedWithALogLine()
+    {
+        const QString huge = QStringLiteral("morvane://stop?") + QString(20 * 1024 * 1024, u'x');
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^URL refused: 20971535 characters, longer than any command")));
+        QVERIFY(!URLCommand::fromText(huge));
     }
 
     void untilSkipsTheDaylightSavingGap()

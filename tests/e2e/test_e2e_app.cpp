@@ -64,6 +64,26 @@ class TestE2eApp : public QObject
 
     bool status() const { return intents(QStringLiteral("Status")).arguments().value(0).toBool(); }
 
+    static QJsonObject futureDays()
+    {
+        const QDate today = QDate::currentDate();
+        return {
+            {today.addDays(5).toString(Qt::ISODate), QJsonObject{{"awakeSeconds", 3600.5}, {"moves", 40}, {"sessions", 2}}},
+            {today.addDays(9).toString(Qt::ISODate), QJsonObject{{"awakeSeconds", 120}, {"moves", 3}, {"sessions", 1}}},
+        };
+    }
+
+    QDBusMessage openURLs(const QStringList &urls) const
+    {
+        QDBusMessage open = QDBusMessage::createMethodCall(QStringLiteral("app.morvane.Morvane"),
+                                                           QStringLiteral("/app/morvane/Morvane"),
+                                                           QStringLiteral("org.freedesktop.Application"),
+                                                           QStringLiteral("Open"));
+        open << urls << QVariantMap();
+        open.setAutoStartService(false);
+        return connection().call(open, QDBus::Block, 5000);
+    }
+
     // The titles of the program's windows that are on screen, read from the X server.
     QStringList shownWindows() const { return morvane::test::shownWindows(app.processId()); }
     QString mappedFiles() const
@@ -107,6 +127,8 @@ private slots:
         settings.setValue(QStringLiteral("installLocation.dismissed"), true);
         settings.setValue(QStringLiteral("didPromptAccessibility"), true);
         settings.setValue(QStringLiteral("config.v1"), QStringLiteral("{\"idleDelay\": [broken"));
+        // Days recorded while the clock was right, before it was set back.
+        settings.setValue(QStringLiteral("stats.days.v1"), QString::fromUtf8(QJsonDocument(futureDays()).toJson(QJsonDocument::Compact)));
         settings.sync();
 
         app.setProcessEnvironment(environment());
@@ -161,15 +183,33 @@ private slots:
     void malformedURLsChangeNothing()
     {
         QCOMPARE(launchAgain({QStringLiteral("morvane://start?min=abc")}), 0);
-        QDBusMessage open = QDBusMessage::createMethodCall(QStringLiteral("app.morvane.Morvane"),
-                                                           QStringLiteral("/app/morvane/Morvane"),
-                                                           QStringLiteral("org.freedesktop.Application"),
-                                                           QStringLiteral("Open"));
-        open << QStringList{"morvane://start?until=25:00", "not a url", "morvane://reboot", "file:///etc/passwd"}
-             << QVariantMap();
-        QCOMPARE(connection().call(open, QDBus::Block, 5000).type(), QDBusMessage::ReplyMessage);
+        const QStringList urls{"morvane://start?until=25:00", "not a url", "morvane://reboot", "file:///etc/passwd"};
+        QCOMPARE(openURLs(urls).type(), QDBusMessage::ReplyMessage);
         QCOMPARE(app.state(), QProcess::Running);
         QVERIFY(!status());
+    }
+
+    // More than one call's worth: every one of them runs, and the newcomer says all went well.
+    // An odd number of toggles leaves it on; had only the first 100 run, it would be off.
+    void aSecondLaunchHandsOverEveryOneOfManyURLs()
+    {
+        QVERIFY(!status());
+        QCOMPARE(launchAgain(QStringList(151, QStringLiteral("morvane://toggle"))), 0);
+        QVERIFY(status());
+        QCOMPARE(intents(QStringLiteral("Stop")).type(), QDBusMessage::ReplyMessage);
+        QVERIFY(!status());
+    }
+
+    // Refused unread: the call is answered well within its timeout, nothing runs, and the
+    // program goes on answering.
+    void aURLOfTwentyMegabytesIsRefused()
+    {
+        QVERIFY(!status());
+        const QString huge = QStringLiteral("morvane://toggle?") + QString(20 * 1024 * 1024, u'x');
+        QCOMPARE(openURLs({huge}).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(intents(QStringLiteral("Status")).type(), QDBusMessage::ReplyMessage);
+        QVERIFY(!status());
+        QCOMPARE(app.state(), QProcess::Running);
     }
 
     void dbusActionsAnswerWithTheirTexts()
@@ -198,12 +238,23 @@ private slots:
         QCOMPARE(app.exitCode(), 0);
 
         QSettings settings(settingsPath(), QSettings::IniFormat);
-        const QJsonObject days = QJsonDocument::fromJson(settings.value(QStringLiteral("stats.days.v1")).toByteArray()).object();
-        QVERIFY2(!days.isEmpty(), qPrintable(settings.value(QStringLiteral("stats.days.v1")).toString()));
+        QJsonObject days = QJsonDocument::fromJson(settings.value(QStringLiteral("stats.days.v1")).toByteArray()).object();
+        const QByteArray shown = QJsonDocument(days).toJson(QJsonDocument::Compact);
+        // The days after today came through the start, the switch-ons and the saves as stored.
+        const QJsonObject future = futureDays();
+        for (auto it = future.constBegin(); it != future.constEnd(); ++it) {
+            for (const char *member : {"awakeSeconds", "moves", "sessions"}) {
+                QVERIFY2(days.value(it.key()).toObject().value(QLatin1String(member)).toDouble()
+                             == it.value().toObject().value(QLatin1String(member)).toDouble(),
+                         shown.constData());
+            }
+            days.remove(it.key());
+        }
+        QVERIFY2(!days.isEmpty(), shown.constData());
         double awake = 0;
         for (const auto &day : days)
             awake += day.toObject().value(QStringLiteral("awakeSeconds")).toDouble();
-        QVERIFY2(awake >= 2, qPrintable(QJsonDocument(days).toJson(QJsonDocument::Compact)));
+        QVERIFY2(awake >= 2, shown.constData());
         // Nobody assigned the settings, so the unreadable value is still there as it was.
         QCOMPARE(settings.value(QStringLiteral("config.v1")).toString(), QStringLiteral("{\"idleDelay\": [broken"));
     }
