@@ -7,6 +7,8 @@
 // - resident memory before and after a burst of asynchronous D-Bus Toggle calls once the
 //   popover has been opened, while it is hidden and while it is open.
 // Start it through bench/program-cost.sh, which gives it a private desktop.
+#include "ChildProgram.h"
+#include "EventLoopWait.h"
 #include "ResidentMemory.h"
 
 #include <QCoreApplication>
@@ -32,25 +34,6 @@ namespace {
 
 const QString service = QStringLiteral("app.morvane.Morvane");
 const QString path = QStringLiteral("/app/morvane/Morvane");
-
-void runFor(double seconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool waitUntil(const std::function<bool()> &done, double seconds)
-{
-    QElapsedTimer wall;
-    wall.start();
-    while (!done()) {
-        if (wall.elapsed() > seconds * 1000)
-            return false;
-        runFor(0.05);
-    }
-    return true;
-}
 
 // CPU time of every thread of a process, in seconds, to the nanosecond.
 double cpuSeconds(qint64 pid)
@@ -82,30 +65,6 @@ Cost measure(qint64 pid, double seconds)
     const double used = cpuSeconds(pid) - before;
     return {used * 3600.0 / elapsed, used * 100.0 / elapsed, residentMegabytes(QString::number(pid))};
 }
-
-class Program
-{
-public:
-    Program(const QString &binary, const QStringList &arguments, const QProcessEnvironment &environment)
-    {
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(binary, arguments);
-        if (!m_process.waitForStarted())
-            qFatal("cannot start %s", qPrintable(binary));
-    }
-    ~Program()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(10000))
-            m_process.kill();
-        m_process.waitForFinished();
-    }
-    qint64 pid() const { return m_process.processId(); }
-
-private:
-    QProcess m_process;
-};
 
 QDBusMessage call(const QString &interface, const QString &method, const QVariantList &arguments = {})
 {
@@ -168,9 +127,9 @@ struct Options
     int toggles = 10000;
 };
 
-std::unique_ptr<Program> startMorvane(const Options &options, bool forceSoftwareGL)
+std::unique_ptr<ChildProgram> startMorvane(const Options &options, bool forceSoftwareGL)
 {
-    auto morvane = std::make_unique<Program>(options.program, QStringList(), programEnvironment(forceSoftwareGL));
+    auto morvane = std::make_unique<ChildProgram>(options.program, QStringList(), programEnvironment(forceSoftwareGL));
     if (!waitForBusName())
         qFatal("Morvane did not take its bus name");
     return morvane;
@@ -184,7 +143,7 @@ void measureRest(const Options &options)
                 "floor MB");
     std::fflush(stdout);
     const auto floorCost = [&](int interval) {
-        Program bare(options.floor, {QString::number(interval)}, QProcessEnvironment::systemEnvironment());
+        ChildProgram bare(options.floor, {QString::number(interval)}, QProcessEnvironment::systemEnvironment());
         runFor(settle);
         return measure(bare.pid(), options.seconds);
     };
