@@ -8,7 +8,9 @@
 //   popover has been opened, while it is hidden and while it is open.
 // Start it through bench/program-cost.sh, which gives it a private desktop.
 #include "ChildProgram.h"
+#include "CommandLineOption.h"
 #include "EventLoopWait.h"
+#include "FirstRunUser.h"
 #include "ResidentMemory.h"
 
 #include <QCoreApplication>
@@ -218,8 +220,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     const auto option = [&](const char *name, const QString &fallback) {
-        const qsizetype i = args.indexOf(QString::fromLatin1(name));
-        return i > 0 && i + 1 < args.size() ? args.at(i + 1) : fallback;
+        return commandLineOption(args, name, fallback);
     };
     Options options;
     options.program = option("--program", {});
@@ -235,15 +236,7 @@ int main(int argc, char **argv)
 
     // Settings of a user who has been through the first run; the idle delay outlasts each
     // measurement, so a running session stays waiting and never moves the pointer.
-    {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Morvane"),
-                           QStringLiteral("Morvane"));
-        settings.setValue(QStringLiteral("installLocation.dismissed"), true);
-        settings.setValue(QStringLiteral("didPromptAccessibility"), true);
-        settings.setValue(QStringLiteral("updates.automaticallyChecks"), false);
-        settings.setValue(QStringLiteral("config.v1"),
-                          QStringLiteral("{\"idleDelay\": %1}").arg(qint64(options.seconds * 4 + 600)));
-    }
+    writeFirstRunUserSettings(QStringLiteral("{\"idleDelay\": %1}").arg(qint64(options.seconds * 4 + 600)));
 
     // A panel tray, as on a desktop: the icons dock and the popover closes when it loses focus.
     QProcess tray;

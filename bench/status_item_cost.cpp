@@ -3,7 +3,9 @@
 // prints the item's change signals per minute and the bytes of one read of all its properties
 // (the body of the GetAll answer). Start it through bench/status-item-cost.sh.
 #include "ChildProgram.h"
+#include "CommandLineOption.h"
 #include "EventLoopWait.h"
+#include "FirstRunUser.h"
 #include "support/fakes/FakeStatusNotifierWatcher.h"
 
 #include <QCoreApplication>
@@ -15,15 +17,10 @@
 #include <QDBusObjectPath>
 #include <QDBusSignature>
 #include <QDBusVariant>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMap>
-#include <QProcess>
-#include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -206,16 +203,9 @@ void intent(const QString &method, const QVariantList &arguments = {})
 
 void writeConfig(qint64 idleDelay)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Morvane"),
-                       QStringLiteral("Morvane"));
-    settings.setValue(QStringLiteral("installLocation.dismissed"), true);
-    settings.setValue(QStringLiteral("didPromptAccessibility"), true);
-    settings.setValue(QStringLiteral("updates.automaticallyChecks"), false);
-    settings.setValue(QStringLiteral("config.v1"),
-                      QStringLiteral("{\"idleDelay\": %1, \"showMenuBarCountdown\": true, "
-                                     "\"animateMenuIcon\": true}")
-                          .arg(idleDelay));
-    settings.sync();
+    writeFirstRunUserSettings(QStringLiteral("{\"idleDelay\": %1, \"showMenuBarCountdown\": true, "
+                                             "\"animateMenuIcon\": true}")
+                                  .arg(idleDelay));
 }
 
 void measure(Host &panel, const char *state, double seconds)
@@ -245,8 +235,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const auto option = [&](const char *name, const QString &fallback) {
-        const qsizetype i = args.indexOf(QString::fromLatin1(name));
-        return i > 0 && i + 1 < args.size() ? args.at(i + 1) : fallback;
+        return commandLineOption(args, name, fallback);
     };
     const QString program = option("--program", {});
     const double seconds = option("--seconds", QStringLiteral("60")).toDouble();
