@@ -7,6 +7,10 @@
 // - resident memory before and after a burst of asynchronous D-Bus Toggle calls once the
 //   popover has been opened, while it is hidden and while it is open.
 // Start it through bench/program-cost.sh, which gives it a private desktop.
+#include "ChildProgram.h"
+#include "CommandLineOption.h"
+#include "EventLoopWait.h"
+#include "FirstRunUser.h"
 #include "ResidentMemory.h"
 
 #include <QCoreApplication>
@@ -32,25 +36,6 @@ namespace {
 
 const QString service = QStringLiteral("app.morvane.Morvane");
 const QString path = QStringLiteral("/app/morvane/Morvane");
-
-void runFor(double seconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool waitUntil(const std::function<bool()> &done, double seconds)
-{
-    QElapsedTimer wall;
-    wall.start();
-    while (!done()) {
-        if (wall.elapsed() > seconds * 1000)
-            return false;
-        runFor(0.05);
-    }
-    return true;
-}
 
 // CPU time of every thread of a process, in seconds, to the nanosecond.
 double cpuSeconds(qint64 pid)
@@ -82,30 +67,6 @@ Cost measure(qint64 pid, double seconds)
     const double used = cpuSeconds(pid) - before;
     return {used * 3600.0 / elapsed, used * 100.0 / elapsed, residentMegabytes(QString::number(pid))};
 }
-
-class Program
-{
-public:
-    Program(const QString &binary, const QStringList &arguments, const QProcessEnvironment &environment)
-    {
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(binary, arguments);
-        if (!m_process.waitForStarted())
-            qFatal("cannot start %s", qPrintable(binary));
-    }
-    ~Program()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(10000))
-            m_process.kill();
-        m_process.waitForFinished();
-    }
-    qint64 pid() const { return m_process.processId(); }
-
-private:
-    QProcess m_process;
-};
 
 QDBusMessage call(const QString &interface, const QString &method, const QVariantList &arguments = {})
 {
@@ -168,9 +129,9 @@ struct Options
     int toggles = 10000;
 };
 
-std::unique_ptr<Program> startMorvane(const Options &options, bool forceSoftwareGL)
+std::unique_ptr<ChildProgram> startMorvane(const Options &options, bool forceSoftwareGL)
 {
-    auto morvane = std::make_unique<Program>(options.program, QStringList(), programEnvironment(forceSoftwareGL));
+    auto morvane = std::make_unique<ChildProgram>(options.program, QStringList(), programEnvironment(forceSoftwareGL));
     if (!waitForBusName())
         qFatal("Morvane did not take its bus name");
     return morvane;
@@ -184,7 +145,7 @@ void measureRest(const Options &options)
                 "floor MB");
     std::fflush(stdout);
     const auto floorCost = [&](int interval) {
-        Program bare(options.floor, {QString::number(interval)}, QProcessEnvironment::systemEnvironment());
+        ChildProgram bare(options.floor, {QString::number(interval)}, QProcessEnvironment::systemEnvironment());
         runFor(settle);
         return measure(bare.pid(), options.seconds);
     };
@@ -259,8 +220,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     const auto option = [&](const char *name, const QString &fallback) {
-        const qsizetype i = args.indexOf(QString::fromLatin1(name));
-        return i > 0 && i + 1 < args.size() ? args.at(i + 1) : fallback;
+        return commandLineOption(args, name, fallback);
     };
     Options options;
     options.program = option("--program", {});
@@ -276,15 +236,7 @@ int main(int argc, char **argv)
 
     // Settings of a user who has been through the first run; the idle delay outlasts each
     // measurement, so a running session stays waiting and never moves the pointer.
-    {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Morvane"),
-                           QStringLiteral("Morvane"));
-        settings.setValue(QStringLiteral("installLocation.dismissed"), true);
-        settings.setValue(QStringLiteral("didPromptAccessibility"), true);
-        settings.setValue(QStringLiteral("updates.automaticallyChecks"), false);
-        settings.setValue(QStringLiteral("config.v1"),
-                          QStringLiteral("{\"idleDelay\": %1}").arg(qint64(options.seconds * 4 + 600)));
-    }
+    writeFirstRunUserSettings(QStringLiteral("{\"idleDelay\": %1}").arg(qint64(options.seconds * 4 + 600)));
 
     // A panel tray, as on a desktop: the icons dock and the popover closes when it loses focus.
     QProcess tray;

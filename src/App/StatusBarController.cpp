@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QWindow>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTimer>
 
 #include <cmath>
@@ -36,7 +37,8 @@ constexpr int kIconSizes[] = {16, 22, 24, 32, 48};
 constexpr double kSymbolShare = 14.0 / 18.0;
 // A click on the icon right after a focus loss closed the popover is that same click.
 constexpr qint64 kSameClickMs = 400;
-constexpr int kRimAlpha = 70;
+// Panels redraw in new colours some time after the desktop announced them.
+constexpr int kPanelRedrawMs = 1500;
 
 QColor panelTint(const StatusItem &item)
 {
@@ -109,10 +111,7 @@ void StatusBarController::install(std::unique_ptr<StatusItem> item)
     connect(m_item.get(), &StatusItem::menuRequested, this, &StatusBarController::menuRequested);
     connect(m_item.get(), &StatusItem::menuAboutToShow, this, [this] { exportMenu(true); });
     // The panel's colour may only now be known, or have changed.
-    connect(m_item.get(), &StatusItem::inPanelChanged, this, [this] {
-        m_lastTint = QColor();
-        scheduleRefresh();
-    });
+    connect(m_item.get(), &StatusItem::inPanelChanged, this, &StatusBarController::panelMayHaveChanged);
 
     for (auto signal : {&JiggleEngine::isEnabledChanged, &JiggleEngine::phaseChanged,
                         &JiggleEngine::sessionDeadlineChanged})
@@ -338,6 +337,12 @@ void StatusBarController::scheduleRefresh()
     QMetaObject::invokeMethod(this, &StatusBarController::refresh, Qt::QueuedConnection);
 }
 
+void StatusBarController::panelMayHaveChanged()
+{
+    m_tintStale = true;
+    scheduleRefresh();
+}
+
 void StatusBarController::refresh()
 {
     if (!m_item)
@@ -372,16 +377,21 @@ void StatusBarController::refresh()
     const QString symbol = morvane::symbol(config.menuIcon, m_engine.isEnabled());
     const double offset = wiggleTable[size_t(m_wigglePhase)];
     const QString key = imageKey(symbol, offset);
-    if (key != m_lastImageKey || !m_lastTint.isValid()) {
-        if (!m_lastTint.isValid())
-            m_lastTint = panelTint(*m_item);
+    bool retint = false;
+    if (m_tintStale) {
+        m_tintStale = false;
+        const QColor tint = panelTint(*m_item);
+        retint = tint != m_lastTint;
+        m_lastTint = tint;
+    }
+    if (key != m_lastImageKey || retint) {
         m_lastImageKey = key;
-        // The theme icon rests in place; the drawn one also moves sideways while wiggling.
-        m_item->setIcon(offset == 0 ? themeIconName(symbol) : QString(),
-                        statusImage(symbol, offset, m_lastTint));
+        // Each frame, moving or not, has its theme icon beside the drawing of it.
+        m_item->setIcon(themeIconName(symbol, offset), statusImage(symbol, offset, m_lastTint));
     }
 
-    const QString title = config.showMenuBarCountdown && deadline
+    const bool countdown = config.showMenuBarCountdown && deadline;
+    const QString title = countdown
         ? Fmt::countdown(double(m_clock.now().msecsTo(*deadline)) / 1000.0)
         : QString();
     const QString label = m_engine.isEnabled()
@@ -389,13 +399,22 @@ void StatusBarController::refresh()
         ? tr("Morvane aktiv")
         //: Name des Menüleisten-Symbols für Bildschirmleser, Morvane ausgeschaltet
         : tr("Morvane aus");
-    if (title != m_title || label != m_label) {
+    if (title != m_title) {
         m_title = title;
-        m_label = label;
         m_item->setLabel(title);
-        // For panels that show no text beside the icon, the countdown also leads the tooltip.
-        m_item->setToolTip(QStringLiteral("Morvane"),
-                           title.isEmpty() ? label : title + u'\n' + label);
+    }
+    // Where the panel shows no text beside the icon, the tooltip names the end. Not the
+    // seconds: every change of the tooltip makes a panel read the whole item again.
+    const QString toolTip = countdown
+        //: Schnellmenü: Uhrzeit, zu der sich Morvane ausschaltet
+        ? tr("Läuft bis %1").arg(QLocale().toString(deadline->toLocalTime().time(), QLocale::ShortFormat))
+            + u'\n' + label
+        : label;
+    if (label != m_label || toolTip != m_toolTip) {
+        m_label = label;
+        m_toolTip = toolTip;
+        m_item->setAccessibleName(label);
+        m_item->setToolTip(QStringLiteral("Morvane"), toolTip);
     }
     exportMenu();
 }
@@ -405,15 +424,33 @@ bool StatusBarController::eventFilter(QObject *watched, QEvent *event)
     if (m_popover.isCreated() && watched == m_popover.window() && popoverEvent(event))
         return true;
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
-        m_lastTint = QColor(); // a new panel colour re-tints the icon
-        scheduleRefresh();
+        // A light or dark switch: the panel changes its colours too, once it has redrawn.
+        panelMayHaveChanged();
+        if (!m_panelRedrawn) {
+            m_panelRedrawn = new QTimer(this);
+            m_panelRedrawn->setSingleShot(true);
+            m_panelRedrawn->setInterval(kPanelRedrawMs);
+            connect(m_panelRedrawn, &QTimer::timeout, this, &StatusBarController::panelMayHaveChanged);
+        }
+        m_panelRedrawn->start();
     }
     return QObject::eventFilter(watched, event);
 }
 
-QString StatusBarController::themeIconName(const QString &symbol)
+QString StatusBarController::themeIconName(const QString &symbol, double offset)
 {
-    return Symbols::themeIconName(symbol);
+    QString name = Symbols::themeIconName(symbol);
+    if (name.isEmpty())
+        return {};
+    // The offset in tenths of a point, as data/CMakeLists.txt names the moved icons.
+    const long tenths = std::lround(offset * 10);
+    if (tenths != 0) {
+        const QString symbolic = QStringLiteral("-symbolic");
+        name.chop(symbolic.size());
+        name += (tenths > 0 ? QStringLiteral("-right-") : QStringLiteral("-left-"))
+            + QString::number(std::abs(tenths)) + symbolic;
+    }
+    return name;
 }
 
 QString StatusBarController::imageKey(const QString &symbol, double offset)
@@ -423,30 +460,52 @@ QString StatusBarController::imageKey(const QString &symbol, double offset)
 
 QIcon StatusBarController::statusImage(const QString &symbol, double offset, const QColor &tint)
 {
+    const QString file = Symbols::filePath(symbol);
+    if (file.isEmpty())
+        return {};
+    QSvgRenderer renderer(file);
+    if (!renderer.isValid())
+        return {};
     QIcon icon;
     for (int size : kIconSizes) {
         const int glyph = int(std::lround(size * kSymbolShare));
-        const QImage image = Symbols::image(symbol, glyph, tint);
-        if (image.isNull())
-            return {};
-        QImage canvas(size, size, QImage::Format_ARGB32_Premultiplied);
+        QImage canvas(size, size, QImage::Format_ARGB32);
         canvas.fill(Qt::transparent);
         QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::Antialiasing);
         const double point = glyph / 14.0;
-        const QPointF at((size - glyph) / 2.0 + offset * point, (size - glyph) / 2.0);
-        // A faint rim of the opposite tone keeps the symbol legible where the panel's colour
-        // is not what the theme suggests.
-        QColor rimTone = Symbols::tintFor(tint);
-        rimTone.setAlpha(kRimAlpha);
-        const QImage rim = Symbols::image(symbol, glyph, rimTone);
-        for (const QPointF step : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
-            painter.drawImage(at + step, rim);
-        painter.drawImage(at, image);
+        renderer.render(&painter, QRectF((size - glyph) / 2.0 + offset * point,
+                                         (size - glyph) / 2.0, glyph, glyph));
         painter.end();
-        icon.addPixmap(QPixmap::fromImage(canvas));
+        icon.addPixmap(QPixmap::fromImage(inFullStrength(canvas, tint)));
     }
     return icon;
+}
+
+QImage StatusBarController::inFullStrength(const QImage &coverage, const QColor &tint)
+{
+    // Thin strokes at panel sizes cover no pixel fully and come out faint: the most covered
+    // pixel gets the whole colour, the rest in proportion, as the desktop's symbolic icons.
+    int strongest = 0;
+    for (int y = 0; y < coverage.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(coverage.constScanLine(y));
+        for (int x = 0; x < coverage.width(); ++x)
+            strongest = std::max(strongest, qAlpha(line[x]));
+    }
+    QImage out(coverage.size(), QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    if (strongest == 0)
+        return out;
+    const QRgb colour = tint.rgb() & 0x00ffffffu;
+    for (int y = 0; y < coverage.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(coverage.constScanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < coverage.width(); ++x) {
+            const int alpha = std::min(255, (qAlpha(in[x]) * 255 + strongest / 2) / strongest);
+            line[x] = colour | (QRgb(alpha) << 24);
+        }
+    }
+    return out;
 }
 
 std::unique_ptr<QMenu> StatusBarController::buildMenu(const QColor &symbolTint)

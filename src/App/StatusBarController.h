@@ -74,12 +74,15 @@ public:
     // Sideways offsets of the icon, in points, one per refresh while it wiggles.
     static constexpr std::array<double, 8> wiggleTable{0, 0.6, 1, 0.6, 0, -0.6, -1, -0.6};
     static QString imageKey(const QString &symbol, double offset);
-    // The symbol shifted sideways by `offset` points, at the panel's sizes; null when the
-    // symbol does not exist.
+    // The symbol shifted sideways by `offset` points, at the panel's sizes, all in `tint`;
+    // null when the symbol does not exist.
     static QIcon statusImage(const QString &symbol, double offset, const QColor &tint);
+    // The coverage of a drawing in `tint`, its most covered pixel fully opaque.
+    static QImage inFullStrength(const QImage &coverage, const QColor &tint);
 
-    // The theme icon a panel can recolour for a symbol; empty for symbols without one.
-    static QString themeIconName(const QString &symbol);
+    // The theme icon a panel can recolour for a symbol shifted by `offset` points (one of the
+    // wiggle table's); empty for symbols without one.
+    static QString themeIconName(const QString &symbol, double offset = 0);
 
     // A click on the icon at `at` (null: unknown), with the keyboard modifiers held then.
     void clicked(QPoint at, Qt::KeyboardModifiers modifiers);
@@ -92,6 +95,8 @@ protected:
 private:
     void refresh();
     void scheduleRefresh();
+    // Reads the panel's colour again at the next refresh.
+    void panelMayHaveChanged();
     void placePopover();
     void popoverActiveChanged();
     void showMenu(QPoint at);
@@ -115,8 +120,11 @@ private:
     int m_wigglePhase = 0;
     QString m_lastImageKey;
     QColor m_lastTint;
+    bool m_tintStale = true;
+    QTimer *m_panelRedrawn = nullptr;
     QString m_title;
     QString m_label;
+    QString m_toolTip;
     QPointer<QMenu> m_menu;
     QString m_exportedMenuKey;
     // Where the icon was last clicked: the popover hangs from there until the next click.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace morvane {
 
@@ -14,6 +15,16 @@ public:
 
     using QObject::QObject;
     virtual Scheme scheme() const = 0;
+
+    // Whether a GTK theme's name says it is the dark one ("Adwaita-dark", "Adwaita:dark").
+    static bool isDarkThemeName(const QString &theme)
+    {
+        for (const char *suffix : {"-dark", ":dark", "_dark"}) {
+            if (theme.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+                return true;
+        }
+        return false;
+    }
 
 signals:
     void schemeChanged();

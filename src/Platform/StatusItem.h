@@ -14,9 +14,9 @@ class QWindow;
 
 namespace morvane {
 
-// The program's icon in the desktop's panel: an icon (a theme name the panel can recolour,
-// with drawn pixmaps as fallback), a tooltip, a short text beside the icon where the panel can
-// show one, and the quick menu the panel may show itself.
+// The program's icon in the desktop's panel: an icon (a theme name the panel can recolour, or
+// drawn pixmaps), a tooltip, a short text beside the icon where the panel can show one, the name
+// read out for it, and the quick menu the panel may show itself.
 class StatusItem : public QObject
 {
     Q_OBJECT
@@ -28,10 +28,14 @@ public:
     virtual void show() = 0;
     // Takes the item out of the panel.
     virtual void hide() = 0;
+    // `themeName` names the installed theme icon that looks like `pixmaps`; the item shows one
+    // or the other, never a mix, so every picture it is given looks alike.
     virtual void setIcon(const QString &themeName, const QIcon &pixmaps) = 0;
     virtual void setToolTip(const QString &title, const QString &text) = 0;
     // Empty removes the text.
     virtual void setLabel(const QString &label) = 0;
+    // What screen readers say for the icon.
+    virtual void setAccessibleName(const QString &name) = 0;
     // The menu a panel shows on its own; the item owns it. A new one replaces the old.
     virtual void setMenu(std::unique_ptr<QMenu> menu) = 0;
     // Whether a panel reads that menu ahead of time; otherwise the menu is only wanted when

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 
 using namespace morvane;
@@ -61,7 +63,7 @@ private slots:
     void pastDeadlineCountsDownZero();
     void statusImageShiftsTheSymbol();
     void everyPanelSymbolIsAThemeIconToo();
-    void restingIconIsNamedMovingIconIsDrawn();
+    void everyFrameHasItsThemeIcon();
     void panelColourTintsTheDrawnIcon_data();
     void panelColourTintsTheDrawnIcon();
 
@@ -220,16 +222,23 @@ void TestStatusBar::countdownLeadsTheTooltip()
     m_rig->engine->start(std::optional<double>(1800));
     settle();
     QCOMPARE(m_bar->title(), QStringLiteral("30:00"));
-    QCOMPARE(m_item->toolTip, QStringLiteral("30:00\nMorvane aktiv"));
+    const QString end = QLocale().toString(m_rig->engine->effectiveDeadline()->toLocalTime().time(),
+                                           QLocale::ShortFormat);
+    const QString running = QStringLiteral("Läuft bis %1\nMorvane aktiv").arg(end);
+    QCOMPARE(m_item->toolTip, running);
 
+    // The seconds run in the label; the tooltip stays as it is.
     m_rig->clock.advance(61);
     announce();
     QCOMPARE(m_bar->title(), QStringLiteral("28:59"));
+    QCOMPARE(m_item->label, QStringLiteral("28:59"));
+    QCOMPARE(m_item->toolTip, running);
 
     m_rig->configure([](Config &c) { c.showMenuBarCountdown = false; });
     settle();
     QCOMPARE(m_bar->title(), QString());
     QCOMPARE(m_item->toolTip, QStringLiteral("Morvane aktiv"));
+    QCOMPARE(m_item->accessibleName, QStringLiteral("Morvane aktiv"));
 }
 
 void TestStatusBar::pastDeadlineCountsDownZero()
@@ -270,38 +279,67 @@ void TestStatusBar::statusImageShiftsTheSymbol()
 
 void TestStatusBar::everyPanelSymbolIsAThemeIconToo()
 {
-    // Installed from the build's data folder; each must exist and draw something.
+    // Installed from the build's data folder, every step of the wiggle too; each must exist
+    // and draw what statusImage() draws: the same place and size, whichever a panel shows.
     const QString folder = qEnvironmentVariable("MORVANE_BINARY_DIR") + QStringLiteral("/data/symbolic/");
     const QMetaEnum icons = QMetaEnum::fromType<MenuIcon>();
     QVERIFY(icons.keyCount() > 0);
+    constexpr int size = 48;
+    // Column and row bounds of the pixels at least half covered.
+    auto bounds = [](const QImage &image) {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) >= 128)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
     for (int i = 0; i < icons.keyCount(); ++i) {
         for (bool active : {false, true}) {
-            const QString name = StatusBarController::themeIconName(symbol(MenuIcon(icons.value(i)), active));
-            QVERIFY2(name.endsWith(QLatin1String("-symbolic")), qPrintable(name));
-            const QIcon icon(folder + name + QStringLiteral(".svg"));
-            const QImage image = icon.pixmap(22, 22).toImage();
-            bool drawn = false;
-            for (int y = 0; y < image.height() && !drawn; ++y)
-                for (int x = 0; x < image.width() && !drawn; ++x)
-                    drawn = qAlpha(image.pixel(x, y)) > 128;
-            QVERIFY2(drawn, qPrintable(name));
+            const QString symbol = morvane::symbol(MenuIcon(icons.value(i)), active);
+            for (double offset : StatusBarController::wiggleTable) {
+                const QString name = StatusBarController::themeIconName(symbol, offset);
+                QVERIFY2(name.endsWith(QLatin1String("-symbolic")), qPrintable(name));
+                QSvgRenderer file(folder + name + QStringLiteral(".svg"));
+                QVERIFY2(file.isValid(), qPrintable(name));
+                QImage themed(size, size, QImage::Format_ARGB32);
+                themed.fill(Qt::transparent);
+                QPainter painter(&themed);
+                file.render(&painter);
+                painter.end();
+                const QRect named = bounds(themed);
+                const QRect drawn = bounds(StatusBarController::statusImage(symbol, offset, Qt::black)
+                                               .pixmap(size, size)
+                                               .toImage());
+                QVERIFY2(!named.isEmpty(), qPrintable(name));
+                for (int edge = 0; edge < 4; ++edge) {
+                    const int a[] = {named.left(), named.top(), named.right(), named.bottom()};
+                    const int b[] = {drawn.left(), drawn.top(), drawn.right(), drawn.bottom()};
+                    QVERIFY2(std::abs(a[edge] - b[edge]) <= 1,
+                             qPrintable(name + u' ' + QDebug::toString(named) + u' ' + QDebug::toString(drawn)));
+                }
+            }
         }
     }
 }
 
-void TestStatusBar::restingIconIsNamedMovingIconIsDrawn()
+void TestStatusBar::everyFrameHasItsThemeIcon()
 {
     install();
     m_rig->startActive();
     settle();
     holdTimer();
-    // From rest to the first step of the swing and on: the name only at offset 0.
+    // Through the whole swing: the name of each step with the drawing of that step.
+    QSet<QString> names;
     for (int i = 0; i < 8; ++i) {
-        const bool resting = StatusBarController::wiggleTable[size_t(m_bar->wigglePhase())] == 0;
-        QCOMPARE(m_item->themeName.isEmpty(), !resting);
+        const QString symbol = morvane::symbol(m_rig->store.config().menuIcon, true);
+        const double offset = StatusBarController::wiggleTable[size_t(m_bar->wigglePhase())];
+        QCOMPARE(m_item->themeName, StatusBarController::themeIconName(symbol, offset));
         QVERIFY(!m_item->icon.isNull());
+        names << m_item->themeName;
         announce();
     }
+    QCOMPARE(names.size(), 5);
 }
 
 void TestStatusBar::panelColourTintsTheDrawnIcon_data()
@@ -321,7 +359,7 @@ void TestStatusBar::panelColourTintsTheDrawnIcon()
     m_item = item.get();
     m_bar->install(std::move(item));
     settle();
-    // The most opaque pixel is the symbol's own colour, not its rim.
+    // The most opaque pixel is the symbol's colour.
     const QImage image = m_item->icon.pixmap(48, 48).toImage();
     QRgb symbolPixel = 0;
     for (int y = 0; y < image.height(); ++y)

@@ -1,11 +1,19 @@
 #include "App/StatusBarController.h"
+#include "App/ThemeAppearance.h"
 #include "Core/Fmt.h"
 #include "EngineRig.h"
 #include "TrayParts.h"
 #include "Platform/freedesktop/DBusMenuExporter.h"
+#include "Platform/freedesktop/PortalColorScheme.h"
 #include "Platform/freedesktop/StatusNotifierItem.h"
+#include "Platform/x11/XSettingsColorScheme.h"
+#include "Platform/x11/XcbConnection.h"
+#include "Core/Symbols.h"
 #include "System/Updater.h"
 #include "UI/RootViewFrame.h"
+#include "support/FakeXSettingsManager.h"
+#include "support/fakes/FakeSettingsPortal.h"
+#include "support/fakes/FakeStatusNotifierWatcher.h"
 #include "support/fakes/FakeStatusItem.h"
 
 #include "Core/Symbols.h"
@@ -20,11 +28,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QPainter>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -40,36 +50,7 @@ const QString kMenuInterface = QStringLiteral("com.canonical.dbusmenu");
 
 // A panel as the desktop would run it: the watcher that items register with, and a host that
 // reads them, on a connection of its own.
-class FakeWatcher final : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ isHostRegistered)
-    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
-    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
-
-public:
-    bool isHostRegistered() const { return hostRegistered; }
-    QStringList items() const { return registered; }
-    int protocolVersion() const { return 0; }
-
-    bool hostRegistered = true;
-    QStringList registered;
-
-public slots:
-    Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString &service)
-    {
-        if (!registered.contains(service))
-            registered << service;
-        emit StatusNotifierItemRegistered(service);
-    }
-    Q_SCRIPTABLE void RegisterStatusNotifierHost(const QString &) {}
-
-signals:
-    Q_SCRIPTABLE void StatusNotifierItemRegistered(const QString &service);
-    Q_SCRIPTABLE void StatusNotifierHostRegistered();
-    Q_SCRIPTABLE void StatusNotifierHostUnregistered();
-};
+using FakeWatcher = FakeStatusNotifierWatcher;
 
 
 // Waits for a call from a panel's side with the event loop running (the item answers on this
@@ -286,8 +267,17 @@ private slots:
     void contextMenuOpensTheQuickMenu();
     void exportedMenuIsTheQuickMenuOfTheMoment();
     void activateAnchorsThePopoverThere();
-    void labelCarriesTheCountdown();
+    void labelExistsOnlyWithACountdown();
+    void toolTipStaysStillWhileTheCountdownRuns();
+    void accessibleNameAndHostCalls();
+    void everyFrameIsNamedOrEveryFrameIsDrawn_data();
+    void everyFrameIsNamedOrEveryFrameIsDrawn();
+    void iconFollowsTheDesktopsLightOrDark_data();
+    void iconFollowsTheDesktopsLightOrDark();
+    void offIconOnADarkPanelIsInFullStrength();
     void followsTheWatcherComingAndGoing();
+    void hostReadsEverythingAtRegistration();
+    void registersWithAWatcherThatTakesOver();
     void menuLabelsKeepTheirMnemonics_data();
     void menuLabelsKeepTheirMnemonics();
     void menuInterfaceIsComplete_data();
@@ -304,6 +294,11 @@ private slots:
     void changedRowIsAnnounced();
     void menuSetWhileShownWaitsForTheNextOpening();
 
+public slots:
+    // What the host hears from the item (not tests: QtTest runs the private slots).
+    void countToolTip() { ++m_newToolTips; }
+    void countLabel() { ++m_newLabels; }
+
 private:
     void startWatcher(bool withHost = true);
     void stopWatcher();
@@ -313,6 +308,13 @@ private:
     QDBusMessage call(const QString &path, const QString &interface, const QString &method,
                       const QVariantList &arguments = {});
     QVariant property(const QString &path, const QString &interface, const QString &name);
+    // The item's properties as a host reads them all at once.
+    QVariantMap itemProperties();
+    // The pictures of the icon a host reads now, the largest last.
+    SniPixmaps iconPixmaps();
+    // The most opaque pixel of the largest picture of the icon; invalid without pictures.
+    QColor iconColour();
+    void stopWiggleTimer();
     DBusMenuLayoutItem layout();
     QStringList labels(const DBusMenuLayoutItem &root);
     // The id of the row drawn as `row`; 0 when there is none.
@@ -332,6 +334,10 @@ private:
     QString m_iconTheme;
 
     void setEnvironment(const char *name, const QByteArray &value);
+    // Where the item finds its theme icons; empty as in the build tree.
+    QString m_iconThemePath;
+    int m_newToolTips = 0;
+    int m_newLabels = 0;
 };
 
 void TestStatusNotifier::init()
@@ -361,6 +367,7 @@ void TestStatusNotifier::cleanup()
     if (!m_iconTheme.isEmpty())
         QDir(m_iconTheme).removeRecursively();
     m_iconTheme.clear();
+    m_iconThemePath.clear();
 }
 
 void TestStatusNotifier::setEnvironment(const char *name, const QByteArray &value)
@@ -393,7 +400,8 @@ void TestStatusNotifier::install()
 {
     auto fallback = std::make_unique<FakeStatusItem>();
     m_fallback = fallback.get();
-    auto item = std::make_unique<StatusNotifierItem>(QDBusConnection::sessionBus(), std::move(fallback));
+    auto item = std::make_unique<StatusNotifierItem>(QDBusConnection::sessionBus(), m_iconThemePath,
+                                                     std::move(fallback));
     m_item = item.get();
     m_bar->install(std::move(item));
 }
@@ -425,6 +433,46 @@ QVariant TestStatusNotifier::property(const QString &path, const QString &interf
     if (reply.type() != QDBusMessage::ReplyMessage)
         return {};
     return reply.arguments().value(0).value<QDBusVariant>().variant();
+}
+
+QVariantMap TestStatusNotifier::itemProperties()
+{
+    const QDBusMessage reply = call(QStringLiteral("/StatusNotifierItem"),
+                                    QStringLiteral("org.freedesktop.DBus.Properties"),
+                                    QStringLiteral("GetAll"), {kItemInterface});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return qdbus_cast<QVariantMap>(reply.arguments().first());
+}
+
+SniPixmaps TestStatusNotifier::iconPixmaps()
+{
+    SniPixmaps pixmaps;
+    const QVariant value = itemProperties().value(QStringLiteral("IconPixmap"));
+    if (value.canConvert<QDBusArgument>())
+        value.value<QDBusArgument>() >> pixmaps;
+    return pixmaps;
+}
+
+QColor TestStatusNotifier::iconColour()
+{
+    const SniPixmaps pixmaps = iconPixmaps();
+    if (pixmaps.isEmpty())
+        return {};
+    const QImage image = sniImage(pixmaps.last());
+    QRgb strongest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > qAlpha(strongest))
+                strongest = image.pixel(x, y);
+    return qAlpha(strongest) ? QColor(strongest) : QColor();
+}
+
+void TestStatusNotifier::stopWiggleTimer()
+{
+    for (QTimer *timer : m_bar->findChildren<QTimer *>())
+        if (timer->interval() == 250)
+            timer->stop();
 }
 
 DBusMenuLayoutItem TestStatusNotifier::layout()
@@ -464,8 +512,9 @@ void TestStatusNotifier::hostReadsTheItem()
     QCOMPARE(property(path, kItemInterface, QStringLiteral("Category")).toString(),
              QStringLiteral("ApplicationStatus"));
     QCOMPARE(property(path, kItemInterface, QStringLiteral("Status")).toString(), QStringLiteral("Active"));
-    QCOMPARE(property(path, kItemInterface, QStringLiteral("IconName")).toString(),
-             QStringLiteral("morvane-cursor-symbolic"));
+    // Run from the build tree: no theme the host could find a name in, so no name.
+    QCOMPARE(property(path, kItemInterface, QStringLiteral("IconThemePath")).toString(), QString());
+    QCOMPARE(property(path, kItemInterface, QStringLiteral("IconName")).toString(), QString());
     QCOMPARE(property(path, kItemInterface, QStringLiteral("Menu")).value<QDBusObjectPath>().path(),
              QStringLiteral("/MenuBar"));
     QCOMPARE(property(path, kItemInterface, QStringLiteral("ItemIsMenu")).toBool(), false);
@@ -590,33 +639,280 @@ void TestStatusNotifier::activateAnchorsThePopoverThere()
     m_bar->closePopover();
 }
 
-void TestStatusNotifier::labelCarriesTheCountdown()
+void TestStatusNotifier::labelExistsOnlyWithACountdown()
 {
+    // mate-panel draws the label in place of the icon whenever the property exists: a read of
+    // all properties, as it makes, has none while no countdown shows.
     startWatcher();
     install();
     QTRY_VERIFY(m_item->isServedByHost());
-    const QString path = QStringLiteral("/StatusNotifierItem");
     const QString label = QStringLiteral("XAyatanaLabel");
+    const QString guide = QStringLiteral("XAyatanaLabelGuide");
 
     m_rig->configure([](Config &c) {
         c.animateMenuIcon = false;
         c.showMenuBarCountdown = true;
     });
-    QCOMPARE(property(path, kItemInterface, label).toString(), QString());
+    QVariantMap all = itemProperties();
+    QVERIFY(all.contains(QStringLiteral("IconPixmap")));
+    QVERIFY(!all.contains(label));
+    QVERIFY(!all.contains(guide));
+
     m_rig->engine->start(std::optional<double>(1800));
-    QTRY_COMPARE(property(path, kItemInterface, label).toString(), QStringLiteral("30:00"));
-    QCOMPARE(property(path, kItemInterface, QStringLiteral("XAyatanaLabelGuide")).toString(),
-             QStringLiteral("88:88"));
+    QTRY_COMPARE(itemProperties().value(label).toString(), QStringLiteral("30:00"));
+    QCOMPARE(itemProperties().value(guide).toString(), QStringLiteral("88:88"));
+    QCOMPARE(property(QStringLiteral("/StatusNotifierItem"), kItemInterface, label).toString(),
+             QStringLiteral("30:00"));
     m_rig->clock.advance(61);
     m_rig->store.setConfig(m_rig->store.config());
-    QTRY_COMPARE(property(path, kItemInterface, label).toString(), QStringLiteral("28:59"));
+    QTRY_COMPARE(itemProperties().value(label).toString(), QStringLiteral("28:59"));
 
     m_rig->configure([](Config &c) { c.showMenuBarCountdown = false; });
-    QTRY_COMPARE(property(path, kItemInterface, label).toString(), QString());
+    QTRY_VERIFY(!itemProperties().contains(label));
+    QVERIFY(!itemProperties().contains(guide));
     m_rig->configure([](Config &c) { c.showMenuBarCountdown = true; });
-    QTRY_VERIFY(!property(path, kItemInterface, label).toString().isEmpty());
+    QTRY_VERIFY(itemProperties().contains(label));
     m_rig->engine->stop(); // no deadline, no countdown
-    QTRY_COMPARE(property(path, kItemInterface, label).toString(), QString());
+    QTRY_VERIFY(!itemProperties().contains(label));
+    QVERIFY(!itemProperties().value(QStringLiteral("IconPixmap")).isNull());
+}
+
+void TestStatusNotifier::toolTipStaysStillWhileTheCountdownRuns()
+{
+    // Each NewToolTip makes Plasma and XFCE read the whole item again: the seconds go to the
+    // label only.
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    m_rig->configure([](Config &c) {
+        c.animateMenuIcon = false;
+        c.showMenuBarCountdown = true;
+    });
+    m_rig->engine->start(std::optional<double>(1800));
+    QTRY_COMPARE(itemProperties().value(QStringLiteral("XAyatanaLabel")).toString(), QStringLiteral("30:00"));
+
+    m_newToolTips = 0;
+    m_newLabels = 0;
+    QVERIFY(m_panel.connect(m_item->serviceName(), QStringLiteral("/StatusNotifierItem"), kItemInterface,
+                            QStringLiteral("NewToolTip"), this, SLOT(countToolTip())));
+    QVERIFY(m_panel.connect(m_item->serviceName(), QStringLiteral("/StatusNotifierItem"), kItemInterface,
+                            QStringLiteral("XAyatanaNewLabel"), this, SLOT(countLabel())));
+    for (int second = 0; second < 5; ++second) {
+        m_rig->clock.advance(1);
+        m_rig->store.setConfig(m_rig->store.config());
+        QTest::qWait(50);
+    }
+    QTRY_COMPARE(itemProperties().value(QStringLiteral("XAyatanaLabel")).toString(), QStringLiteral("29:55"));
+    QTRY_VERIFY(m_newLabels >= 5);
+    QCOMPARE(m_newToolTips, 0);
+
+    // The tooltip names the end and the state.
+    SniToolTip toolTip;
+    itemProperties().value(QStringLiteral("ToolTip")).value<QDBusArgument>() >> toolTip;
+    const QString end = QLocale().toString(m_rig->engine->effectiveDeadline()->toLocalTime().time(),
+                                           QLocale::ShortFormat);
+    QCOMPARE(toolTip.text, QStringLiteral("Läuft bis %1\nMorvane aktiv").arg(end));
+    QVERIFY(toolTip.icon.isEmpty());
+    m_panel.disconnect(m_item->serviceName(), QStringLiteral("/StatusNotifierItem"), kItemInterface,
+                       QStringLiteral("NewToolTip"), this, SLOT(countToolTip()));
+    m_panel.disconnect(m_item->serviceName(), QStringLiteral("/StatusNotifierItem"), kItemInterface,
+                       QStringLiteral("XAyatanaNewLabel"), this, SLOT(countLabel()));
+}
+
+void TestStatusNotifier::accessibleNameAndHostCalls()
+{
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    // GNOME's extension reads the description after every NewIcon.
+    QVariantMap all = itemProperties();
+    QCOMPARE(all.value(QStringLiteral("IconAccessibleDesc")).toString(), QStringLiteral("Morvane aus"));
+    QCOMPARE(all.value(QStringLiteral("AttentionAccessibleDesc")).toString(), QStringLiteral("Morvane aus"));
+    m_rig->configure([](Config &c) { c.animateMenuIcon = false; });
+    m_rig->engine->start(std::optional<double>(1800));
+    QTRY_COMPARE(property(QStringLiteral("/StatusNotifierItem"), kItemInterface,
+                          QStringLiteral("IconAccessibleDesc")).toString(),
+                 QStringLiteral("Morvane aktiv"));
+
+    // GNOME and Plasma hand a token before activating; GNOME's middle click is the Ayatana
+    // secondary activation, which, as SecondaryActivate, opens nothing and changes nothing.
+    const struct { const char *method; QVariantList arguments; } calls[] = {
+        {"ProvideXdgActivationToken", {QStringLiteral("token-1")}},
+        {"XAyatanaSecondaryActivate", {QVariant::fromValue(uint(12345))}},
+        {"SecondaryActivate", {10, 10}},
+    };
+    for (const auto &hostCall : calls) {
+        const QDBusMessage reply = call(QStringLiteral("/StatusNotifierItem"), kItemInterface,
+                                        QString::fromLatin1(hostCall.method), hostCall.arguments);
+        QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+    }
+    QTest::qWait(100);
+    QVERIFY(!m_bar->isPopoverShown());
+    QVERIFY(!m_bar->openMenu());
+    QVERIFY(m_rig->engine->isEnabled());
+}
+
+void TestStatusNotifier::everyFrameIsNamedOrEveryFrameIsDrawn_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("installed: names") << true;
+    QTest::newRow("from the build tree: pictures") << false;
+}
+
+void TestStatusNotifier::everyFrameIsNamedOrEveryFrameIsDrawn()
+{
+    // A host that prefers names must not switch between the theme's drawing and ours while
+    // the icon wiggles; a name the host cannot find shows LXQt's missing-icon sign.
+    QFETCH(bool, installed);
+    QTemporaryDir prefix;
+    if (installed) {
+        const QString status = prefix.filePath(QStringLiteral("icons/hicolor/scalable/status"));
+        QVERIFY(QDir().mkpath(status));
+        const QDir generated(qEnvironmentVariable("MORVANE_BINARY_DIR") + QStringLiteral("/data/symbolic"));
+        const QStringList files = generated.entryList({QStringLiteral("*.svg")});
+        QVERIFY(!files.isEmpty());
+        for (const QString &file : files)
+            QVERIFY(QFile::copy(generated.filePath(file), status + u'/' + file));
+        m_iconThemePath = prefix.filePath(QStringLiteral("icons"));
+    }
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    m_rig->startActive();
+    QTRY_VERIFY(m_bar->refreshInterval() == 250);
+    stopWiggleTimer();
+
+    QSet<QString> names;
+    for (int frame = 0; frame < 9; ++frame) {
+        const int before = m_bar->wigglePhase();
+        m_rig->store.setConfig(m_rig->store.config()); // one refresh, one step
+        QTRY_COMPARE(m_bar->wigglePhase(), (before + 1) % 8);
+        const QVariantMap all = itemProperties();
+        QCOMPARE(all.value(QStringLiteral("IconThemePath")).toString(), m_iconThemePath);
+        const QString name = all.value(QStringLiteral("IconName")).toString();
+        SniPixmaps pixmaps;
+        all.value(QStringLiteral("IconPixmap")).value<QDBusArgument>() >> pixmaps;
+        if (installed) {
+            QVERIFY2(QFile::exists(StatusNotifierItem::themeIconFile(m_iconThemePath, name)), qPrintable(name));
+            QVERIFY(pixmaps.isEmpty());
+            names << name;
+        } else {
+            QCOMPARE(name, QString());
+            QVERIFY(!pixmaps.isEmpty());
+        }
+        SniToolTip toolTip;
+        all.value(QStringLiteral("ToolTip")).value<QDBusArgument>() >> toolTip;
+        QCOMPARE(toolTip.iconName, name);
+    }
+    if (installed)
+        QCOMPARE(names.size(), 5); // rest, two steps each way
+}
+
+void TestStatusNotifier::iconFollowsTheDesktopsLightOrDark_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("XSETTINGS theme (XFCE)") << QStringLiteral("xsettings");
+    QTest::newRow("portal colour scheme") << QStringLiteral("portal");
+    QTest::newRow("Qt's palette, panel redrawn later (Plasma)") << QStringLiteral("palette");
+}
+
+void TestStatusNotifier::iconFollowsTheDesktopsLightOrDark()
+{
+    QFETCH(QString, source);
+    const QPalette original = QGuiApplication::palette();
+    QGuiApplication::setPalette(ThemeAppearance::lightPalette());
+    auto restore = qScopeGuard([&] { QGuiApplication::setPalette(original); });
+
+    const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+    const QString portalName = QStringLiteral("org.freedesktop.portal.Desktop");
+    FakeSettingsPortal portal;
+    std::optional<FakeXSettingsManager> xsettings;
+    if (source == QLatin1String("portal")) {
+        portal.values.insert(QStringLiteral("org.freedesktop.appearance color-scheme"), 2u);
+        QVERIFY(m_panel.registerObject(portalPath, &portal, QDBusConnection::ExportScriptableContents));
+        QVERIFY(m_panel.registerService(portalName));
+    }
+    auto closePortal = qScopeGuard([&] {
+        m_panel.unregisterService(portalName);
+        m_panel.unregisterObject(portalPath);
+    });
+    if (source == QLatin1String("xsettings")) {
+        xsettings.emplace(QStringLiteral("Xfce"));
+        QVERIFY(xsettings->isRunning());
+    }
+    PortalColorScheme preference(QDBusConnection::sessionBus(), QString(),
+                                 std::make_unique<XSettingsColorScheme>(XcbConnection::open()));
+    ThemeAppearance appearance(preference);
+
+    startWatcher();
+    install();
+    if (source == QLatin1String("palette"))
+        m_fallback->panel = QColor(0xf0, 0xf0, 0xf0);
+    QTRY_VERIFY(m_item->isServedByHost());
+    QTRY_VERIFY(iconColour().isValid() && iconColour().lightnessF() < 0.5); // dark on light
+
+    // The user switches to a dark theme while the program runs.
+    if (source == QLatin1String("xsettings")) {
+        xsettings->setThemeName(QStringLiteral("Adwaita-dark"));
+    } else if (source == QLatin1String("portal")) {
+        portal.change(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 1u);
+    } else {
+        // The platform theme reports the new palette at once; the panel repaints a little later.
+        QGuiApplication::setPalette(ThemeAppearance::darkPalette());
+        QTest::qWait(300);
+        m_fallback->panel = QColor(0x20, 0x20, 0x22);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(iconColour().lightnessF() > 0.5, 5000);
+
+    // And back.
+    if (source == QLatin1String("xsettings")) {
+        xsettings->setThemeName(QStringLiteral("Greybird"));
+    } else if (source == QLatin1String("portal")) {
+        portal.change(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 2u);
+    } else {
+        QGuiApplication::setPalette(ThemeAppearance::lightPalette());
+        QTest::qWait(300);
+        m_fallback->panel = QColor(0xf0, 0xf0, 0xf0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(iconColour().lightnessF() < 0.5, 5000);
+}
+
+void TestStatusNotifier::offIconOnADarkPanelIsInFullStrength()
+{
+    // On GNOME's black bar: the off symbol in the bar's foreground colour at full strength,
+    // one colour, as the shell's own symbolic icons; no dim outline.
+    startWatcher();
+    install();
+    m_fallback->panel = QColor(0, 0, 0);
+    QTRY_VERIFY(m_item->isServedByHost());
+    QTRY_VERIFY(iconColour().isValid() && iconColour().lightnessF() > 0.5);
+    QVERIFY(!m_rig->engine->isEnabled());
+    const QColor foreground = Symbols::tintFor(Qt::black);
+    for (const SniPixmap &pixmap : iconPixmaps()) {
+        const QImage icon = sniImage(pixmap);
+        QImage onPanel(icon.size(), QImage::Format_RGB32);
+        onPanel.fill(Qt::black);
+        QPainter(&onPanel).drawImage(0, 0, icon);
+        int brightest = 0;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) {
+                brightest = std::max(brightest, qGray(onPanel.pixel(x, y)));
+                // Faint edge pixels lose some precision on the way through premultiplied
+                // pixmaps; the rest is the foreground exactly.
+                const QRgb pixel = icon.pixel(x, y);
+                if (qAlpha(pixel) >= 32) {
+                    const int off = std::max({std::abs(qRed(pixel) - foreground.red()),
+                                              std::abs(qGreen(pixel) - foreground.green()),
+                                              std::abs(qBlue(pixel) - foreground.blue())});
+                    QVERIFY2(off <= 6, qPrintable(QStringLiteral("%1 px at %2,%3: %4")
+                                                      .arg(icon.width()).arg(x).arg(y)
+                                                      .arg(QColor(pixel).name())));
+                }
+            }
+        }
+        QVERIFY2(brightest == qGray(foreground.rgb()),
+                 qPrintable(QStringLiteral("%1 px: brightest %2").arg(icon.width()).arg(brightest)));
+    }
 }
 
 void TestStatusNotifier::followsTheWatcherComingAndGoing()
@@ -644,6 +940,73 @@ void TestStatusNotifier::followsTheWatcherComingAndGoing()
     QTRY_VERIFY(m_item->isServedByHost());
     QCOMPARE(m_watcher->registered, QStringList{m_item->serviceName()});
     QVERIFY(!m_fallback->shown);
+}
+
+void TestStatusNotifier::hostReadsEverythingAtRegistration()
+{
+    // GNOME's extension builds its proxy from what it reads when the item registers; a missing
+    // property left the icon out. The watcher restarts: the item registers again, just as ready.
+    for (int start = 0; start < 2; ++start) {
+        startWatcher();
+        // As GNOME's AppIndicator extension and Plasma do: the moment an item registers, read
+        // all its properties.
+        QList<QDBusPendingCall> readings;
+        m_watcher->onRegistration = [&](const QString &service) {
+            QDBusMessage read = QDBusMessage::createMethodCall(
+                service, QStringLiteral("/StatusNotifierItem"),
+                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+            read << kItemInterface;
+            readings << m_panel.asyncCall(read);
+        };
+        if (start == 0)
+            install();
+        QTRY_VERIFY(!readings.isEmpty());
+        QDBusPendingCall reading = readings.first();
+        QTRY_VERIFY(reading.isFinished());
+        QCOMPARE(reading.reply().type(), QDBusMessage::ReplyMessage);
+        const QVariantMap all = qdbus_cast<QVariantMap>(reading.reply().arguments().value(0));
+        for (const char *name : {"Category", "Id", "Title", "Status", "ToolTip", "Menu",
+                                 "IconAccessibleDesc", "AttentionAccessibleDesc", "ItemIsMenu",
+                                 "IconThemePath"})
+            QVERIFY2(all.contains(QLatin1String(name)), name);
+        QVERIFY(!all.value(QStringLiteral("IconAccessibleDesc")).toString().isEmpty());
+        SniPixmaps pixmaps;
+        all.value(QStringLiteral("IconPixmap")).value<QDBusArgument>() >> pixmaps;
+        QVERIFY(!all.value(QStringLiteral("IconName")).toString().isEmpty() || !pixmaps.isEmpty());
+        QTRY_VERIFY(m_item->isServedByHost());
+        m_watcher->onRegistration = nullptr;
+        stopWatcher();
+        QTRY_VERIFY(!m_item->isServedByHost());
+    }
+}
+
+void TestStatusNotifier::registersWithAWatcherThatTakesOver()
+{
+    // A new watcher takes the name over from the running one, without a moment between.
+    m_watcher = std::make_unique<FakeWatcher>();
+    QVERIFY(m_panel.registerObject(QStringLiteral("/StatusNotifierWatcher"), m_watcher.get(),
+                                   QDBusConnection::ExportScriptableContents
+                                       | QDBusConnection::ExportAllProperties));
+    QVERIFY(m_panel.interface()->registerService(QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                                 QDBusConnectionInterface::QueueService,
+                                                 QDBusConnectionInterface::AllowReplacement)
+                .isValid());
+    install();
+    QTRY_COMPARE(m_watcher->registered, QStringList{m_item->serviceName()});
+
+    QDBusConnection next = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("next panel"));
+    auto disconnect = qScopeGuard([] { QDBusConnection::disconnectFromBus(QStringLiteral("next panel")); });
+    FakeWatcher successor;
+    QVERIFY(next.registerObject(QStringLiteral("/StatusNotifierWatcher"), &successor,
+                                QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties));
+    QCOMPARE(next.interface()->registerService(QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                               QDBusConnectionInterface::ReplaceExistingService,
+                                               QDBusConnectionInterface::DontAllowReplacement)
+                 .value(),
+             QDBusConnectionInterface::ServiceRegistered);
+    QTRY_COMPARE(successor.registered, QStringList{m_item->serviceName()});
+    QVERIFY(m_item->isServedByHost());
+    next.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
 }
 
 void TestStatusNotifier::menuLabelsKeepTheirMnemonics_data()

@@ -1,6 +1,10 @@
 #include "Platform/freedesktop/PortalColorScheme.h"
 #include "UI/Theme.h"
 #include "App/ThemeAppearance.h"
+#include "Platform/x11/XSettingsColorScheme.h"
+#include "Platform/x11/XcbConnection.h"
+#include "support/FakeXSettingsManager.h"
+#include "support/fakes/FakeSettingsPortal.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -11,41 +15,10 @@
 #include <QtTest>
 
 using namespace morvane;
+using namespace morvane::test;
 using Scheme = ColorSchemePreference::Scheme;
 
 namespace {
-
-// The desktop's settings portal: values by namespace and key, and the signal of a change.
-class FakeSettingsPortal final : public QObject, protected QDBusContext
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-
-public:
-    QHash<QString, QVariant> values; // "namespace key"
-
-    void change(const QString &nameSpace, const QString &key, const QVariant &value)
-    {
-        values.insert(nameSpace + u' ' + key, value);
-        emit SettingChanged(nameSpace, key, QDBusVariant(value));
-    }
-
-public slots:
-    // Read answers a variant inside a variant, as the portals of Debian 12 do.
-    Q_SCRIPTABLE QDBusVariant Read(const QString &nameSpace, const QString &key)
-    {
-        const auto it = values.constFind(nameSpace + u' ' + key);
-        if (it == values.constEnd()) {
-            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
-                           QStringLiteral("Requested setting not found"));
-            return {};
-        }
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(*it)));
-    }
-
-signals:
-    Q_SCRIPTABLE void SettingChanged(const QString &nameSpace, const QString &key, const QDBusVariant &value);
-};
 
 const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 const QString kGnome = QStringLiteral("org.gnome.desktop.interface");
@@ -65,6 +38,9 @@ private slots:
     void gtkSettingsWithoutPortal();
     void themeFollowsThePortalLive();
     void gnomeSchemeServesWhenAppearanceIsSilent();
+    void xsettingsThemeName_data();
+    void xsettingsThemeName();
+    void followsTheXSettingsThemeLive();
 
 private:
     void startPortal();
@@ -208,6 +184,70 @@ void TestThemeAppearance::gnomeSchemeServesWhenAppearanceIsSilent()
     m_portal->change(QStringLiteral("org.example"), QStringLiteral("color-scheme"), 2u);
     QTest::qWait(100);
     QCOMPARE(preference.scheme(), Scheme::dark);
+}
+
+void TestThemeAppearance::xsettingsThemeName_data()
+{
+    using morvane::test::FakeXSettingsManager;
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("theme"); // "-" for none
+    const QByteArray dark = FakeXSettingsManager::settings(QStringLiteral("Adwaita-dark"), false);
+    QTest::newRow("after an integer, a colour and a string") << dark << "Adwaita-dark";
+    QTest::newRow("most significant byte first")
+        << FakeXSettingsManager::settings(QStringLiteral("Greybird"), true) << "Greybird";
+    QTest::newRow("a name of four bytes, no padding")
+        << FakeXSettingsManager::settings(QStringLiteral("Xfce"), false) << "Xfce";
+    QTest::newRow("no theme") << FakeXSettingsManager::settings(QString(), false) << "-";
+    QTest::newRow("cut short") << dark.left(dark.size() - 8) << "-";
+    QTest::newRow("unknown byte order") << QByteArray(1, '\x07') + dark.mid(1) << "-";
+    QTest::newRow("empty") << QByteArray() << "-";
+    QByteArray huge = dark;
+    huge[8] = '\xff'; // a count far beyond the data
+    huge[9] = '\xff';
+    QTest::newRow("count beyond the data") << huge << "Adwaita-dark";
+}
+
+void TestThemeAppearance::xsettingsThemeName()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, theme);
+    const std::optional<QString> read = XSettingsColorScheme::themeName(settings);
+    QCOMPARE(read.value_or(QStringLiteral("-")), theme);
+}
+
+void TestThemeAppearance::followsTheXSettingsThemeLive()
+{
+    // As XFCE switches its theme: xfsettingsd rewrites Net/ThemeName; the portal knows nothing.
+    using morvane::test::FakeXSettingsManager;
+    QGuiApplication::setPalette(ThemeAppearance::lightPalette());
+    auto manager = std::make_unique<FakeXSettingsManager>(QStringLiteral("Xfce"));
+    QVERIFY(manager->isRunning());
+    auto xsettings = std::make_unique<XSettingsColorScheme>(XcbConnection::open());
+    XSettingsColorScheme *watched = xsettings.get();
+    QCOMPARE(watched->themeName(), QStringLiteral("Xfce"));
+    PortalColorScheme preference(QDBusConnection::sessionBus(), QString(), std::move(xsettings));
+    ThemeAppearance appearance(preference);
+    Theme theme;
+    QCOMPARE(preference.scheme(), Scheme::noPreference);
+
+    manager->setThemeName(QStringLiteral("Adwaita-dark"));
+    QTRY_COMPARE(preference.scheme(), Scheme::dark);
+    QTRY_VERIFY(theme.dark());
+
+    // The daemon restarts with a light theme: the newcomer is found and read.
+    manager.reset();
+    manager = std::make_unique<FakeXSettingsManager>(QStringLiteral("Greybird"));
+    QTRY_COMPARE(watched->themeName(), QStringLiteral("Greybird"));
+    QTRY_COMPARE(preference.scheme(), Scheme::noPreference);
+    QTRY_VERIFY(!theme.dark());
+
+    // A portal that has an opinion comes first.
+    startPortal();
+    m_portal->change(kAppearance, QStringLiteral("color-scheme"), 2u);
+    manager->setThemeName(QStringLiteral("Adwaita-dark"));
+    QTRY_COMPARE(watched->themeName(), QStringLiteral("Adwaita-dark"));
+    QTest::qWait(100);
+    QCOMPARE(preference.scheme(), Scheme::light);
 }
 
 QTEST_MAIN(TestThemeAppearance)

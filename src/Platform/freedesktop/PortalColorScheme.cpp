@@ -31,21 +31,18 @@ QVariant unwrapped(QVariant value)
     return value;
 }
 
-bool namesDarkTheme(const QString &theme)
-{
-    return theme.endsWith(QLatin1String("-dark"), Qt::CaseInsensitive)
-        || theme.endsWith(QLatin1String(":dark"), Qt::CaseInsensitive)
-        || theme.endsWith(QLatin1String("_dark"), Qt::CaseInsensitive);
-}
-
 } // namespace
 
 PortalColorScheme::PortalColorScheme(QDBusConnection sessionBus, QString gtkSettingsFile,
+                                     std::unique_ptr<ColorSchemePreference> desktopTheme,
                                      QObject *parent)
     : ColorSchemePreference(parent)
     , m_bus(std::move(sessionBus))
     , m_gtkSettingsFile(std::move(gtkSettingsFile))
+    , m_desktopTheme(std::move(desktopTheme))
 {
+    if (m_desktopTheme)
+        connect(m_desktopTheme.get(), &ColorSchemePreference::schemeChanged, this, &PortalColorScheme::update);
     // From whichever process serves the portal: it may start, or restart, after us.
     m_bus.connect(QString(), kPath, kInterface, QStringLiteral("SettingChanged"), this,
                   SLOT(settingChanged(QDBusMessage)));
@@ -96,6 +93,10 @@ void PortalColorScheme::store(const QString &nameSpace, const QString &key, cons
 void PortalColorScheme::update()
 {
     Scheme scheme = decide(m_appearance, m_gnomeScheme, m_gtkTheme);
+    // The portal of a desktop without a colour scheme of its own (XFCE) knows nothing of the
+    // theme its settings daemon switches.
+    if (scheme == Scheme::noPreference && m_desktopTheme)
+        scheme = m_desktopTheme->scheme();
     if (scheme == Scheme::noPreference)
         scheme = fromGtkSettings(m_gtkSettingsFile, qEnvironmentVariable("GTK_THEME"));
     if (scheme == m_scheme)
@@ -116,7 +117,7 @@ PortalColorScheme::Scheme PortalColorScheme::decide(std::optional<uint> appearan
         return Scheme::dark;
     if (gnomeScheme == QLatin1String("prefer-light"))
         return Scheme::light;
-    if (namesDarkTheme(gtkTheme))
+    if (isDarkThemeName(gtkTheme))
         return Scheme::dark;
     return Scheme::noPreference;
 }
@@ -124,7 +125,7 @@ PortalColorScheme::Scheme PortalColorScheme::decide(std::optional<uint> appearan
 PortalColorScheme::Scheme PortalColorScheme::fromGtkSettings(const QString &settingsFile,
                                                              const QString &gtkThemeVariable)
 {
-    if (namesDarkTheme(gtkThemeVariable))
+    if (isDarkThemeName(gtkThemeVariable))
         return Scheme::dark;
     if (settingsFile.isEmpty())
         return Scheme::noPreference;
@@ -133,7 +134,7 @@ PortalColorScheme::Scheme PortalColorScheme::fromGtkSettings(const QString &sett
     const QString flag = prefersDark.toString().trimmed().toLower();
     if (flag == QLatin1String("1") || flag == QLatin1String("true"))
         return Scheme::dark;
-    if (namesDarkTheme(gtk.value(QStringLiteral("Settings/gtk-theme-name")).toString().trimmed()))
+    if (isDarkThemeName(gtk.value(QStringLiteral("Settings/gtk-theme-name")).toString().trimmed()))
         return Scheme::dark;
     return Scheme::noPreference;
 }

@@ -7,19 +7,24 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 namespace morvane {
 
 // The desktop's colour scheme from the settings portal: the freedesktop appearance setting,
-// else GNOME's colour scheme, else a dark GTK theme; then GTK's own settings file.
+// else GNOME's colour scheme, else a dark GTK theme; then the desktop's theme as another source
+// announces it; then GTK's own settings file.
 class PortalColorScheme final : public ColorSchemePreference
 {
     Q_OBJECT
 
 public:
-    // `gtkSettingsFile` is GTK 3's settings.ini, asked when the portal has no opinion.
-    PortalColorScheme(QDBusConnection sessionBus, QString gtkSettingsFile, QObject *parent = nullptr);
+    // `gtkSettingsFile` is GTK 3's settings.ini, asked when neither the portal nor
+    // `desktopTheme` (optional) has an opinion.
+    PortalColorScheme(QDBusConnection sessionBus, QString gtkSettingsFile,
+                      std::unique_ptr<ColorSchemePreference> desktopTheme = nullptr,
+                      QObject *parent = nullptr);
 
     Scheme scheme() const override { return m_scheme; }
 
@@ -39,6 +44,7 @@ private:
 
     QDBusConnection m_bus;
     QString m_gtkSettingsFile;
+    std::unique_ptr<ColorSchemePreference> m_desktopTheme;
     std::optional<uint> m_appearance;
     QString m_gnomeScheme;
     QString m_gtkTheme;

@@ -10,6 +10,7 @@
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QtEndian>
 
@@ -98,8 +99,8 @@ QImage sniImage(const SniPixmap &pixmap)
     return image;
 }
 
-StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(StatusNotifierItem *item)
-    : QDBusAbstractAdaptor(item)
+StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(QObject *holder, StatusNotifierItem *item)
+    : QDBusAbstractAdaptor(holder)
     , m_item(item)
 {
 }
@@ -116,10 +117,7 @@ QString StatusNotifierItemAdaptor::title() const
 
 QString StatusNotifierItemAdaptor::iconThemePath() const
 {
-    // An install outside the usual prefixes still finds its own theme icons.
-    const QString icons = QDir(QCoreApplication::applicationDirPath())
-                              .absoluteFilePath(QStringLiteral("../share/icons"));
-    return QDir(icons).exists() ? QDir::cleanPath(icons) : QString();
+    return m_item->m_iconThemePath;
 }
 
 QString StatusNotifierItemAdaptor::iconName() const
@@ -142,14 +140,18 @@ QDBusObjectPath StatusNotifierItemAdaptor::menu() const
     return QDBusObjectPath(QString::fromLatin1(StatusNotifierItem::menuPath));
 }
 
-QString StatusNotifierItemAdaptor::label() const
+QString StatusNotifierItemAdaptor::accessibleDesc() const
+{
+    return m_item->m_accessibleName;
+}
+
+QString LabelledStatusNotifierItemAdaptor::label() const
 {
     return m_item->m_label;
 }
 
-QString StatusNotifierItemAdaptor::labelGuide() const
+QString LabelledStatusNotifierItemAdaptor::labelGuide() const
 {
-    // The widest text of the same shape, so the panel keeps the width steady as digits change.
     QString guide = m_item->m_label;
     for (QChar &c : guide) {
         if (c.isDigit())
@@ -172,14 +174,24 @@ void StatusNotifierItemAdaptor::SecondaryActivate(int, int)
 {
 }
 
+void StatusNotifierItemAdaptor::XAyatanaSecondaryActivate(uint)
+{
+    SecondaryActivate(0, 0);
+}
+
+void StatusNotifierItemAdaptor::ProvideXdgActivationToken(const QString &)
+{
+}
+
 void StatusNotifierItemAdaptor::Scroll(int, const QString &)
 {
 }
 
-StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, std::unique_ptr<StatusItem> fallback,
-                                       QObject *parent)
+StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString iconThemePath,
+                                       std::unique_ptr<StatusItem> fallback, QObject *parent)
     : StatusItem(parent)
     , m_bus(std::move(bus))
+    , m_iconThemePath(std::move(iconThemePath))
     , m_fallback(std::move(fallback))
 {
     static const bool registered = [] {
@@ -189,7 +201,10 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, std::unique_ptr<Stat
         return true;
     }();
     Q_UNUSED(registered);
-    m_adaptor = new StatusNotifierItemAdaptor(this);
+    m_plainItem = new QObject(this);
+    m_plain = new StatusNotifierItemAdaptor(m_plainItem, this);
+    m_labelledItem = new QObject(this);
+    m_labelled = new LabelledStatusNotifierItemAdaptor(m_labelledItem, this);
     m_menu = new DBusMenuExporter(this);
     connect(m_menu, &DBusMenuExporter::aboutToShow, this, &StatusItem::menuAboutToShow);
 
@@ -213,11 +228,12 @@ void StatusNotifierItem::show()
     m_serviceName = QStringLiteral("org.kde.StatusNotifierItem-%1-%2")
                         .arg(QCoreApplication::applicationPid())
                         .arg(++serial);
-    m_bus.registerService(m_serviceName);
-    m_bus.registerObject(QString::fromLatin1(itemPath), this, QDBusConnection::ExportAdaptors);
+    // Everything a host reads is in place before the name appears and the watcher hears of it.
+    registerItemObject();
     m_bus.registerObject(QString::fromLatin1(menuPath), m_menu,
                          QDBusConnection::ExportScriptableContents
                              | QDBusConnection::ExportAllProperties);
+    m_bus.registerService(m_serviceName);
 
     if (!m_watcher) {
         m_watcher = new QDBusServiceWatcher(QString::fromLatin1(watcherService), m_bus,
@@ -244,6 +260,17 @@ void StatusNotifierItem::hide()
         m_fallbackShown = false;
         m_fallback->hide();
     }
+}
+
+StatusNotifierItemAdaptor *StatusNotifierItem::adaptor() const
+{
+    return m_label.isEmpty() ? m_plain : m_labelled;
+}
+
+void StatusNotifierItem::registerItemObject()
+{
+    // Qt reads every property an adaptor declares: the label's presence is the choice of adaptor.
+    m_bus.registerObject(QString::fromLatin1(itemPath), adaptor()->parent(), QDBusConnection::ExportAdaptors);
 }
 
 void StatusNotifierItem::hostsChanged()
@@ -301,12 +328,35 @@ void StatusNotifierItem::setHostShowsItem(bool shows)
         emit inPanelChanged();
 }
 
+QString StatusNotifierItem::installedIconThemePath()
+{
+    // An install outside the usual prefixes still finds its own theme icons.
+    const QString icons = QDir(QCoreApplication::applicationDirPath())
+                              .absoluteFilePath(QStringLiteral("../share/icons"));
+    return QDir(icons).exists() ? QDir::cleanPath(icons) : QString();
+}
+
+QString StatusNotifierItem::themeIconFile(const QString &iconThemePath, const QString &name)
+{
+    if (iconThemePath.isEmpty() || name.isEmpty())
+        return {};
+    return iconThemePath + QStringLiteral("/hicolor/scalable/status/") + name + QStringLiteral(".svg");
+}
+
 void StatusNotifierItem::setIcon(const QString &themeName, const QIcon &pixmaps)
 {
     m_fallback->setIcon(themeName, pixmaps);
-    m_iconName = themeName;
-    m_pixmaps = sniPixmaps(pixmaps);
-    emit m_adaptor->NewIcon();
+    // A name the host cannot find becomes its missing-icon sign (LXQt never asks for the
+    // pictures), and a name on some pictures only makes the icon jump between two drawings.
+    const QString file = themeIconFile(m_iconThemePath, themeName);
+    if (!file.isEmpty() && QFileInfo::exists(file)) {
+        m_iconName = themeName;
+        m_pixmaps.clear();
+    } else {
+        m_iconName.clear();
+        m_pixmaps = sniPixmaps(pixmaps);
+    }
+    emit adaptor()->NewIcon();
 }
 
 void StatusNotifierItem::setToolTip(const QString &title, const QString &text)
@@ -316,7 +366,7 @@ void StatusNotifierItem::setToolTip(const QString &title, const QString &text)
         return;
     m_toolTipTitle = title;
     m_toolTipText = text;
-    emit m_adaptor->NewToolTip();
+    emit adaptor()->NewToolTip();
 }
 
 void StatusNotifierItem::setLabel(const QString &label)
@@ -324,8 +374,19 @@ void StatusNotifierItem::setLabel(const QString &label)
     m_fallback->setLabel(label);
     if (label == m_label)
         return;
+    const bool appears = m_label.isEmpty() != label.isEmpty();
     m_label = label;
-    emit m_adaptor->XAyatanaNewLabel(m_adaptor->label(), m_adaptor->labelGuide());
+    if (appears && m_shown) {
+        m_bus.unregisterObject(QString::fromLatin1(itemPath));
+        registerItemObject();
+    }
+    emit adaptor()->XAyatanaNewLabel(label, m_labelled->labelGuide());
+}
+
+void StatusNotifierItem::setAccessibleName(const QString &name)
+{
+    m_fallback->setAccessibleName(name);
+    m_accessibleName = name;
 }
 
 void StatusNotifierItem::setMenu(std::unique_ptr<QMenu> menu)

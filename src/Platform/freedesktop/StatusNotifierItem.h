@@ -43,8 +43,8 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, SniToolTip &toolT
 SniPixmaps sniPixmaps(const QIcon &icon);
 QImage sniImage(const SniPixmap &pixmap);
 
-// org.kde.StatusNotifierItem with the Ayatana label, on behalf of a StatusNotifierItem.
-class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor
+// org.kde.StatusNotifierItem on behalf of a StatusNotifierItem, without the Ayatana label.
+class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
@@ -64,12 +64,13 @@ class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor
     Q_PROPERTY(morvane::SniToolTip ToolTip READ toolTip)
     Q_PROPERTY(bool ItemIsMenu READ itemIsMenu)
     Q_PROPERTY(QDBusObjectPath Menu READ menu)
-    Q_PROPERTY(QString XAyatanaLabel READ label)
-    Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
+    Q_PROPERTY(QString IconAccessibleDesc READ accessibleDesc)
+    Q_PROPERTY(QString AttentionAccessibleDesc READ accessibleDesc)
     Q_PROPERTY(uint XAyatanaOrderingIndex READ orderingIndex)
 
 public:
-    explicit StatusNotifierItemAdaptor(StatusNotifierItem *item);
+    // Exported on `holder`, the object registered at the item's path.
+    StatusNotifierItemAdaptor(QObject *holder, StatusNotifierItem *item);
 
     QString category() const { return QStringLiteral("ApplicationStatus"); }
     QString id() const;
@@ -84,15 +85,17 @@ public:
     SniToolTip toolTip() const;
     bool itemIsMenu() const { return false; }
     QDBusObjectPath menu() const;
-    QString label() const;
-    QString labelGuide() const;
+    QString accessibleDesc() const;
     uint orderingIndex() const { return 0; }
 
 public slots:
     void ContextMenu(int x, int y);
     void Activate(int x, int y);
     void SecondaryActivate(int x, int y);
+    void XAyatanaSecondaryActivate(uint timestamp);
     void Scroll(int delta, const QString &orientation);
+    // Sent before Activate by hosts on Wayland-capable desktops; nothing to do on X11.
+    void ProvideXdgActivationToken(const QString &token);
 
 signals:
     void NewTitle();
@@ -104,8 +107,25 @@ signals:
     void NewMenu();
     void XAyatanaNewLabel(const QString &label, const QString &guide);
 
-private:
+protected:
     StatusNotifierItem *m_item;
+};
+
+// The same with the Ayatana label and its guide, exported only while there is a label:
+// mate-panel draws the label, even an empty one, in place of the icon.
+class LabelledStatusNotifierItemAdaptor final : public StatusNotifierItemAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
+    Q_PROPERTY(QString XAyatanaLabel READ label)
+    Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
+
+public:
+    using StatusNotifierItemAdaptor::StatusNotifierItemAdaptor;
+
+    QString label() const;
+    // The widest text of the label's shape, so the panel keeps its width as digits change.
+    QString labelGuide() const;
 };
 
 // The item for panels that speak the StatusNotifierItem protocol (KDE, XFCE, GNOME's
@@ -121,8 +141,10 @@ public:
     static constexpr const char *itemPath = "/StatusNotifierItem";
     static constexpr const char *menuPath = "/MenuBar";
 
-    StatusNotifierItem(QDBusConnection bus, std::unique_ptr<StatusItem> fallback,
-                       QObject *parent = nullptr);
+    // Theme icon names are sent only when they are found in `iconThemePath` (the hicolor theme
+    // there); pictures otherwise.
+    StatusNotifierItem(QDBusConnection bus, QString iconThemePath,
+                       std::unique_ptr<StatusItem> fallback, QObject *parent = nullptr);
     ~StatusNotifierItem() override;
 
     void show() override;
@@ -130,6 +152,7 @@ public:
     void setIcon(const QString &themeName, const QIcon &pixmaps) override;
     void setToolTip(const QString &title, const QString &text) override;
     void setLabel(const QString &label) override;
+    void setAccessibleName(const QString &name) override;
     void setMenu(std::unique_ptr<QMenu> menu) override;
     bool isInPanel() const override;
     bool readsMenuAhead() const override { return m_hostShowsItem; }
@@ -143,18 +166,32 @@ public:
     QString serviceName() const { return m_serviceName; }
     StatusItem &fallback() const { return *m_fallback; }
 
+    // The icon folder of an installed program: share/icons beside its bin folder; empty where
+    // there is none, as in the build tree.
+    static QString installedIconThemePath();
+    // Where a panel finds a status icon of that name under an icon theme path.
+    static QString themeIconFile(const QString &iconThemePath, const QString &name);
+
 private slots:
     void hostsChanged();
 
 private:
     friend class StatusNotifierItemAdaptor;
+    friend class LabelledStatusNotifierItemAdaptor;
 
+    // The adaptor of the object at the item's path: with the label while there is one.
+    StatusNotifierItemAdaptor *adaptor() const;
+    void registerItemObject();
     void askWatcher();
     void setHostShowsItem(bool shows);
 
     QDBusConnection m_bus;
+    QString m_iconThemePath;
     std::unique_ptr<StatusItem> m_fallback;
-    StatusNotifierItemAdaptor *m_adaptor = nullptr;
+    QObject *m_plainItem = nullptr;
+    QObject *m_labelledItem = nullptr;
+    StatusNotifierItemAdaptor *m_plain = nullptr;
+    LabelledStatusNotifierItemAdaptor *m_labelled = nullptr;
     DBusMenuExporter *m_menu = nullptr;
     QDBusServiceWatcher *m_watcher = nullptr;
     QString m_serviceName;
@@ -167,6 +204,7 @@ private:
     QString m_toolTipTitle;
     QString m_toolTipText;
     QString m_label;
+    QString m_accessibleName;
 };
 
 } // namespace morvane

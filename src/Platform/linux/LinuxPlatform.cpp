@@ -17,6 +17,7 @@
 #include "Platform/x11/X11IdleClock.h"
 #include "Platform/x11/X11PostingPermission.h"
 #include "Platform/x11/XEmbedStatusItem.h"
+#include "Platform/x11/XSettingsColorScheme.h"
 #include "Platform/xdg/XdgAutostart.h"
 
 #include <QStandardPaths>
@@ -39,10 +40,14 @@ PlatformServices createLinuxPlatform()
 
     // Panel icon and hot key.
     services.statusItem =
-        std::make_unique<StatusNotifierItem>(session, std::make_unique<XEmbedStatusItem>());
+        std::make_unique<StatusNotifierItem>(session, StatusNotifierItem::installedIconThemePath(),
+                                             std::make_unique<XEmbedStatusItem>());
     services.colorScheme = std::make_unique<PortalColorScheme>(
-        session, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                     + QStringLiteral("/gtk-3.0/settings.ini"));
+        session,
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/gtk-3.0/settings.ini"),
+        // Its own connection: it reads that connection's events.
+        std::make_unique<XSettingsColorScheme>(XcbConnection::open()));
     services.hotKeyGrabber = x11::X11HotKeyGrabber::create();
 
     // Input and displays, on the same X connection. Without a server they answer quietly:

@@ -24,6 +24,8 @@ public:
     void setIcon(const QString &themeName, const QIcon &pixmaps) override;
     void setToolTip(const QString &title, const QString &text) override;
     void setLabel(const QString &) override {}
+    // The tray icon carries no name of its own: the tooltip says it.
+    void setAccessibleName(const QString &) override {}
     void setMenu(std::unique_ptr<QMenu> menu) override;
     bool isInPanel() const override;
     bool readsMenuAhead() const override { return false; }

@@ -24,6 +24,7 @@ public:
         toolTip = text;
     }
     void setLabel(const QString &text) override { label = text; }
+    void setAccessibleName(const QString &name) override { accessibleName = name; }
     void setMenu(std::unique_ptr<QMenu> exported) override { menu = std::move(exported); }
     bool isInPanel() const override { return shown && inPanel; }
     bool readsMenuAhead() const override { return menuReadAhead; }
@@ -43,6 +44,7 @@ public:
     QString toolTipTitle;
     QString toolTip;
     QString label;
+    QString accessibleName;
     std::unique_ptr<QMenu> menu;
 };
 
