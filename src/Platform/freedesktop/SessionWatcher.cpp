@@ -150,7 +150,6 @@ void SessionWatcher::takeAnswer(const QString &source, quint64 asked, const QDBu
             value = value.value<QDBusVariant>().variant();
         locked = value.typeId() == QMetaType::Bool && value.toBool();
     }
-    m_said[source] = asked;   // an answer is no news: a later signal still wins
     setLockedBy(source, locked);
 }
 
