@@ -222,6 +222,8 @@ void JiggleEngine::observeSystem()
     SessionSignals *session = m_platform.sessionSignals.get();
     if (!session)
         return;
+    // Started behind a locked screen: no lock signal is coming, so take the state as it is.
+    m_screenLocked = session->isScreenLocked();
     connect(session, &SessionSignals::screenLocked, this, [this] { m_screenLocked = true; });
     connect(session, &SessionSignals::screenUnlocked, this, [this] {
         m_screenLocked = false;

@@ -9,4 +9,15 @@ SessionSignals::SessionSignals(QObject *parent)
 
 SessionSignals::~SessionSignals() = default;
 
+void SessionSignals::setScreenLocked(bool locked)
+{
+    if (locked == m_screenLocked)
+        return;
+    m_screenLocked = locked;
+    if (locked)
+        emit screenLocked();
+    else
+        emit screenUnlocked();
+}
+
 } // namespace morvane

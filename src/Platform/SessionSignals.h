@@ -13,11 +13,21 @@ public:
     explicit SessionSignals(QObject *parent = nullptr);
     ~SessionSignals() override;
 
+    // The lock as the backend knows it now, so a reader made after a lock still sees it.
+    bool isScreenLocked() const { return m_screenLocked; }
+
 signals:
     void screenLocked();
     void screenUnlocked();
     void willSleep();
     void didWake();
+
+protected:
+    // Announces a change of the lock once; the same state again announces nothing.
+    void setScreenLocked(bool locked);
+
+private:
+    bool m_screenLocked = false;
 };
 
 } // namespace morvane

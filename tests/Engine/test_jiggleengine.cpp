@@ -76,6 +76,14 @@ struct Rig
         c.mode = MovementMode::silent;
         c.humanize = false;
         store.setConfig(c);
+        rebuildEngine();
+    }
+
+    // A fresh engine on the same fakes, as at a start of the program.
+    void rebuildEngine()
+    {
+        probe.reset();
+        engine.reset();
         engine = std::make_unique<JiggleEngine>(store, stats, platform, clock, random);
         probe = std::make_unique<EngineProbe>(*engine);
     }
@@ -393,6 +401,29 @@ private slots:
         rig->clock.advance(3600);
         rig->session->wake();
         QCOMPARE(rig->engine->lastUserActivity(), rig->clock.now());
+    }
+
+    void startedBehindALockedScreenMovesOnlyAfterTheUnlock()
+    {
+        // The session learnt of the lock before this engine existed: no lock signal follows.
+        rig->session->lock();
+        rig->rebuildEngine();
+        rig->configure([](Config &c) { c.idleDelay = 15; });
+        rig->engine->launch();
+        rig->clock.advance(600);
+        rig->engine->start(std::nullopt);
+        QCOMPARE(rig->engine->phase(), JiggleEngine::Phase::paused(Reason::screenLocked));
+        rig->tickAfter(60);
+        QVERIFY(rig->sink->events.isEmpty());
+        QVERIFY(!rig->probe->sleepGuardHolding());
+
+        rig->session->unlock();
+        rig->tickAfter(0.5);
+        QCOMPARE(rig->engine->phaseKind(), Kind::waiting);
+        QVERIFY(rig->probe->sleepGuardHolding());
+        rig->tickAfter(15);
+        QCOMPARE(rig->engine->phaseKind(), Kind::active);
+        QVERIFY(!rig->sink->events.isEmpty());
     }
 
     void permissionIsAskedOnSwitchOnAndReadEveryFourthTick()

@@ -1,11 +1,13 @@
 #include "FakeDesktopServices.h"
 
 #include "Core/Power.h"
+#include "Platform/freedesktop/DesktopIdleInhibitor.h"
 #include "Platform/freedesktop/ScreenSaverService.h"
 #include "Platform/freedesktop/SessionWatcher.h"
 #include "support/fakes/FakeDisplaySleepInhibitor.h"
 #include "support/fakes/FakeUserActivity.h"
 
+#include <QDBusMessage>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -14,9 +16,23 @@ using namespace morvane::test;
 
 namespace {
 
-const QString screenSaverName = QStringLiteral("org.freedesktop.ScreenSaver");
-const QString screenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
+const QString freedesktopName = QStringLiteral("org.freedesktop.ScreenSaver");
+const QString sessionManagerName = QStringLiteral("org.gnome.SessionManager");
 const QString reason = QStringLiteral("Morvane hält den Computer wach");
+const QString screenSaverInhibit = QStringLiteral("Inhibit Morvane|") + reason;
+const QString sessionManagerInhibit = QStringLiteral("Inhibit Morvane|0|") + reason + QStringLiteral("|8");
+
+QStringList inhibitCalls(const FakeService *service)
+{
+    QStringList out;
+    if (service) {
+        for (const QString &call : service->calls()) {
+            if (call.contains(QStringLiteral("nhibit")))
+                out.append(call);
+        }
+    }
+    return out;
+}
 
 } // namespace
 
@@ -32,14 +48,21 @@ private:
 
     QString sessionAddress() const { return m_sessionBus.address(); }
 
-    std::unique_ptr<ServedObject> serveScreenSaver(FakeScreenSaver *&fake)
+    // The login manager on a system bus of the test's own, and our connection to it.
+    struct System
     {
-        auto object = std::make_unique<FakeScreenSaver>();
-        fake = object.get();
-        auto served = std::make_unique<ServedObject>(sessionAddress(), screenSaverName, screenSaverPath,
-                                                     std::move(object));
-        return served;
-    }
+        PrivateBus bus;
+        std::unique_ptr<FakeLoginService> login;
+        QDBusConnection connection{QString()};
+
+        System()
+        {
+            login = std::make_unique<FakeLoginService>(bus.address());
+            connection = QDBusConnection::connectToBus(bus.address(), QStringLiteral("watched-system"));
+        }
+        ~System() { QDBusConnection::disconnectFromBus(QStringLiteral("watched-system")); }
+        bool isUp() const { return login->isServing() && connection.isConnected(); }
+    };
 
 private slots:
     void initTestCase()
@@ -49,29 +72,61 @@ private slots:
         QVERIFY(m_session.isConnected());
     }
 
-    void guardInhibitsAndReleasesThroughTheService()
+    // MARK: idle inhibition
+
+    void inhibitionGoesWhereTheSessionHonoursIt_data()
     {
-        FakeScreenSaver *fake = nullptr;
-        const auto served = serveScreenSaver(fake);
-        QVERIFY(served->isServing());
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QStringList>("sessionManagerCalls");
+        QTest::addColumn<QStringList>("screenSaverCalls");
+        QTest::addColumn<bool>("viaFallback");
+        // GNOME: its proxy forwards to the session manager too; both are honoured.
+        QTest::newRow("GNOME") << "GNOME" << QStringList{sessionManagerInhibit} << QStringList{screenSaverInhibit} << false;
+        // MATE has no org.freedesktop.ScreenSaver, and its session ignores the X screen saver.
+        QTest::newRow("MATE") << "MATE" << QStringList{sessionManagerInhibit} << QStringList() << false;
+        QTest::newRow("Cinnamon") << "Cinnamon" << QStringList{sessionManagerInhibit} << QStringList() << false;
+        QTest::newRow("KDE") << "KDE" << QStringList() << QStringList{screenSaverInhibit} << false;
+        QTest::newRow("bare X") << "bare X" << QStringList() << QStringList() << true;
+    }
+    void inhibitionGoesWhereTheSessionHonoursIt()
+    {
+        QFETCH(QString, desktop);
+        QFETCH(QStringList, sessionManagerCalls);
+        QFETCH(QStringList, screenSaverCalls);
+        QFETCH(bool, viaFallback);
+        const desktop::Session session = desktop::start(desktop, sessionAddress());
+        QVERIFY(session.isServing());
+        const FakeService *manager = session.named(sessionManagerName);
+        const FakeService *saver = session.named(freedesktopName);
 
         auto fallback = std::make_unique<FakeDisplaySleepInhibitor>();
         FakeDisplaySleepInhibitor *fallbackSeen = fallback.get();
-        ScreenSaverInhibitor inhibitor(m_session, std::move(fallback));
         {
+            DesktopIdleInhibitor inhibitor(m_session, std::move(fallback));
             SleepGuard guard(inhibitor);
             guard.hold(true);
-            QVERIFY(guard.isHolding());
             guard.hold(true);
-            QCOMPARE(fake->calls(), QStringList{QStringLiteral("Inhibit Morvane|") + reason});
+            QVERIFY(guard.isHolding());
+            QCOMPARE(inhibitCalls(manager), sessionManagerCalls);
+            QCOMPARE(inhibitCalls(saver), screenSaverCalls);
+            QCOMPARE(fallbackSeen->active.size(), viaFallback ? 1 : 0);
+
+            // Released with each service's own call and cookie.
             guard.hold(false);
             QVERIFY(!guard.isHolding());
-            QCOMPARE(fake->calls().value(1), QStringLiteral("UnInhibit 40"));
-            guard.hold(true);   // held again when the guard goes away
+            if (manager)
+                QCOMPARE(inhibitCalls(manager).value(1), QStringLiteral("Uninhibit 40"));
+            if (saver)
+                QCOMPARE(inhibitCalls(saver).value(1), QStringLiteral("UnInhibit 40"));
+            QVERIFY(fallbackSeen->active.isEmpty());
+            QCOMPARE(fallbackSeen->released.size(), viaFallback ? 1 : 0);
+
+            guard.hold(true);   // still held when the program goes away
         }
-        QCOMPARE(fake->calls().size(), 4);
-        QCOMPARE(fake->calls().value(3), QStringLiteral("UnInhibit 41"));
-        QVERIFY(fallbackSeen->requests.isEmpty());
+        if (manager)
+            QCOMPARE(inhibitCalls(manager).value(3), QStringLiteral("Uninhibit 41"));
+        if (saver)
+            QCOMPARE(inhibitCalls(saver).value(3), QStringLiteral("UnInhibit 41"));
     }
 
     void refusedOrMissingServiceFallsBack_data()
@@ -80,28 +135,25 @@ private slots:
         QTest::newRow("no service") << false;
         QTest::newRow("service refuses") << true;
     }
-
     void refusedOrMissingServiceFallsBack()
     {
         QFETCH(bool, serviceRuns);
-        FakeScreenSaver *fake = nullptr;
-        std::unique_ptr<ServedObject> served;
+        std::unique_ptr<FakeService> saver;
         if (serviceRuns) {
-            served = serveScreenSaver(fake);
-            fake->setRefusing(true);
+            saver = std::make_unique<FakeService>(sessionAddress(), desktop::kdeScreenSaver());
+            saver->fake().setRefusing(true);
         }
 
         auto fallback = std::make_unique<FakeDisplaySleepInhibitor>();
         FakeDisplaySleepInhibitor *seen = fallback.get();
-        ScreenSaverInhibitor inhibitor(m_session, std::move(fallback));
+        DesktopIdleInhibitor inhibitor(m_session, std::move(fallback));
         const auto cookie = inhibitor.inhibit(QStringLiteral("Morvane"), reason);
         QVERIFY(cookie.has_value());
         QCOMPARE(seen->active.size(), 1);
         inhibitor.uninhibit(*cookie);
         QVERIFY(seen->active.isEmpty());
-        if (fake) {   // the refusal never turns into an UnInhibit at the service
-            QCOMPARE(fake->calls(), QStringList{QStringLiteral("Inhibit Morvane|") + reason});
-        }
+        if (saver)   // the refusal never turns into an UnInhibit at the service
+            QCOMPARE(saver->calls(), QStringList{screenSaverInhibit});
 
         seen->failing = true;
         SleepGuard guard(inhibitor);
@@ -111,23 +163,24 @@ private slots:
 
     void unknownCookieIsIgnored()
     {
-        FakeScreenSaver *fake = nullptr;
-        const auto served = serveScreenSaver(fake);
-        ScreenSaverInhibitor inhibitor(m_session, nullptr);
+        const desktop::Session session = desktop::start(QStringLiteral("GNOME"), sessionAddress());
+        DesktopIdleInhibitor inhibitor(m_session, nullptr);
         inhibitor.uninhibit(12345);
-        QVERIFY(fake->calls().isEmpty());
+        QVERIFY(session.named(sessionManagerName)->calls().isEmpty());
+        QVERIFY(session.named(freedesktopName)->calls().isEmpty());
     }
+
+    // MARK: user activity
 
     void userActivityReachesServiceAndNextDeclarer()
     {
-        FakeScreenSaver *fake = nullptr;
-        const auto served = serveScreenSaver(fake);
+        const FakeService saver(sessionAddress(), desktop::kdeScreenSaver());
         auto next = std::make_unique<FakeUserActivity>();
         FakeUserActivity *seen = next.get();
         ScreenSaverActivity activity(m_session, std::move(next));
 
         activity.declare(QStringLiteral("Morvane"));
-        QTRY_COMPARE(fake->calls(), QStringList{QStringLiteral("SimulateUserActivity")});
+        QTRY_COMPARE(saver.calls(), QStringList{QStringLiteral("SimulateUserActivity")});
         QCOMPARE(seen->declarations, QStringList{QStringLiteral("Morvane")});
     }
 
@@ -140,77 +193,205 @@ private slots:
         QCOMPARE(seen->declarations.size(), 1);
     }
 
-    void screenSaverActiveChangedLocksAndUnlocksOnce()
+    // MARK: screen lock
+
+    void eachDesktopsOwnScreenSaverLocks_data()
     {
-        FakeScreenSaver *fake = nullptr;
-        const auto served = serveScreenSaver(fake);
+        QTest::addColumn<QString>("desktop");
+        QTest::newRow("GNOME") << "GNOME";
+        QTest::newRow("MATE") << "MATE";
+        QTest::newRow("KDE") << "KDE";
+        QTest::newRow("Cinnamon") << "Cinnamon";
+    }
+    void eachDesktopsOwnScreenSaverLocks()
+    {
+        QFETCH(QString, desktop);
+        const desktop::Session session = desktop::start(desktop, sessionAddress());
+        QVERIFY(session.isServing());
+        {
+            // GNOME's proxy answers GetActive with an error: that is no lock.
+            SessionWatcher watcher(m_session, QDBusConnection(QString()));
+            QVERIFY(!watcher.isScreenLocked());
+            QSignalSpy locked(&watcher, &SessionSignals::screenLocked);
+            QSignalSpy unlocked(&watcher, &SessionSignals::screenUnlocked);
+
+            session.locker->setActive(true);
+            QTRY_COMPARE(locked.size(), 1);
+            QVERIFY(watcher.isScreenLocked());
+            session.locker->setActive(false);
+            QTRY_COMPARE(unlocked.size(), 1);
+            QCOMPARE(locked.size(), 1);   // KDE's second path repeats the news, nothing more
+            QVERIFY(!watcher.isScreenLocked());
+        }
+
+        // Started behind a locked screen: known at once, and the unlock still ends it.
+        session.locker->setActive(true);
+        SessionWatcher watcher(m_session, QDBusConnection(QString()));
+        QVERIFY(watcher.isScreenLocked());
+        QSignalSpy unlocked(&watcher, &SessionSignals::screenUnlocked);
+        session.locker->setActive(false);
+        QTRY_COMPARE(unlocked.size(), 1);
+        QVERIFY(session.locker->calls().contains(QStringLiteral("GetActive")));
+    }
+
+    void theDesktopsOwnLockCommandIsSeen()
+    {
+        const desktop::Session session = desktop::start(QStringLiteral("GNOME"), sessionAddress());
         SessionWatcher watcher(m_session, QDBusConnection(QString()));
         QSignalSpy locked(&watcher, &SessionSignals::screenLocked);
-        QSignalSpy unlocked(&watcher, &SessionSignals::screenUnlocked);
-
-        served->emitSignal(screenSaverPath, screenSaverName, QStringLiteral("ActiveChanged"), {true});
+        // As `org.gnome.ScreenSaver.Lock` from the desktop's own menu.
+        const QDBusMessage reply = m_session.call(QDBusMessage::createMethodCall(
+            QStringLiteral("org.gnome.ScreenSaver"), QStringLiteral("/org/gnome/ScreenSaver"),
+            QStringLiteral("org.gnome.ScreenSaver"), QStringLiteral("Lock")));
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         QTRY_COMPARE(locked.size(), 1);
-        served->emitSignal(screenSaverPath, screenSaverName, QStringLiteral("ActiveChanged"), {true});
-        served->emitSignal(screenSaverPath, screenSaverName, QStringLiteral("ActiveChanged"), {false});
-        QTRY_COMPARE(unlocked.size(), 1);
-        QCOMPARE(locked.size(), 1);
-        QCOMPARE(locked.first().size(), 0);
     }
 
     void signalsFromOtherSendersAreIgnored()
     {
-        FakeScreenSaver *fake = nullptr;
-        const auto owner = serveScreenSaver(fake);
+        FakeService owner(sessionAddress(), desktop::kdeScreenSaver());
         // Same path and interface, but this connection does not own the service's name.
         ServedObject impostor(sessionAddress(), QString(), QStringLiteral("/other"), std::make_unique<QObject>());
         SessionWatcher watcher(m_session, QDBusConnection(QString()));
         QSignalSpy locked(&watcher, &SessionSignals::screenLocked);
 
-        impostor.emitSignal(screenSaverPath, screenSaverName, QStringLiteral("ActiveChanged"), {true});
-        // The owner's signal, sent afterwards, proves the impostor's had its chance to arrive.
-        owner->emitSignal(screenSaverPath, screenSaverName, QStringLiteral("ActiveChanged"), {false});
-        owner->emitSignal(screenSaverPath, screenSaverName, QStringLiteral("ActiveChanged"), {true});
+        impostor.emitSignal(QStringLiteral("/org/freedesktop/ScreenSaver"), freedesktopName,
+                            QStringLiteral("ActiveChanged"), {true});
+        // The owner's signals, sent afterwards, prove the impostor's had its chance to arrive.
+        owner.announce(false);
+        owner.announce(true);
         QTRY_COMPARE(locked.size(), 1);
         QTest::qWait(50);
         QCOMPARE(locked.size(), 1);
     }
 
+    void aScreenSaverThatLeavesTheBusNoLongerLocks()
+    {
+        auto session = std::make_unique<desktop::Session>(desktop::start(QStringLiteral("MATE"), sessionAddress()));
+        SessionWatcher watcher(m_session, QDBusConnection(QString()));
+        QSignalSpy unlocked(&watcher, &SessionSignals::screenUnlocked);
+        session->locker->setActive(true);
+        QTRY_VERIFY(watcher.isScreenLocked());
+        // mate-screensaver ends (a crash, a restart of the panel) without saying unlocked.
+        session.reset();
+        QTRY_COMPARE(unlocked.size(), 1);
+        QVERIFY(!watcher.isScreenLocked());
+    }
+
+    void aNewScreenSaverIsAskedForItsState()
+    {
+        SessionWatcher watcher(m_session, QDBusConnection(QString()));
+        QSignalSpy locked(&watcher, &SessionSignals::screenLocked);
+        // Comes up already active, announcing nothing.
+        const FakeService saver(sessionAddress(), desktop::mateScreenSaver(), true);
+        QTRY_COMPARE(locked.size(), 1);
+    }
+
+    // MARK: login manager
+
     void loginManagerDeliversSleepWakeAndOurSessionsLock()
     {
-        PrivateBus systemBus;
-        QVERIFY(!systemBus.address().isEmpty());
-        ServedObject login(systemBus.address(), QStringLiteral("org.freedesktop.login1"),
-                           QStringLiteral("/org/freedesktop/login1"), std::make_unique<FakeLoginManager>());
-        QVERIFY(login.isServing());
-
-        const QDBusConnection system = QDBusConnection::connectToBus(systemBus.address(), QStringLiteral("watched-system"));
-        SessionWatcher watcher(QDBusConnection(QString()), system);
-        QCOMPARE(watcher.sessionPath(), FakeLoginManager::sessionPath());
+        System system;
+        QVERIFY(system.isUp());
+        SessionWatcher watcher(QDBusConnection(QString()), system.connection);
+        QCOMPARE(watcher.sessionPath(), FakeLogin::sessionPath());
 
         QSignalSpy sleeping(&watcher, &SessionSignals::willSleep);
         QSignalSpy waking(&watcher, &SessionSignals::didWake);
         QSignalSpy locked(&watcher, &SessionSignals::screenLocked);
         QSignalSpy unlocked(&watcher, &SessionSignals::screenUnlocked);
 
-        const QString manager = QStringLiteral("org.freedesktop.login1.Manager");
-        const QString session = QStringLiteral("org.freedesktop.login1.Session");
-        login.emitSignal(QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"), {true});
+        system.login->prepareForSleep(true);
         QTRY_COMPARE(sleeping.size(), 1);
         QCOMPARE(waking.size(), 0);
-        login.emitSignal(QStringLiteral("/org/freedesktop/login1"), manager, QStringLiteral("PrepareForSleep"), {false});
+        system.login->prepareForSleep(false);
         QTRY_COMPARE(waking.size(), 1);
 
         // Another user's session locking is none of our business.
-        login.emitSignal(QStringLiteral("/org/freedesktop/login1/session/_99"), session, QStringLiteral("Lock"));
-        login.emitSignal(FakeLoginManager::sessionPath(), session, QStringLiteral("Unlock"));
-        login.emitSignal(FakeLoginManager::sessionPath(), session, QStringLiteral("Lock"));
+        system.login->sendLockOfAnotherSession();
+        system.login->sendUnlock();
+        system.login->sendLock();
         QTRY_COMPARE(locked.size(), 1);
         QCOMPARE(unlocked.size(), 0);   // it was not locked yet
-        login.emitSignal(FakeLoginManager::sessionPath(), session, QStringLiteral("Unlock"));
+        system.login->sendUnlock();
         QTRY_COMPARE(unlocked.size(), 1);
         QCOMPARE(sleeping.size(), 1);
+    }
 
-        QDBusConnection::disconnectFromBus(QStringLiteral("watched-system"));
+    void lockersEndTheLockThroughTheHint_data()
+    {
+        QTest::addColumn<bool>("valueSent");
+        QTest::newRow("hint in the announcement") << true;
+        QTest::newRow("hint invalidated, read again") << false;
+    }
+    void lockersEndTheLockThroughTheHint()
+    {
+        QFETCH(bool, valueSent);
+        System system;
+        QVERIFY(system.isUp());
+        SessionWatcher watcher(QDBusConnection(QString()), system.connection);
+        QSignalSpy locked(&watcher, &SessionSignals::screenLocked);
+        QSignalSpy unlocked(&watcher, &SessionSignals::screenUnlocked);
+        const auto setHint = [&](bool hint) {
+            if (valueSent)
+                system.login->setLockedHint(hint);
+            else
+                system.login->invalidateLockedHint(hint);
+        };
+
+        // `loginctl lock-session`: logind's Lock, the locker's hint; the unlock is the hint alone.
+        system.login->sendLock();
+        setHint(true);
+        QTRY_COMPARE(locked.size(), 1);
+        setHint(false);
+        QTRY_COMPARE(unlocked.size(), 1);
+        QVERIFY(!watcher.isScreenLocked());
+
+        // A locker that sets only the hint locks as well.
+        setHint(true);
+        QTRY_COMPARE(locked.size(), 2);
+    }
+
+    void aHintSetBeforeTheStartIsKnownAtOnce()
+    {
+        System system;
+        QVERIFY(system.isUp());
+        system.login->setLockedHint(true);
+        SessionWatcher watcher(QDBusConnection(QString()), system.connection);
+        QVERIFY(watcher.isScreenLocked());
+    }
+
+    void lockedWhileAnySourceSaysSo()
+    {
+        System system;
+        QVERIFY(system.isUp());
+        const desktop::Session session = desktop::start(QStringLiteral("GNOME"), sessionAddress());
+        SessionWatcher watcher(m_session, system.connection);
+        QSignalSpy unlocked(&watcher, &SessionSignals::screenUnlocked);
+
+        // Each step waits for the last: the two sources send on connections of their own.
+        system.login->setLockedHint(true);
+        QTRY_VERIFY(watcher.isScreenLocked());
+        session.locker->setActive(true);
+        QTest::qWait(100);
+        // The shell says unlocked; the session still says locked.
+        session.locker->setActive(false);
+        QTest::qWait(100);
+        QVERIFY(watcher.isScreenLocked());
+        QCOMPARE(unlocked.size(), 0);
+        system.login->setLockedHint(false);
+        QTRY_COMPARE(unlocked.size(), 1);
+
+        // And the other way round: the hint goes first, the shell still shows its lock.
+        session.locker->setActive(true);
+        QTRY_VERIFY(watcher.isScreenLocked());
+        system.login->setLockedHint(true);
+        QTest::qWait(100);
+        system.login->setLockedHint(false);
+        QTest::qWait(100);
+        QVERIFY(watcher.isScreenLocked());
+        session.locker->setActive(false);
+        QTRY_COMPARE(unlocked.size(), 2);
     }
 
     void missingBusesObserveNothingQuietly()
@@ -220,6 +401,7 @@ private slots:
         QVERIFY(!deadSystem.isConnected());
         SessionWatcher watcher(QDBusConnection(QString()), deadSystem);
         QVERIFY(watcher.sessionPath().isEmpty());
+        QVERIFY(!watcher.isScreenLocked());
     }
 };
 

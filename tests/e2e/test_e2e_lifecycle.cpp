@@ -1,6 +1,7 @@
 // The built program's ways in and out, each run on an X server and a bus of this test's own
 // with a fresh home: information requests, a missing display, every quit path with input held
 // down, the X server going away, and quits while start-up is still waiting.
+#include "../Platform/FakeDesktopServices.h"
 #include "Model/UserDefaults.h"
 #include "support/OwnXServer.h"
 #include "support/ShownWindows.h"
@@ -265,6 +266,39 @@ private slots:
         QVERIFY(app->waitForFinished(10000));
         QCOMPARE(app->exitStatus(), QProcess::NormalExit);
         QCOMPARE(held.now(), quint16(0));
+    }
+
+    void everyQuitReleasesTheIdleInhibitor_data()
+    {
+        QTest::addColumn<QString>("quit");
+        QTest::newRow("SIGTERM") << "SIGTERM";
+        QTest::newRow("quit request") << "quit request";
+    }
+    void everyQuitReleasesTheIdleInhibitor()
+    {
+        QFETCH(QString, quit);
+        // MATE: the session manager takes the inhibition, and no screen saver service does.
+        const desktop::Session session = desktop::start(QStringLiteral("MATE"), busAddress);
+        QVERIFY(session.isServing());
+        const FakeService &manager = *session.named(QStringLiteral("org.gnome.SessionManager"));
+        writeSettings(R"({"activateOnLaunch":true})");
+        QProcess *app = nullptr;
+        QVERIFY(launchAndWaitForTheBusName(app));
+        QTRY_VERIFY_WITH_TIMEOUT(manager.calls().size() == 1, 10000);
+        QVERIFY2(manager.calls().first().endsWith(u"|8"), qPrintable(manager.calls().first()));
+
+        if (quit == u"SIGTERM") {
+            QVERIFY(sendSignal(app, SIGTERM));
+        } else {
+            QDBusMessage request = QDBusMessage::createSignal(QStringLiteral("/app/morvane/Notifications"),
+                                                              QStringLiteral("app.morvane.Notifications"),
+                                                              QStringLiteral("Notification"));
+            request << QStringLiteral("app.morvane.single-instance.quit") << QStringLiteral("1");
+            QVERIFY(connection().send(request));
+        }
+        QVERIFY(app->waitForFinished(10000));
+        QCOMPARE(app->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(manager.calls().value(1), QStringLiteral("Uninhibit 40"));
     }
 
     void losingTheXServerSavesTheStatistics()

@@ -1,6 +1,7 @@
 #include "Platform/linux/LinuxPlatform.h"
 
 #include "Platform/freedesktop/DBusNotificationBus.h"
+#include "Platform/freedesktop/DesktopIdleInhibitor.h"
 #include "Platform/freedesktop/PortalColorScheme.h"
 #include "Platform/freedesktop/ScreenSaverService.h"
 #include "Platform/freedesktop/SessionWatcher.h"
@@ -32,7 +33,7 @@ PlatformServices createLinuxPlatform()
     const auto x = XcbConnection::open();
     const QDBusConnection session = QDBusConnection::sessionBus();
     services.displaySleepInhibitor =
-        std::make_unique<ScreenSaverInhibitor>(session, std::make_unique<X11ScreenSaverSuspend>(x));
+        std::make_unique<DesktopIdleInhibitor>(session, std::make_unique<X11ScreenSaverSuspend>(x));
     services.userActivity = std::make_unique<ScreenSaverActivity>(session, std::make_unique<X11ScreenSaverReset>(x));
     services.powerSource = std::make_unique<SysfsPowerSource>();
     services.sessionSignals = std::make_unique<SessionWatcher>(session, QDBusConnection::systemBus());

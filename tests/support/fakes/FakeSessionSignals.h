@@ -8,8 +8,8 @@ namespace morvane::test {
 class FakeSessionSignals final : public SessionSignals
 {
 public:
-    void lock() { emit screenLocked(); }
-    void unlock() { emit screenUnlocked(); }
+    void lock() { setScreenLocked(true); }
+    void unlock() { setScreenLocked(false); }
     void sleep() { emit willSleep(); }
     void wake() { emit didWake(); }
 };
