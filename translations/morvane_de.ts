@@ -20,7 +20,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
+        <source>Neue Versionen werden im Hintergrund geladen und geprüft; danach fragt Morvane, ob sie installiert werden sollen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -264,7 +264,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel wieder auf die Standardwerte.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -272,7 +272,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <source>Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -342,22 +342,22 @@
     <name>InstallLocation</name>
     <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Morvane in den Ordner „Applications“ verschieben</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <source>Morvane läuft nicht aus einem Installationsordner</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
+        <source>Morvane läuft gerade aus %1. Installier es bitte nach %2 (zum Beispiel mit „make install“) und starte es von dort – sonst findet der Start bei der Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners; %1: Ordner, aus dem Morvane gerade läuft; %2: Installationsordner (meist ~/.local/bin)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ordner „Applications“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <source>Ordner %1 öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners; %1: Installationsordner</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -401,11 +401,11 @@
 <context>
     <name>MenuBarTab</name>
     <message>
-        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <source>Dieses Symbol in der Leiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Menüleiste</source>
+        <source>Leiste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>Symbol</source>
-        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <extracomment>Symbol (Icon) in der Leiste auswählen</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -422,7 +422,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Leiste.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -430,7 +430,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <source>Das Symbol in der Leiste wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -769,7 +769,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige installierte App hinzufügen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -893,7 +893,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Menüleiste</source>
+        <source>Leiste</source>
         <comment>Einstellungs-Reiter</comment>
         <translation type="unfinished"></translation>
     </message>
@@ -912,7 +912,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
+        <source>Symbol, Restzeit und Animation in der Leiste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1415,7 +1415,7 @@
     <name>morvane::StatusBarController</name>
     <message>
         <source>Morvane aktiv</source>
-        <extracomment>Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet</extracomment>
+        <extracomment>Name des Symbols in der Leiste für Bildschirmleser, Morvane eingeschaltet</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -20,8 +20,8 @@
         <translation>Télécharger et installer automatiquement les mises à jour</translation>
     </message>
     <message>
-        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
-        <translation>Les nouvelles versions sont téléchargées en arrière-plan et installées à la prochaine fermeture de Morvane.</translation>
+        <source>Neue Versionen werden im Hintergrund geladen und geprüft; danach fragt Morvane, ob sie installiert werden sollen.</source>
+        <translation>Les nouvelles versions sont téléchargées et vérifiées en arrière-plan, puis Morvane demande s’il faut les installer.</translation>
     </message>
     <message>
         <source>Zuletzt gesucht</source>
@@ -275,16 +275,16 @@
         <translation>Réinitialiser les réglages…</translation>
     </message>
     <message>
-        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
-        <translation>Rétablit les valeurs par défaut du mouvement, de l’horaire, des règles, de la barre des menus et du raccourci.</translation>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <translation>Rétablit les valeurs par défaut du mouvement, de l’horaire, des règles, du panneau et du raccourci.</translation>
     </message>
     <message>
         <source>Alle Einstellungen zurücksetzen?</source>
         <translation>Réinitialiser tous les réglages&#x202f;?</translation>
     </message>
     <message>
-        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Le mouvement, l’horaire, les règles, la barre des menus et le raccourci reprennent leurs valeurs par défaut. Cette action est irréversible.</translation>
+        <source>Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Le mouvement, l’horaire, les règles, le panneau et le raccourci reprennent leurs valeurs par défaut. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -353,23 +353,23 @@
     <name>InstallLocation</name>
     <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners</extracomment>
         <translation>Lancer ici quand même</translation>
     </message>
     <message>
-        <source>Morvane in den Ordner „Applications“ verschieben</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>Déplacer Morvane dans le dossier «&#xa0;Applications&#xa0;»</translation>
+        <source>Morvane läuft nicht aus einem Installationsordner</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners</extracomment>
+        <translation>Morvane ne s’exécute pas depuis un dossier d’installation</translation>
     </message>
     <message>
-        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>Morvane s’exécute depuis «&#xa0;Téléchargements&#xa0;» ou depuis un support amovible. Déplacez-le dans le dossier «&#xa0;Applications&#xa0;» de votre dossier personnel et lancez-le depuis là – sinon l’ouverture de session ne le trouvera plus dès qu’il disparaîtra d’ici.</translation>
+        <source>Morvane läuft gerade aus %1. Installier es bitte nach %2 (zum Beispiel mit „make install“) und starte es von dort – sonst findet der Start bei der Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners; %1: Ordner, aus dem Morvane gerade läuft; %2: Installationsordner (meist ~/.local/bin)</extracomment>
+        <translation>Morvane s’exécute depuis %1. Installez-le dans %2 (par exemple avec «&#xa0;make install&#xa0;») et lancez-le depuis là – sinon le lancement à l’ouverture de session ne le trouvera plus dès qu’il disparaîtra d’ici.</translation>
     </message>
     <message>
-        <source>Ordner „Applications“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
-        <translation>Ouvrir le dossier «&#xa0;Applications&#xa0;» et quitter</translation>
+        <source>Ordner %1 öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners; %1: Installationsordner</extracomment>
+        <translation>Ouvrir le dossier %1 et quitter</translation>
     </message>
 </context>
 <context>
@@ -412,12 +412,12 @@
 <context>
     <name>MenuBarTab</name>
     <message>
-        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
-        <translation>Utiliser cette icône dans la barre des menus. En activité, la variante pleine est affichée.</translation>
+        <source>Dieses Symbol in der Leiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <translation>Utiliser cette icône dans le panneau. En activité, la variante pleine est affichée.</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
-        <translation>Barre des menus</translation>
+        <source>Leiste</source>
+        <translation>Panneau</translation>
     </message>
     <message>
         <source>Rechtsklick auf das Symbol öffnet den Schnellstart.</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>Symbol</source>
-        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <extracomment>Symbol (Icon) in der Leiste auswählen</extracomment>
         <translation>Icône</translation>
     </message>
     <message>
@@ -433,16 +433,16 @@
         <translation>Afficher le temps restant à côté de l’icône</translation>
     </message>
     <message>
-        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
-        <translation>Lorsqu’un minuteur ou un arrêt automatique est en cours, le temps restant s’affiche dans la barre des menus.</translation>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Leiste.</source>
+        <translation>Lorsqu’un minuteur ou un arrêt automatique est en cours, le temps restant s’affiche dans le panneau.</translation>
     </message>
     <message>
         <source>Symbol bewegt sich, solange Morvane arbeitet</source>
         <translation>Animer l’icône pendant que Morvane travaille</translation>
     </message>
     <message>
-        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>L’icône de la barre des menus oscille doucement tant que Morvane garde activement l’ordinateur éveillé.</translation>
+        <source>Das Symbol in der Leiste wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <translation>L’icône du panneau oscille doucement tant que Morvane garde activement l’ordinateur éveillé.</translation>
     </message>
 </context>
 <context>
@@ -780,8 +780,8 @@
         <translation>Si la batterie descend à ce niveau sur batterie, Morvane se désactive.</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
-        <translation>Choisissez une app ouverte ou ajoutez n’importe quelle app du dossier des applications.</translation>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige installierte App hinzufügen.</source>
+        <translation>Choisissez une app ouverte ou ajoutez n’importe quelle app installée.</translation>
     </message>
     <message>
         <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
@@ -904,9 +904,9 @@
         <translation>Général</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
+        <source>Leiste</source>
         <comment>Einstellungs-Reiter</comment>
-        <translation>Barre des menus</translation>
+        <translation>Panneau</translation>
     </message>
     <message>
         <source>Automatisierung</source>
@@ -923,8 +923,8 @@
         <translation>Lancement, fin de journée, raccourci et autorisations</translation>
     </message>
     <message>
-        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
-        <translation>Icône, temps restant et animation dans la barre des menus</translation>
+        <source>Symbol, Restzeit und Animation in der Leiste</source>
+        <translation>Icône, temps restant et animation dans le panneau</translation>
     </message>
     <message>
         <source>Sprache, Updates, Version und Website</source>
@@ -1431,7 +1431,7 @@
     <name>morvane::StatusBarController</name>
     <message>
         <source>Morvane aktiv</source>
-        <extracomment>Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet</extracomment>
+        <extracomment>Name des Symbols in der Leiste für Bildschirmleser, Morvane eingeschaltet</extracomment>
         <translation>Morvane actif</translation>
     </message>
     <message>

@@ -20,8 +20,8 @@
         <translation>Scarica e installa automaticamente gli aggiornamenti</translation>
     </message>
     <message>
-        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
-        <translation>Le nuove versioni vengono scaricate in background e installate alla prossima chiusura di Morvane.</translation>
+        <source>Neue Versionen werden im Hintergrund geladen und geprüft; danach fragt Morvane, ob sie installiert werden sollen.</source>
+        <translation>Le nuove versioni vengono scaricate e verificate in background; poi Morvane chiede se installarle.</translation>
     </message>
     <message>
         <source>Zuletzt gesucht</source>
@@ -275,16 +275,16 @@
         <translation>Ripristina impostazioni…</translation>
     </message>
     <message>
-        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
-        <translation>Riporta movimento, orari, regole, barra dei menu e abbreviazione ai valori predefiniti.</translation>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <translation>Riporta movimento, orari, regole, pannello e abbreviazione ai valori predefiniti.</translation>
     </message>
     <message>
         <source>Alle Einstellungen zurücksetzen?</source>
         <translation>Ripristinare tutte le impostazioni?</translation>
     </message>
     <message>
-        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Movimento, orari, regole, barra dei menu e abbreviazione tornano ai valori predefiniti. L’operazione non può essere annullata.</translation>
+        <source>Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Movimento, orari, regole, pannello e abbreviazione tornano ai valori predefiniti. L’operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -353,23 +353,23 @@
     <name>InstallLocation</name>
     <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners</extracomment>
         <translation>Avvia qui comunque</translation>
     </message>
     <message>
-        <source>Morvane in den Ordner „Applications“ verschieben</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>Sposta Morvane nella cartella «Applications»</translation>
+        <source>Morvane läuft nicht aus einem Installationsordner</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners</extracomment>
+        <translation>Morvane non è in esecuzione da una cartella di installazione</translation>
     </message>
     <message>
-        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>Morvane è in esecuzione da «Scaricati» o da un’unità rimovibile. Spostalo nella cartella «Applications» della tua cartella Home e avvialo da lì, altrimenti all’accesso non verrà più trovato non appena sparisce da qui.</translation>
+        <source>Morvane läuft gerade aus %1. Installier es bitte nach %2 (zum Beispiel mit „make install“) und starte es von dort – sonst findet der Start bei der Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners; %1: Ordner, aus dem Morvane gerade läuft; %2: Installationsordner (meist ~/.local/bin)</extracomment>
+        <translation>Morvane è in esecuzione da %1. Installalo in %2 (ad esempio con «make install») e avvialo da lì, altrimenti l’avvio all’accesso non lo troverà più non appena sparisce da qui.</translation>
     </message>
     <message>
-        <source>Ordner „Applications“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
-        <translation>Apri la cartella «Applications» ed esci</translation>
+        <source>Ordner %1 öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners; %1: Installationsordner</extracomment>
+        <translation>Apri la cartella %1 ed esci</translation>
     </message>
 </context>
 <context>
@@ -412,12 +412,12 @@
 <context>
     <name>MenuBarTab</name>
     <message>
-        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
-        <translation>Usa questa icona nella barra dei menu. Quando è attivo viene mostrata la variante piena.</translation>
+        <source>Dieses Symbol in der Leiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <translation>Usa questa icona nel pannello. Quando è attivo viene mostrata la variante piena.</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
-        <translation>Barra dei menu</translation>
+        <source>Leiste</source>
+        <translation>Pannello</translation>
     </message>
     <message>
         <source>Rechtsklick auf das Symbol öffnet den Schnellstart.</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>Symbol</source>
-        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <extracomment>Symbol (Icon) in der Leiste auswählen</extracomment>
         <translation>Icona</translation>
     </message>
     <message>
@@ -433,16 +433,16 @@
         <translation>Mostra il tempo rimanente accanto all’icona</translation>
     </message>
     <message>
-        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
-        <translation>Se è in corso un timer o un arresto automatico, il tempo rimanente appare direttamente nella barra dei menu.</translation>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Leiste.</source>
+        <translation>Se è in corso un timer o un arresto automatico, il tempo rimanente appare direttamente nel pannello.</translation>
     </message>
     <message>
         <source>Symbol bewegt sich, solange Morvane arbeitet</source>
         <translation>Anima l’icona mentre Morvane lavora</translation>
     </message>
     <message>
-        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>L’icona nella barra dei menu oscilla dolcemente mentre Morvane tiene attivamente sveglio il computer.</translation>
+        <source>Das Symbol in der Leiste wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <translation>L’icona nel pannello oscilla dolcemente mentre Morvane tiene attivamente sveglio il computer.</translation>
     </message>
 </context>
 <context>
@@ -780,8 +780,8 @@
         <translation>Se a batteria la carica scende a questo valore, Morvane si disattiva.</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
-        <translation>Scegli un’app aperta ora o aggiungi un’app qualsiasi dalla cartella delle applicazioni.</translation>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige installierte App hinzufügen.</source>
+        <translation>Scegli un’app aperta ora o aggiungi un’app installata qualsiasi.</translation>
     </message>
     <message>
         <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
@@ -904,9 +904,9 @@
         <translation>Generali</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
+        <source>Leiste</source>
         <comment>Einstellungs-Reiter</comment>
-        <translation>Barra dei menu</translation>
+        <translation>Pannello</translation>
     </message>
     <message>
         <source>Automatisierung</source>
@@ -923,8 +923,8 @@
         <translation>Avvio, fine giornata, abbreviazione e autorizzazioni</translation>
     </message>
     <message>
-        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
-        <translation>Icona, tempo rimanente e animazione nella barra dei menu</translation>
+        <source>Symbol, Restzeit und Animation in der Leiste</source>
+        <translation>Icona, tempo rimanente e animazione nel pannello</translation>
     </message>
     <message>
         <source>Sprache, Updates, Version und Website</source>
@@ -1431,7 +1431,7 @@
     <name>morvane::StatusBarController</name>
     <message>
         <source>Morvane aktiv</source>
-        <extracomment>Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet</extracomment>
+        <extracomment>Name des Symbols in der Leiste für Bildschirmleser, Morvane eingeschaltet</extracomment>
         <translation>Morvane attivo</translation>
     </message>
     <message>

@@ -20,8 +20,8 @@
         <translation>アップデートを自動的にダウンロードしてインストール</translation>
     </message>
     <message>
-        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
-        <translation>新しいバージョンはバックグラウンドでダウンロードされ、次にMorvaneを終了するときにインストールされます。</translation>
+        <source>Neue Versionen werden im Hintergrund geladen und geprüft; danach fragt Morvane, ob sie installiert werden sollen.</source>
+        <translation>新しいバージョンはバックグラウンドでダウンロードされて検証され、その後Morvaneがインストールするかどうかを確認します。</translation>
     </message>
     <message>
         <source>Zuletzt gesucht</source>
@@ -275,16 +275,16 @@
         <translation>設定をリセット…</translation>
     </message>
     <message>
-        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
-        <translation>動き、スケジュール、ルール、メニューバー、ショートカットをデフォルトに戻します。</translation>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <translation>動き、スケジュール、ルール、パネル、ショートカットをデフォルトに戻します。</translation>
     </message>
     <message>
         <source>Alle Einstellungen zurücksetzen?</source>
         <translation>すべての設定をリセットしますか？</translation>
     </message>
     <message>
-        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
-        <translation>動き、スケジュール、ルール、メニューバー、ショートカットがデフォルトに戻ります。この操作は取り消せません。</translation>
+        <source>Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <translation>動き、スケジュール、ルール、パネル、ショートカットがデフォルトに戻ります。この操作は取り消せません。</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -353,23 +353,23 @@
     <name>InstallLocation</name>
     <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners</extracomment>
         <translation>このまま起動</translation>
     </message>
     <message>
-        <source>Morvane in den Ordner „Applications“ verschieben</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>Morvaneを「Applications」フォルダに移動</translation>
+        <source>Morvane läuft nicht aus einem Installationsordner</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners</extracomment>
+        <translation>Morvaneはインストール先のフォルダから実行されていません</translation>
     </message>
     <message>
-        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>Morvaneは「ダウンロード」またはリムーバブルドライブから実行されています。ホームフォルダ内の「Applications」フォルダに移動してから起動してください。そうしないと、ここから消えたときにログイン時に見つからなくなります。</translation>
+        <source>Morvane läuft gerade aus %1. Installier es bitte nach %2 (zum Beispiel mit „make install“) und starte es von dort – sonst findet der Start bei der Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners; %1: Ordner, aus dem Morvane gerade läuft; %2: Installationsordner (meist ~/.local/bin)</extracomment>
+        <translation>Morvaneは現在 %1 から実行されています。%2 にインストールして（例:「make install」）、そこから起動してください。そうしないと、ここから消えたときにログイン時の起動で見つからなくなります。</translation>
     </message>
     <message>
-        <source>Ordner „Applications“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
-        <translation>「Applications」フォルダを開いて終了</translation>
+        <source>Ordner %1 öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners; %1: Installationsordner</extracomment>
+        <translation>フォルダ %1 を開いて終了</translation>
     </message>
 </context>
 <context>
@@ -411,12 +411,12 @@
 <context>
     <name>MenuBarTab</name>
     <message>
-        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
-        <translation>メニューバーでこのアイコンを使います。動作中は塗りつぶしのアイコンが表示されます。</translation>
+        <source>Dieses Symbol in der Leiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <translation>パネルでこのアイコンを使います。動作中は塗りつぶしのアイコンが表示されます。</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
-        <translation>メニューバー</translation>
+        <source>Leiste</source>
+        <translation>パネル</translation>
     </message>
     <message>
         <source>Rechtsklick auf das Symbol öffnet den Schnellstart.</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>Symbol</source>
-        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <extracomment>Symbol (Icon) in der Leiste auswählen</extracomment>
         <translation>アイコン</translation>
     </message>
     <message>
@@ -432,16 +432,16 @@
         <translation>アイコンの横に残り時間を表示</translation>
     </message>
     <message>
-        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
-        <translation>タイマーまたは自動停止が動作中は、残り時間がメニューバーに表示されます。</translation>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Leiste.</source>
+        <translation>タイマーまたは自動停止が動作中は、残り時間がパネルに表示されます。</translation>
     </message>
     <message>
         <source>Symbol bewegt sich, solange Morvane arbeitet</source>
         <translation>Morvaneの動作中はアイコンを動かす</translation>
     </message>
     <message>
-        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>Morvaneがコンピュータを起こし続けている間、メニューバーのアイコンがゆっくり揺れます。</translation>
+        <source>Das Symbol in der Leiste wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <translation>Morvaneがコンピュータを起こし続けている間、パネルのアイコンがゆっくり揺れます。</translation>
     </message>
 </context>
 <context>
@@ -779,8 +779,8 @@
         <translation>バッテリー駆動中に残量がこの値まで下がると、Morvaneはオフになります。</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
-        <translation>今開いているアプリを選ぶか、アプリケーションフォルダから任意のアプリを追加します。</translation>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige installierte App hinzufügen.</source>
+        <translation>今開いているアプリを選ぶか、インストール済みの任意のアプリを追加します。</translation>
     </message>
     <message>
         <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
@@ -903,9 +903,9 @@
         <translation>一般</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
+        <source>Leiste</source>
         <comment>Einstellungs-Reiter</comment>
-        <translation>メニューバー</translation>
+        <translation>パネル</translation>
     </message>
     <message>
         <source>Automatisierung</source>
@@ -922,8 +922,8 @@
         <translation>起動、終業時刻、ショートカット、アクセス権</translation>
     </message>
     <message>
-        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
-        <translation>メニューバーのアイコン、残り時間、アニメーション</translation>
+        <source>Symbol, Restzeit und Animation in der Leiste</source>
+        <translation>パネルのアイコン、残り時間、アニメーション</translation>
     </message>
     <message>
         <source>Sprache, Updates, Version und Website</source>
@@ -1429,7 +1429,7 @@
     <name>morvane::StatusBarController</name>
     <message>
         <source>Morvane aktiv</source>
-        <extracomment>Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet</extracomment>
+        <extracomment>Name des Symbols in der Leiste für Bildschirmleser, Morvane eingeschaltet</extracomment>
         <translation>Morvane 動作中</translation>
     </message>
     <message>

@@ -20,8 +20,8 @@
         <translation>업데이트 자동 다운로드 및 설치</translation>
     </message>
     <message>
-        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
-        <translation>새 버전은 백그라운드에서 다운로드되고 다음에 Morvane을 종료할 때 설치됩니다.</translation>
+        <source>Neue Versionen werden im Hintergrund geladen und geprüft; danach fragt Morvane, ob sie installiert werden sollen.</source>
+        <translation>새 버전은 백그라운드에서 다운로드되고 검증되며, 그다음 Morvane이 설치할지 묻습니다.</translation>
     </message>
     <message>
         <source>Zuletzt gesucht</source>
@@ -275,16 +275,16 @@
         <translation>설정 재설정…</translation>
     </message>
     <message>
-        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
-        <translation>움직임, 일정, 규칙, 메뉴 막대, 단축키를 기본값으로 되돌립니다.</translation>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <translation>움직임, 일정, 규칙, 패널, 단축키를 기본값으로 되돌립니다.</translation>
     </message>
     <message>
         <source>Alle Einstellungen zurücksetzen?</source>
         <translation>모든 설정을 재설정하겠습니까?</translation>
     </message>
     <message>
-        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
-        <translation>움직임, 일정, 규칙, 메뉴 막대, 단축키가 기본값으로 돌아갑니다. 이 작업은 되돌릴 수 없습니다.</translation>
+        <source>Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <translation>움직임, 일정, 규칙, 패널, 단축키가 기본값으로 돌아갑니다. 이 작업은 되돌릴 수 없습니다.</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -353,23 +353,23 @@
     <name>InstallLocation</name>
     <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners</extracomment>
         <translation>그래도 여기서 실행</translation>
     </message>
     <message>
-        <source>Morvane in den Ordner „Applications“ verschieben</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>Morvane을 &apos;Applications&apos; 폴더로 이동</translation>
+        <source>Morvane läuft nicht aus einem Installationsordner</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners</extracomment>
+        <translation>Morvane이 설치 폴더에서 실행되고 있지 않습니다</translation>
     </message>
     <message>
-        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>Morvane이 &apos;다운로드&apos; 또는 이동식 드라이브에서 실행 중입니다. 홈 폴더의 &apos;Applications&apos; 폴더로 옮긴 후 그곳에서 실행하세요. 그렇지 않으면 여기서 사라졌을 때 로그인 시 찾을 수 없습니다.</translation>
+        <source>Morvane läuft gerade aus %1. Installier es bitte nach %2 (zum Beispiel mit „make install“) und starte es von dort – sonst findet der Start bei der Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners; %1: Ordner, aus dem Morvane gerade läuft; %2: Installationsordner (meist ~/.local/bin)</extracomment>
+        <translation>Morvane이 지금 %1에서 실행 중입니다. %2에 설치한 후(예: &apos;make install&apos;) 그곳에서 실행하세요. 그렇지 않으면 여기서 사라졌을 때 로그인 시 실행에서 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <source>Ordner „Applications“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
-        <translation>&apos;Applications&apos; 폴더 열고 종료</translation>
+        <source>Ordner %1 öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners; %1: Installationsordner</extracomment>
+        <translation>%1 폴더 열고 종료</translation>
     </message>
 </context>
 <context>
@@ -411,12 +411,12 @@
 <context>
     <name>MenuBarTab</name>
     <message>
-        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
-        <translation>메뉴 막대에 이 아이콘을 사용합니다. 작동 중에는 채워진 아이콘이 표시됩니다.</translation>
+        <source>Dieses Symbol in der Leiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <translation>패널에 이 아이콘을 사용합니다. 작동 중에는 채워진 아이콘이 표시됩니다.</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
-        <translation>메뉴 막대</translation>
+        <source>Leiste</source>
+        <translation>패널</translation>
     </message>
     <message>
         <source>Rechtsklick auf das Symbol öffnet den Schnellstart.</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>Symbol</source>
-        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <extracomment>Symbol (Icon) in der Leiste auswählen</extracomment>
         <translation>아이콘</translation>
     </message>
     <message>
@@ -432,16 +432,16 @@
         <translation>아이콘 옆에 남은 시간 표시</translation>
     </message>
     <message>
-        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
-        <translation>타이머나 자동 정지가 진행 중이면 남은 시간이 메뉴 막대에 바로 표시됩니다.</translation>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Leiste.</source>
+        <translation>타이머나 자동 정지가 진행 중이면 남은 시간이 패널에 바로 표시됩니다.</translation>
     </message>
     <message>
         <source>Symbol bewegt sich, solange Morvane arbeitet</source>
         <translation>Morvane이 작동하는 동안 아이콘 움직이기</translation>
     </message>
     <message>
-        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>Morvane이 컴퓨터를 깨어 있게 하는 동안 메뉴 막대 아이콘이 부드럽게 흔들립니다.</translation>
+        <source>Das Symbol in der Leiste wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <translation>Morvane이 컴퓨터를 깨어 있게 하는 동안 패널 아이콘이 부드럽게 흔들립니다.</translation>
     </message>
 </context>
 <context>
@@ -779,8 +779,8 @@
         <translation>배터리 사용 중 잔량이 이 값까지 떨어지면 Morvane이 꺼집니다.</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
-        <translation>지금 열려 있는 앱을 선택하거나 응용 프로그램 폴더에서 앱을 추가하세요.</translation>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige installierte App hinzufügen.</source>
+        <translation>지금 열려 있는 앱을 선택하거나 설치된 앱을 추가하세요.</translation>
     </message>
     <message>
         <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
@@ -903,9 +903,9 @@
         <translation>일반</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
+        <source>Leiste</source>
         <comment>Einstellungs-Reiter</comment>
-        <translation>메뉴 막대</translation>
+        <translation>패널</translation>
     </message>
     <message>
         <source>Automatisierung</source>
@@ -922,8 +922,8 @@
         <translation>시작, 퇴근 시각, 단축키 및 권한</translation>
     </message>
     <message>
-        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
-        <translation>메뉴 막대의 아이콘, 남은 시간 및 애니메이션</translation>
+        <source>Symbol, Restzeit und Animation in der Leiste</source>
+        <translation>패널의 아이콘, 남은 시간 및 애니메이션</translation>
     </message>
     <message>
         <source>Sprache, Updates, Version und Website</source>
@@ -1429,7 +1429,7 @@
     <name>morvane::StatusBarController</name>
     <message>
         <source>Morvane aktiv</source>
-        <extracomment>Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet</extracomment>
+        <extracomment>Name des Symbols in der Leiste für Bildschirmleser, Morvane eingeschaltet</extracomment>
         <translation>Morvane 작동 중</translation>
     </message>
     <message>

@@ -20,8 +20,8 @@
         <translation>Updates automatisch downloaden en installeren</translation>
     </message>
     <message>
-        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
-        <translation>Nieuwe versies worden op de achtergrond gedownload en geïnstalleerd wanneer je Morvane de volgende keer stopt.</translation>
+        <source>Neue Versionen werden im Hintergrund geladen und geprüft; danach fragt Morvane, ob sie installiert werden sollen.</source>
+        <translation>Nieuwe versies worden op de achtergrond gedownload en gecontroleerd; daarna vraagt Morvane of ze geïnstalleerd moeten worden.</translation>
     </message>
     <message>
         <source>Zuletzt gesucht</source>
@@ -275,16 +275,16 @@
         <translation>Instellingen herstellen…</translation>
     </message>
     <message>
-        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
-        <translation>Zet beweging, schema, regels, menubalk en sneltoets terug naar de standaardwaarden.</translation>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <translation>Zet beweging, schema, regels, paneel en sneltoets terug naar de standaardwaarden.</translation>
     </message>
     <message>
         <source>Alle Einstellungen zurücksetzen?</source>
         <translation>Alle instellingen herstellen?</translation>
     </message>
     <message>
-        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Beweging, schema, regels, menubalk en sneltoets krijgen weer de standaardwaarden. Dit kan niet ongedaan worden gemaakt.</translation>
+        <source>Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Beweging, schema, regels, paneel en sneltoets krijgen weer de standaardwaarden. Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -353,23 +353,23 @@
     <name>InstallLocation</name>
     <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners</extracomment>
         <translation>Toch hier starten</translation>
     </message>
     <message>
-        <source>Morvane in den Ordner „Applications“ verschieben</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>Morvane naar de map ‘Applications’ verplaatsen</translation>
+        <source>Morvane läuft nicht aus einem Installationsordner</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners</extracomment>
+        <translation>Morvane draait niet vanuit een installatiemap</translation>
     </message>
     <message>
-        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>Morvane draait nu vanuit ‘Downloads’ of vanaf een verwisselbare schijf. Verplaats het naar de map ‘Applications’ in je thuismap en start het daarvandaan – anders vindt het inloggen het niet meer zodra het hier verdwijnt.</translation>
+        <source>Morvane läuft gerade aus %1. Installier es bitte nach %2 (zum Beispiel mit „make install“) und starte es von dort – sonst findet der Start bei der Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners; %1: Ordner, aus dem Morvane gerade läuft; %2: Installationsordner (meist ~/.local/bin)</extracomment>
+        <translation>Morvane draait nu vanuit %1. Installeer het in %2 (bijvoorbeeld met ‘make install’) en start het daarvandaan – anders vindt het starten bij het inloggen het niet meer zodra het hier verdwijnt.</translation>
     </message>
     <message>
-        <source>Ordner „Applications“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
-        <translation>Map ‘Applications’ openen en stoppen</translation>
+        <source>Ordner %1 öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners; %1: Installationsordner</extracomment>
+        <translation>Map %1 openen en stoppen</translation>
     </message>
 </context>
 <context>
@@ -412,12 +412,12 @@
 <context>
     <name>MenuBarTab</name>
     <message>
-        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
-        <translation>Dit symbool in de menubalk gebruiken. Wanneer actief wordt de gevulde variant getoond.</translation>
+        <source>Dieses Symbol in der Leiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <translation>Dit symbool in het paneel gebruiken. Wanneer actief wordt de gevulde variant getoond.</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
-        <translation>Menubalk</translation>
+        <source>Leiste</source>
+        <translation>Paneel</translation>
     </message>
     <message>
         <source>Rechtsklick auf das Symbol öffnet den Schnellstart.</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>Symbol</source>
-        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <extracomment>Symbol (Icon) in der Leiste auswählen</extracomment>
         <translation>Symbool</translation>
     </message>
     <message>
@@ -433,16 +433,16 @@
         <translation>Resterende tijd naast het symbool tonen</translation>
     </message>
     <message>
-        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
-        <translation>Loopt er een timer of automatische stop, dan staat de resterende tijd direct in de menubalk.</translation>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Leiste.</source>
+        <translation>Loopt er een timer of automatische stop, dan staat de resterende tijd direct in het paneel.</translation>
     </message>
     <message>
         <source>Symbol bewegt sich, solange Morvane arbeitet</source>
         <translation>Symbool beweegt zolang Morvane werkt</translation>
     </message>
     <message>
-        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>Het menubalksymbool wiegt zachtjes heen en weer zolang Morvane je computer actief wakker houdt.</translation>
+        <source>Das Symbol in der Leiste wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <translation>Het symbool in het paneel wiegt zachtjes heen en weer zolang Morvane je computer actief wakker houdt.</translation>
     </message>
 </context>
 <context>
@@ -780,8 +780,8 @@
         <translation>Daalt de batterij op batterijstroom tot deze waarde, dan schakelt Morvane zichzelf uit.</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
-        <translation>Kies een app die nu open is, of voeg een app uit de programmamap toe.</translation>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige installierte App hinzufügen.</source>
+        <translation>Kies een app die nu open is, of voeg een geïnstalleerde app toe.</translation>
     </message>
     <message>
         <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
@@ -904,9 +904,9 @@
         <translation>Algemeen</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
+        <source>Leiste</source>
         <comment>Einstellungs-Reiter</comment>
-        <translation>Menubalk</translation>
+        <translation>Paneel</translation>
     </message>
     <message>
         <source>Automatisierung</source>
@@ -923,8 +923,8 @@
         <translation>Starten, einde werkdag, sneltoets en toestemmingen</translation>
     </message>
     <message>
-        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
-        <translation>Symbool, resterende tijd en animatie in de menubalk</translation>
+        <source>Symbol, Restzeit und Animation in der Leiste</source>
+        <translation>Symbool, resterende tijd en animatie in het paneel</translation>
     </message>
     <message>
         <source>Sprache, Updates, Version und Website</source>
@@ -1431,7 +1431,7 @@
     <name>morvane::StatusBarController</name>
     <message>
         <source>Morvane aktiv</source>
-        <extracomment>Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet</extracomment>
+        <extracomment>Name des Symbols in der Leiste für Bildschirmleser, Morvane eingeschaltet</extracomment>
         <translation>Morvane actief</translation>
     </message>
     <message>

@@ -20,8 +20,8 @@
         <translation>Automatycznie pobieraj i instaluj uaktualnienia</translation>
     </message>
     <message>
-        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
-        <translation>Nowe wersje są pobierane w tle i instalowane przy następnym zamknięciu Morvane.</translation>
+        <source>Neue Versionen werden im Hintergrund geladen und geprüft; danach fragt Morvane, ob sie installiert werden sollen.</source>
+        <translation>Nowe wersje są pobierane i sprawdzane w tle; potem Morvane pyta, czy je zainstalować.</translation>
     </message>
     <message>
         <source>Zuletzt gesucht</source>
@@ -275,16 +275,16 @@
         <translation>Resetuj ustawienia…</translation>
     </message>
     <message>
-        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
-        <translation>Przywraca domyślne wartości ruchu, harmonogramu, reguł, paska menu i skrótu.</translation>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <translation>Przywraca domyślne wartości ruchu, harmonogramu, reguł, panelu i skrótu.</translation>
     </message>
     <message>
         <source>Alle Einstellungen zurücksetzen?</source>
         <translation>Zresetować wszystkie ustawienia?</translation>
     </message>
     <message>
-        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Ruch, harmonogram, reguły, pasek menu i skrót wrócą do wartości domyślnych. Tego nie można cofnąć.</translation>
+        <source>Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Ruch, harmonogram, reguły, panel i skrót wrócą do wartości domyślnych. Tego nie można cofnąć.</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -353,23 +353,23 @@
     <name>InstallLocation</name>
     <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners</extracomment>
         <translation>Uruchom tutaj mimo to</translation>
     </message>
     <message>
-        <source>Morvane in den Ordner „Applications“ verschieben</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>Przenieś Morvane do folderu „Applications”</translation>
+        <source>Morvane läuft nicht aus einem Installationsordner</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners</extracomment>
+        <translation>Morvane nie działa z folderu instalacyjnego</translation>
     </message>
     <message>
-        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>Morvane działa teraz z folderu „Pobrane” lub z nośnika wymiennego. Przenieś go do folderu „Applications” w folderze domowym i uruchom stamtąd – inaczej logowanie nie znajdzie go, gdy zniknie stąd.</translation>
+        <source>Morvane läuft gerade aus %1. Installier es bitte nach %2 (zum Beispiel mit „make install“) und starte es von dort – sonst findet der Start bei der Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners; %1: Ordner, aus dem Morvane gerade läuft; %2: Installationsordner (meist ~/.local/bin)</extracomment>
+        <translation>Morvane działa teraz z %1. Zainstaluj go w %2 (na przykład poleceniem „make install”) i uruchamiaj stamtąd – inaczej uruchamianie przy logowaniu nie znajdzie go, gdy zniknie stąd.</translation>
     </message>
     <message>
-        <source>Ordner „Applications“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
-        <translation>Otwórz folder „Applications” i zakończ</translation>
+        <source>Ordner %1 öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners; %1: Installationsordner</extracomment>
+        <translation>Otwórz folder %1 i zakończ</translation>
     </message>
 </context>
 <context>
@@ -413,12 +413,12 @@
 <context>
     <name>MenuBarTab</name>
     <message>
-        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
-        <translation>Używaj tej ikony na pasku menu. Gdy aktywny, wyświetlana jest wersja wypełniona.</translation>
+        <source>Dieses Symbol in der Leiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <translation>Używaj tej ikony na panelu. Gdy aktywny, wyświetlana jest wersja wypełniona.</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
-        <translation>Pasek menu</translation>
+        <source>Leiste</source>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>Rechtsklick auf das Symbol öffnet den Schnellstart.</source>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Symbol</source>
-        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <extracomment>Symbol (Icon) in der Leiste auswählen</extracomment>
         <translation>Ikona</translation>
     </message>
     <message>
@@ -434,16 +434,16 @@
         <translation>Pokazuj pozostały czas obok ikony</translation>
     </message>
     <message>
-        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
-        <translation>Gdy działa minutnik lub autostop, pozostały czas widać bezpośrednio na pasku menu.</translation>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Leiste.</source>
+        <translation>Gdy działa minutnik lub autostop, pozostały czas widać bezpośrednio na panelu.</translation>
     </message>
     <message>
         <source>Symbol bewegt sich, solange Morvane arbeitet</source>
         <translation>Animuj ikonę, gdy Morvane pracuje</translation>
     </message>
     <message>
-        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>Ikona na pasku menu delikatnie się kołysze, gdy Morvane aktywnie nie pozwala komputerowi zasnąć.</translation>
+        <source>Das Symbol in der Leiste wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <translation>Ikona na panelu delikatnie się kołysze, gdy Morvane aktywnie nie pozwala komputerowi zasnąć.</translation>
     </message>
 </context>
 <context>
@@ -781,8 +781,8 @@
         <translation>Gdy przy zasilaniu z baterii poziom spadnie do tej wartości, Morvane się wyłączy.</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
-        <translation>Wybierz otwartą teraz aplikację albo dodaj dowolną aplikację z folderu aplikacji.</translation>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige installierte App hinzufügen.</source>
+        <translation>Wybierz otwartą teraz aplikację albo dodaj dowolną zainstalowaną aplikację.</translation>
     </message>
     <message>
         <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
@@ -905,9 +905,9 @@
         <translation>Ogólne</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
+        <source>Leiste</source>
         <comment>Einstellungs-Reiter</comment>
-        <translation>Pasek menu</translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>Automatisierung</source>
@@ -924,8 +924,8 @@
         <translation>Uruchamianie, koniec pracy, skrót i uprawnienia</translation>
     </message>
     <message>
-        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
-        <translation>Ikona, pozostały czas i animacja na pasku menu</translation>
+        <source>Symbol, Restzeit und Animation in der Leiste</source>
+        <translation>Ikona, pozostały czas i animacja na panelu</translation>
     </message>
     <message>
         <source>Sprache, Updates, Version und Website</source>
@@ -1433,7 +1433,7 @@
     <name>morvane::StatusBarController</name>
     <message>
         <source>Morvane aktiv</source>
-        <extracomment>Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet</extracomment>
+        <extracomment>Name des Symbols in der Leiste für Bildschirmleser, Morvane eingeschaltet</extracomment>
         <translation>Morvane aktywny</translation>
     </message>
     <message>

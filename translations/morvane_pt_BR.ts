@@ -20,8 +20,8 @@
         <translation>Baixar e instalar atualizações automaticamente</translation>
     </message>
     <message>
-        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
-        <translation>Novas versões são baixadas em segundo plano e instaladas na próxima vez que o Morvane for encerrado.</translation>
+        <source>Neue Versionen werden im Hintergrund geladen und geprüft; danach fragt Morvane, ob sie installiert werden sollen.</source>
+        <translation>Novas versões são baixadas e verificadas em segundo plano; depois o Morvane pergunta se deve instalá-las.</translation>
     </message>
     <message>
         <source>Zuletzt gesucht</source>
@@ -275,16 +275,16 @@
         <translation>Redefinir ajustes…</translation>
     </message>
     <message>
-        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
-        <translation>Restaura movimento, agenda, regras, barra de menus e atalho aos valores padrão.</translation>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <translation>Restaura movimento, agenda, regras, painel e atalho aos valores padrão.</translation>
     </message>
     <message>
         <source>Alle Einstellungen zurücksetzen?</source>
         <translation>Redefinir todos os ajustes?</translation>
     </message>
     <message>
-        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
-        <translation>Movimento, agenda, regras, barra de menus e atalho voltam aos valores padrão. Isso não pode ser desfeito.</translation>
+        <source>Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <translation>Movimento, agenda, regras, painel e atalho voltam aos valores padrão. Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -353,23 +353,23 @@
     <name>InstallLocation</name>
     <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners</extracomment>
         <translation>Abrir aqui mesmo assim</translation>
     </message>
     <message>
-        <source>Morvane in den Ordner „Applications“ verschieben</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>Mover o Morvane para a pasta “Applications”</translation>
+        <source>Morvane läuft nicht aus einem Installationsordner</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners</extracomment>
+        <translation>O Morvane não está sendo executado de uma pasta de instalação</translation>
     </message>
     <message>
-        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>O Morvane está sendo executado de “Downloads” ou de uma unidade removível. Mova-o para a pasta “Applications” da sua pasta pessoal e abra-o de lá – senão o login não o encontrará mais quando ele sumir daqui.</translation>
+        <source>Morvane läuft gerade aus %1. Installier es bitte nach %2 (zum Beispiel mit „make install“) und starte es von dort – sonst findet der Start bei der Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners; %1: Ordner, aus dem Morvane gerade läuft; %2: Installationsordner (meist ~/.local/bin)</extracomment>
+        <translation>O Morvane está sendo executado de %1. Instale-o em %2 (por exemplo, com “make install”) e abra-o de lá – senão a abertura ao iniciar a sessão não o encontrará mais quando ele sumir daqui.</translation>
     </message>
     <message>
-        <source>Ordner „Applications“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
-        <translation>Abrir a pasta “Applications” e sair</translation>
+        <source>Ordner %1 öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners; %1: Installationsordner</extracomment>
+        <translation>Abrir a pasta %1 e sair</translation>
     </message>
 </context>
 <context>
@@ -412,12 +412,12 @@
 <context>
     <name>MenuBarTab</name>
     <message>
-        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
-        <translation>Usar este ícone na barra de menus. Quando ativo, a variante preenchida é mostrada.</translation>
+        <source>Dieses Symbol in der Leiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <translation>Usar este ícone no painel. Quando ativo, a variante preenchida é mostrada.</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
-        <translation>Barra de menus</translation>
+        <source>Leiste</source>
+        <translation>Painel</translation>
     </message>
     <message>
         <source>Rechtsklick auf das Symbol öffnet den Schnellstart.</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>Symbol</source>
-        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <extracomment>Symbol (Icon) in der Leiste auswählen</extracomment>
         <translation>Ícone</translation>
     </message>
     <message>
@@ -433,16 +433,16 @@
         <translation>Mostrar o tempo restante ao lado do ícone</translation>
     </message>
     <message>
-        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
-        <translation>Quando há um timer ou parada automática em andamento, o tempo restante aparece direto na barra de menus.</translation>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Leiste.</source>
+        <translation>Quando há um timer ou parada automática em andamento, o tempo restante aparece direto no painel.</translation>
     </message>
     <message>
         <source>Symbol bewegt sich, solange Morvane arbeitet</source>
         <translation>Animar o ícone enquanto o Morvane trabalha</translation>
     </message>
     <message>
-        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>O ícone da barra de menus balança suavemente enquanto o Morvane mantém o computador acordado.</translation>
+        <source>Das Symbol in der Leiste wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <translation>O ícone do painel balança suavemente enquanto o Morvane mantém o computador acordado.</translation>
     </message>
 </context>
 <context>
@@ -780,8 +780,8 @@
         <translation>Se a bateria cair a este nível na bateria, o Morvane se desativa.</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
-        <translation>Escolha um app aberto agora ou adicione qualquer app da pasta de aplicativos.</translation>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige installierte App hinzufügen.</source>
+        <translation>Escolha um app aberto agora ou adicione qualquer app instalado.</translation>
     </message>
     <message>
         <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
@@ -904,9 +904,9 @@
         <translation>Geral</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
+        <source>Leiste</source>
         <comment>Einstellungs-Reiter</comment>
-        <translation>Barra de menus</translation>
+        <translation>Painel</translation>
     </message>
     <message>
         <source>Automatisierung</source>
@@ -923,8 +923,8 @@
         <translation>Abertura, fim do expediente, atalho e permissões</translation>
     </message>
     <message>
-        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
-        <translation>Ícone, tempo restante e animação na barra de menus</translation>
+        <source>Symbol, Restzeit und Animation in der Leiste</source>
+        <translation>Ícone, tempo restante e animação no painel</translation>
     </message>
     <message>
         <source>Sprache, Updates, Version und Website</source>
@@ -1431,7 +1431,7 @@
     <name>morvane::StatusBarController</name>
     <message>
         <source>Morvane aktiv</source>
-        <extracomment>Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet</extracomment>
+        <extracomment>Name des Symbols in der Leiste für Bildschirmleser, Morvane eingeschaltet</extracomment>
         <translation>Morvane ativo</translation>
     </message>
     <message>

@@ -20,8 +20,8 @@
         <translation>自动下载并安装更新</translation>
     </message>
     <message>
-        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
-        <translation>新版本会在后台下载，并在下次退出 Morvane 时安装。</translation>
+        <source>Neue Versionen werden im Hintergrund geladen und geprüft; danach fragt Morvane, ob sie installiert werden sollen.</source>
+        <translation>新版本会在后台下载并校验，然后 Morvane 会询问是否安装。</translation>
     </message>
     <message>
         <source>Zuletzt gesucht</source>
@@ -275,16 +275,16 @@
         <translation>还原设置…</translation>
     </message>
     <message>
-        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
-        <translation>将移动、日程、规则、菜单栏和快捷键恢复为默认值。</translation>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <translation>将移动、日程、规则、面板和快捷键恢复为默认值。</translation>
     </message>
     <message>
         <source>Alle Einstellungen zurücksetzen?</source>
         <translation>要还原所有设置吗？</translation>
     </message>
     <message>
-        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
-        <translation>移动、日程、规则、菜单栏和快捷键将恢复为默认值。此操作无法撤销。</translation>
+        <source>Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <translation>移动、日程、规则、面板和快捷键将恢复为默认值。此操作无法撤销。</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -353,23 +353,23 @@
     <name>InstallLocation</name>
     <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners</extracomment>
         <translation>仍在此处启动</translation>
     </message>
     <message>
-        <source>Morvane in den Ordner „Applications“ verschieben</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>将 Morvane 移到“Applications”文件夹</translation>
+        <source>Morvane läuft nicht aus einem Installationsordner</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners</extracomment>
+        <translation>Morvane 未从安装文件夹运行</translation>
     </message>
     <message>
-        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>Morvane 正从“下载”或可移动驱动器运行。请将它移到主文件夹中的“Applications”文件夹并从那里启动，否则一旦它从这里消失，登录时就找不到它了。</translation>
+        <source>Morvane läuft gerade aus %1. Installier es bitte nach %2 (zum Beispiel mit „make install“) und starte es von dort – sonst findet der Start bei der Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners; %1: Ordner, aus dem Morvane gerade läuft; %2: Installationsordner (meist ~/.local/bin)</extracomment>
+        <translation>Morvane 当前从 %1 运行。请将它安装到 %2（例如使用“make install”）并从那里启动，否则一旦它从这里消失，登录时启动就找不到它了。</translation>
     </message>
     <message>
-        <source>Ordner „Applications“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
-        <translation>打开“Applications”文件夹并退出</translation>
+        <source>Ordner %1 öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners; %1: Installationsordner</extracomment>
+        <translation>打开文件夹 %1 并退出</translation>
     </message>
 </context>
 <context>
@@ -411,12 +411,12 @@
 <context>
     <name>MenuBarTab</name>
     <message>
-        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
-        <translation>在菜单栏中使用此图标。运行时显示填充样式。</translation>
+        <source>Dieses Symbol in der Leiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <translation>在面板中使用此图标。运行时显示填充样式。</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
-        <translation>菜单栏</translation>
+        <source>Leiste</source>
+        <translation>面板</translation>
     </message>
     <message>
         <source>Rechtsklick auf das Symbol öffnet den Schnellstart.</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>Symbol</source>
-        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <extracomment>Symbol (Icon) in der Leiste auswählen</extracomment>
         <translation>图标</translation>
     </message>
     <message>
@@ -432,16 +432,16 @@
         <translation>在图标旁显示剩余时间</translation>
     </message>
     <message>
-        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
-        <translation>计时器或自动停止运行时，剩余时间会直接显示在菜单栏中。</translation>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Leiste.</source>
+        <translation>计时器或自动停止运行时，剩余时间会直接显示在面板中。</translation>
     </message>
     <message>
         <source>Symbol bewegt sich, solange Morvane arbeitet</source>
         <translation>Morvane 工作时图标动起来</translation>
     </message>
     <message>
-        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>当 Morvane 正在让电脑保持唤醒时，菜单栏图标会轻轻摇摆。</translation>
+        <source>Das Symbol in der Leiste wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <translation>当 Morvane 正在让电脑保持唤醒时，面板图标会轻轻摇摆。</translation>
     </message>
 </context>
 <context>
@@ -779,8 +779,8 @@
         <translation>使用电池供电时，电量降至此值 Morvane 会自动关闭。</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
-        <translation>选择当前打开的应用，或从应用程序文件夹中添加任意应用。</translation>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige installierte App hinzufügen.</source>
+        <translation>选择当前打开的应用，或添加任意已安装的应用。</translation>
     </message>
     <message>
         <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
@@ -903,9 +903,9 @@
         <translation>通用</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
+        <source>Leiste</source>
         <comment>Einstellungs-Reiter</comment>
-        <translation>菜单栏</translation>
+        <translation>面板</translation>
     </message>
     <message>
         <source>Automatisierung</source>
@@ -922,8 +922,8 @@
         <translation>启动、下班时间、快捷键和权限</translation>
     </message>
     <message>
-        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
-        <translation>菜单栏中的图标、剩余时间和动画</translation>
+        <source>Symbol, Restzeit und Animation in der Leiste</source>
+        <translation>面板中的图标、剩余时间和动画</translation>
     </message>
     <message>
         <source>Sprache, Updates, Version und Website</source>
@@ -1429,7 +1429,7 @@
     <name>morvane::StatusBarController</name>
     <message>
         <source>Morvane aktiv</source>
-        <extracomment>Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet</extracomment>
+        <extracomment>Name des Symbols in der Leiste für Bildschirmleser, Morvane eingeschaltet</extracomment>
         <translation>Morvane 运行中</translation>
     </message>
     <message>

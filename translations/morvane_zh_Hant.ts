@@ -20,8 +20,8 @@
         <translation>自動下載並安裝更新</translation>
     </message>
     <message>
-        <source>Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.</source>
-        <translation>新版本會在背景下載，並在下次結束 Morvane 時安裝。</translation>
+        <source>Neue Versionen werden im Hintergrund geladen und geprüft; danach fragt Morvane, ob sie installiert werden sollen.</source>
+        <translation>新版本會在背景下載並驗證，然後 Morvane 會詢問是否安裝。</translation>
     </message>
     <message>
         <source>Zuletzt gesucht</source>
@@ -275,16 +275,16 @@
         <translation>重置設定…</translation>
     </message>
     <message>
-        <source>Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.</source>
-        <translation>將移動、排程、規則、選單列和快速鍵恢復為預設值。</translation>
+        <source>Stellt Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel wieder auf die Standardwerte.</source>
+        <translation>將移動、排程、規則、面板和快速鍵恢復為預設值。</translation>
     </message>
     <message>
         <source>Alle Einstellungen zurücksetzen?</source>
         <translation>要重置所有設定嗎？</translation>
     </message>
     <message>
-        <source>Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
-        <translation>移動、排程、規則、選單列和快速鍵將恢復為預設值。此動作無法復原。</translation>
+        <source>Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.</source>
+        <translation>移動、排程、規則、面板和快速鍵將恢復為預設值。此動作無法復原。</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -353,23 +353,23 @@
     <name>InstallLocation</name>
     <message>
         <source>Trotzdem hier starten</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners</extracomment>
         <translation>仍在此處啟動</translation>
     </message>
     <message>
-        <source>Morvane in den Ordner „Applications“ verschieben</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>將 Morvane 移到「Applications」檔案夾</translation>
+        <source>Morvane läuft nicht aus einem Installationsordner</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners</extracomment>
+        <translation>Morvane 並非從安裝檔案夾執行</translation>
     </message>
     <message>
-        <source>Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst findet die Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
-        <extracomment>Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger</extracomment>
-        <translation>Morvane 正從「下載」或卸除式磁碟機執行。請將它移到個人檔案夾中的「Applications」檔案夾並從那裡啟動，否則一旦它從這裡消失，登入時就找不到它了。</translation>
+        <source>Morvane läuft gerade aus %1. Installier es bitte nach %2 (zum Beispiel mit „make install“) und starte es von dort – sonst findet der Start bei der Anmeldung es nicht mehr, sobald es hier verschwindet.</source>
+        <extracomment>Hinweis beim Start außerhalb eines Installationsordners; %1: Ordner, aus dem Morvane gerade läuft; %2: Installationsordner (meist ~/.local/bin)</extracomment>
+        <translation>Morvane 目前從 %1 執行。請將它安裝到 %2（例如使用「make install」）並從那裡啟動，否則一旦它從這裡消失，登入時啟動就找不到它了。</translation>
     </message>
     <message>
-        <source>Ordner „Applications“ öffnen und beenden</source>
-        <extracomment>Knopf im Hinweis beim Start aus „Downloads“</extracomment>
-        <translation>打開「Applications」檔案夾並結束</translation>
+        <source>Ordner %1 öffnen und beenden</source>
+        <extracomment>Knopf im Hinweis beim Start außerhalb eines Installationsordners; %1: Installationsordner</extracomment>
+        <translation>打開檔案夾 %1 並結束</translation>
     </message>
 </context>
 <context>
@@ -411,12 +411,12 @@
 <context>
     <name>MenuBarTab</name>
     <message>
-        <source>Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
-        <translation>在選單列中使用此圖像。執行時顯示填滿樣式。</translation>
+        <source>Dieses Symbol in der Leiste verwenden. Aktiv wird die gefüllte Variante gezeigt.</source>
+        <translation>在面板中使用此圖像。執行時顯示填滿樣式。</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
-        <translation>選單列</translation>
+        <source>Leiste</source>
+        <translation>面板</translation>
     </message>
     <message>
         <source>Rechtsklick auf das Symbol öffnet den Schnellstart.</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>Symbol</source>
-        <extracomment>Menüleisten-Symbol (Icon) auswählen</extracomment>
+        <extracomment>Symbol (Icon) in der Leiste auswählen</extracomment>
         <translation>圖像</translation>
     </message>
     <message>
@@ -432,16 +432,16 @@
         <translation>在圖像旁顯示剩餘時間</translation>
     </message>
     <message>
-        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.</source>
-        <translation>計時器或自動停止執行時，剩餘時間會直接顯示在選單列中。</translation>
+        <source>Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Leiste.</source>
+        <translation>計時器或自動停止執行時，剩餘時間會直接顯示在面板中。</translation>
     </message>
     <message>
         <source>Symbol bewegt sich, solange Morvane arbeitet</source>
         <translation>Morvane 運作時圖像動起來</translation>
     </message>
     <message>
-        <source>Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
-        <translation>當 Morvane 正讓電腦保持喚醒時，選單列圖像會輕輕搖擺。</translation>
+        <source>Das Symbol in der Leiste wiegt sich sanft hin und her, solange Morvane aktiv wach hält.</source>
+        <translation>當 Morvane 正讓電腦保持喚醒時，面板圖像會輕輕搖擺。</translation>
     </message>
 </context>
 <context>
@@ -779,8 +779,8 @@
         <translation>使用電池供電時，電量降至此值 Morvane 會自動關閉。</translation>
     </message>
     <message>
-        <source>Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.</source>
-        <translation>選擇目前開啟的 App，或從應用程式檔案夾加入任意 App。</translation>
+        <source>Eine gerade geöffnete App wählen oder eine beliebige installierte App hinzufügen.</source>
+        <translation>選擇目前開啟的 App，或加入任意已安裝的 App。</translation>
     </message>
     <message>
         <source>Keine Bewegungen, solange der Bildschirm gesperrt ist.</source>
@@ -903,9 +903,9 @@
         <translation>一般</translation>
     </message>
     <message>
-        <source>Menüleiste</source>
+        <source>Leiste</source>
         <comment>Einstellungs-Reiter</comment>
-        <translation>選單列</translation>
+        <translation>面板</translation>
     </message>
     <message>
         <source>Automatisierung</source>
@@ -922,8 +922,8 @@
         <translation>啟動、下班時間、快速鍵和權限</translation>
     </message>
     <message>
-        <source>Symbol, Restzeit und Animation in der Menüleiste</source>
-        <translation>選單列中的圖像、剩餘時間和動畫</translation>
+        <source>Symbol, Restzeit und Animation in der Leiste</source>
+        <translation>面板中的圖像、剩餘時間和動畫</translation>
     </message>
     <message>
         <source>Sprache, Updates, Version und Website</source>
@@ -1429,7 +1429,7 @@
     <name>morvane::StatusBarController</name>
     <message>
         <source>Morvane aktiv</source>
-        <extracomment>Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet</extracomment>
+        <extracomment>Name des Symbols in der Leiste für Bildschirmleser, Morvane eingeschaltet</extracomment>
         <translation>Morvane 執行中</translation>
     </message>
     <message>

@@ -6,6 +6,7 @@
 #include "App/ThemeAppearance.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace morvane {
 
@@ -19,6 +20,12 @@ Application::Application(QStringList arguments)
 }
 
 Application::~Application() = default;
+
+void Application::keepRunningWithoutWindows()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::setQuitLockEnabled(false);
+}
 
 Program &Application::buildProgram()
 {

@@ -26,6 +26,12 @@ public:
     explicit Application(QStringList arguments);
     ~Application() override;
 
+    // A panel utility ends only when asked to. Qt would also end it whenever its last window
+    // closes, and, even with that switched off, whenever work that holds the event loop open
+    // (a QEventLoopLocker) finishes while no window is on screen: after the install notice, a
+    // panel icon is all there is. Call once, on the application object, before the loop runs.
+    static void keepRunningWithoutWindows();
+
     AppDelegate &delegate() { return m_delegate; }
     PlatformServices &platform() { return m_platform; }
     Clock &clock() { return m_clock; }

@@ -395,9 +395,9 @@ void StatusBarController::refresh()
         ? Fmt::countdown(double(m_clock.now().msecsTo(*deadline)) / 1000.0)
         : QString();
     const QString label = m_engine.isEnabled()
-        //: Name des Menüleisten-Symbols für Bildschirmleser, Morvane eingeschaltet
+        //: Name des Symbols in der Leiste für Bildschirmleser, Morvane eingeschaltet
         ? tr("Morvane aktiv")
-        //: Name des Menüleisten-Symbols für Bildschirmleser, Morvane ausgeschaltet
+        //: Name des Symbols in der Leiste für Bildschirmleser, Morvane ausgeschaltet
         : tr("Morvane aus");
     if (title != m_title) {
         m_title = title;

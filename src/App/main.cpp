@@ -88,8 +88,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("app.morvane.Morvane"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("app.morvane.Morvane"),
                                                  QIcon(QStringLiteral(":/icons/app.morvane.Morvane.svg"))));
-    // A panel utility: closing its last window does not end it.
-    QApplication::setQuitOnLastWindowClosed(false);
+    Application::keepRunningWithoutWindows();
     QuitRequest::watch(app);
 
     // Lives until the process ends: the engine and the views, which the application object

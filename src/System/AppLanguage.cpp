@@ -119,9 +119,10 @@ void AppLanguage::apply(QCoreApplication &app)
         ? catalogue->load(QStringLiteral(":/i18n/morvane_") + QString(*chosen).replace(u'-', u'_'))
         : catalogue->load(QLocale::system(), QStringLiteral("morvane"), QStringLiteral("_"),
                           QStringLiteral(":/i18n"));
-    // Languages we do not offer see the German source texts, which need their own plural forms.
+    // The C and POSIX locales name no language, and a system that speaks none of ours would
+    // otherwise read the German source texts: both get the neutral English.
     if (!loaded)
-        loaded = catalogue->load(QStringLiteral(":/i18n/morvane_de"));
+        loaded = catalogue->load(QStringLiteral(":/i18n/morvane_en"));
     if (loaded)
         app.installTranslator(catalogue);
     const QLocale locale = interfaceLocale(QLocale::system(), loaded ? catalogue->language() : QString());

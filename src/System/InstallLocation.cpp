@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -20,22 +21,23 @@ const QString InstallLocation::dismissedKey = QStringLiteral("installLocation.di
 
 namespace {
 
-InstallLocation::Choice askUser()
+InstallLocation::Choice askUser(const QString &here, const QString &folder)
 {
     QMessageBox box;
     box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
-    //: Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger
-    box.setText(QCoreApplication::translate("InstallLocation", "Morvane in den Ordner „Applications“ verschieben"));
-    //: Hinweis beim Start aus „Downloads“ oder von einem Wechseldatenträger
+    //: Hinweis beim Start außerhalb eines Installationsordners
+    box.setText(QCoreApplication::translate("InstallLocation", "Morvane läuft nicht aus einem Installationsordner"));
+    //: Hinweis beim Start außerhalb eines Installationsordners; %1: Ordner, aus dem Morvane gerade läuft; %2: Installationsordner (meist ~/.local/bin)
     box.setInformativeText(QCoreApplication::translate(
         "InstallLocation",
-        "Morvane läuft gerade aus „Downloads“ oder von einem Wechseldatenträger. Verschieb es bitte "
-        "in den Ordner „Applications“ in deinem Benutzerordner und starte es von dort – sonst "
-        "findet die Anmeldung es nicht mehr, sobald es hier verschwindet."));
-    //: Knopf im Hinweis beim Start aus „Downloads“
-    QPushButton *move = box.addButton(QCoreApplication::translate("InstallLocation", "Ordner „Applications“ öffnen und beenden"),
-                                      QMessageBox::AcceptRole);
-    //: Knopf im Hinweis beim Start aus „Downloads“
+        "Morvane läuft gerade aus %1. Installier es bitte nach %2 (zum Beispiel mit „make install“) und "
+        "starte es von dort – sonst findet der Start bei der Anmeldung es nicht mehr, sobald es hier "
+        "verschwindet.").arg(here, folder));
+    //: Knopf im Hinweis beim Start außerhalb eines Installationsordners; %1: Installationsordner
+    QPushButton *move = box.addButton(
+        QCoreApplication::translate("InstallLocation", "Ordner %1 öffnen und beenden").arg(folder),
+        QMessageBox::AcceptRole);
+    //: Knopf im Hinweis beim Start außerhalb eines Installationsordners
     box.addButton(QCoreApplication::translate("InstallLocation", "Trotzdem hier starten"), QMessageBox::RejectRole);
     box.setDefaultButton(move);
     box.activateWindow();
@@ -44,6 +46,15 @@ InstallLocation::Choice askUser()
     if (QuitRequest::isPending())
         return InstallLocation::Choice::quit;
     return box.clickedButton() == move ? InstallLocation::Choice::openFolderAndQuit : InstallLocation::Choice::runHere;
+}
+
+// A folder as people write it: below the home folder with "~".
+QString shownPath(const QString &path, const QString &home)
+{
+    const QString homeFolder = QDir::cleanPath(home);
+    if (homeFolder != u'/' && path.startsWith(homeFolder + u'/'))
+        return QStringLiteral("~") + path.mid(homeFolder.size());
+    return path;
 }
 
 void openInFileManager(const QString &folder)
@@ -80,6 +91,16 @@ bool InstallLocation::isInstalled(const QString &programPath, const QString &hom
            || path.startsWith(homeFolder + QStringLiteral("/.local/"));
 }
 
+QString InstallLocation::installFolder(const QString &installPrefix, const QString &home)
+{
+    const QString homeFolder = QDir::cleanPath(home);
+    const QString prefix = QDir::cleanPath(installPrefix);
+    if (!installPrefix.isEmpty() && !homeFolder.isEmpty() && homeFolder != u'/'
+        && (prefix == homeFolder || prefix.startsWith(homeFolder + u'/')))
+        return prefix + QStringLiteral("/bin");
+    return homeFolder + QStringLiteral("/.local/bin");
+}
+
 QString InstallLocation::realHome()
 {
     if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
@@ -93,21 +114,27 @@ bool InstallLocation::suggestMoveIfNeeded()
     // block start-up for good.
     if (qEnvironmentVariableIsSet("MORVANE_UNSEEN_DISPLAY"))
         return false;
-    if (!suggestMoveIfNeeded(AppEnvironment::programPath(), realHome(), askUser, openInFileManager))
+    const QString home = QDir::homePath();
+    const auto ask = [&home](const QString &here, const QString &folder) {
+        return askUser(shownPath(here, home), shownPath(folder, home));
+    };
+    if (!suggestMoveIfNeeded(AppEnvironment::programPath(), home, realHome(), ask, openInFileManager))
         return false;
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
     return true;
 }
 
-bool InstallLocation::suggestMoveIfNeeded(const QString &programPath, const QString &home,
-                                          const std::function<Choice()> &ask,
+bool InstallLocation::suggestMoveIfNeeded(const QString &programPath, const QString &home, const QString &otherHome,
+                                          const std::function<Choice(const QString &, const QString &)> &ask,
                                           const std::function<void(const QString &)> &openFolder)
 {
-    if (isInstalled(programPath, home, QStringLiteral(MORVANE_INSTALL_PREFIX)))
+    const QString prefix = QStringLiteral(MORVANE_INSTALL_PREFIX);
+    if (isInstalled(programPath, home, prefix) || isInstalled(programPath, otherHome, prefix))
         return false;
     if (UserDefaults::standard().value(dismissedKey, false).toBool())
         return false;
-    const Choice choice = ask();
+    const QString folder = installFolder(prefix, home);
+    const Choice choice = ask(QFileInfo(QDir::cleanPath(programPath)).absolutePath(), folder);
     if (choice == Choice::quit)
         return true;
     if (choice == Choice::runHere) {
@@ -115,7 +142,6 @@ bool InstallLocation::suggestMoveIfNeeded(const QString &programPath, const QStr
         UserDefaults::standard().sync();
         return false;
     }
-    const QString folder = QDir::cleanPath(home) + QStringLiteral("/Applications");
     QDir().mkpath(folder);
     openFolder(folder);
     return true;

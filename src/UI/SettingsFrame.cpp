@@ -5,12 +5,14 @@
 #include "System/AppLanguage.h"
 #include "System/Intents.h"
 #include "System/LoginItem.h"
+#include "UI/SpaceWrap.h"
 #include "UI/ViewEngine.h"
 #include "System/URLCommand.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QUrl>
 #include <QVariantMap>
@@ -233,6 +235,18 @@ void SettingsFrame::copyToClipboard(const QString &text)
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(text);
+}
+
+void SettingsFrame::offerSelection(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setText(text, QClipboard::Selection);
+}
+
+QString SettingsFrame::wrapAtSpaces(const QString &text, const QFont &font, qreal width)
+{
+    return morvane::wrapAtSpaces(text, QFontMetricsF(font), width);
 }
 
 bool SettingsFrame::openUrl(const QString &text)

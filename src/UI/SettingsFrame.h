@@ -3,6 +3,7 @@
 #include "Model/Config.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -104,6 +105,10 @@ public:
     Q_INVOKABLE void relaunch();
 
     Q_INVOKABLE static void copyToClipboard(const QString &text);
+    // The text a middle click pastes, on desktops that have one (X11's primary selection).
+    Q_INVOKABLE static void offerSelection(const QString &text);
+    // A command shown in `font` within `width`, its lines broken only between words.
+    Q_INVOKABLE static QString wrapAtSpaces(const QString &text, const QFont &font, qreal width);
     // Opens a URL with the desktop; a text that is no valid URL does nothing.
     Q_INVOKABLE static bool openUrl(const QString &text);
     Q_INVOKABLE static QString lastCheckText(const QDateTime &lastCheck);

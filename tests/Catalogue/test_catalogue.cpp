@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QJSValue>
 #include <QMetaProperty>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -210,6 +212,19 @@ void collectTexts(QObject *object, QSet<QString> &texts)
                 collectTexts(child, texts);
         }
     }
+}
+
+// The item of that name in an item's tree, by visual children (a repeater's items are not
+// QObject children of the item they show in).
+QQuickItem *itemNamed(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -445,6 +460,100 @@ private slots:
         }
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The icon sits in the desktop's panel, and programs are installed, not dropped into an
+    // applications folder: no text names the Mac's menu bar or its Applications folder.
+    void noTextNamesTheMacsPlaces_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("words");
+        const QString folder = QStringLiteral("Applications");
+        QTest::newRow("de") << "de" << QStringList{"Menüleiste", "„" + folder + "“", "Anwendungsordner", "Programme-Ordner"};
+        QTest::newRow("en") << "en" << QStringList{"menu bar", "“" + folder + "”", "applications folder"};
+        QTest::newRow("fr") << "fr" << QStringList{"barre des menus", folder + "\u00a0»", "dossier des applications"};
+        QTest::newRow("es") << "es" << QStringList{"barra de menús", "«" + folder + "»", "carpeta de aplicaciones"};
+        QTest::newRow("it") << "it" << QStringList{"barra dei menu", "«" + folder + "»", "cartella delle applicazioni"};
+        QTest::newRow("nl") << "nl" << QStringList{"menubalk", "‘" + folder + "’", "programmamap"};
+        QTest::newRow("pt_BR") << "pt_BR" << QStringList{"barra de menus", "“" + folder + "”", "pasta de aplicativos"};
+        QTest::newRow("pl") << "pl" << QStringList{"pasek menu", "pasku menu", "paska menu", "„" + folder + "”", "folderu aplikacji"};
+        QTest::newRow("ja") << "ja" << QStringList{"メニューバー", "「" + folder + "」", "アプリケーションフォルダ"};
+        QTest::newRow("ko") << "ko" << QStringList{"메뉴 막대", "'" + folder + "'", "응용 프로그램 폴더"};
+        QTest::newRow("zh_Hans") << "zh_Hans" << QStringList{"菜单栏", "“" + folder + "”", "应用程序文件夹"};
+        QTest::newRow("zh_Hant") << "zh_Hant" << QStringList{"選單列", "「" + folder + "」", "應用程式檔案夾"};
+    }
+
+    void noTextNamesTheMacsPlaces()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, words);
+        QString error;
+        const QList<Entry> entries = currentEntries(sourceFile(code), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList found;
+        for (const Entry &entry : entries) {
+            // German shows its keys; the others their translations.
+            const QStringList shown = code == QLatin1StringView("de") ? QStringList{entry.source} : entry.forms;
+            for (const QString &text : shown) {
+                for (const QString &word : words) {
+                    if (text.contains(word, Qt::CaseInsensitive))
+                        found.append(entry.context + QStringLiteral(" / ") + text);
+                }
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The rules tab's app-condition segments keep every title whole and at its full size, also
+    // where one title is far longer than the others (Polish "Na pierwszym planie").
+    void segmentTitlesKeepTheirNaturalSize_data() { languageRows(true); }
+
+    void segmentTitlesKeepTheirNaturalSize()
+    {
+        QFETCH(QString, code);
+        Catalogue catalogue(code);
+        QVERIFY(catalogue.loaded);
+        test::ViewFixture fixture;
+        fixture.setConfigValue(QStringLiteral("appRuleEnabled"), true);
+        UserDefaults().setValue(RootViewLayout::popover().key, QStringLiteral("rules"));
+        QQuickWindow window;
+        window.resize(400, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QVariantMap properties{{QStringLiteral("configStore"), QVariant::fromValue(fixture.configStoreObject())},
+                                     {QStringLiteral("engine"), QVariant::fromValue(fixture.engineObject())},
+                                     {QStringLiteral("host"), QVariant::fromValue(fixture.hostObject())},
+                                     {QStringLiteral("stats"), QVariant::fromValue(fixture.statsObject())}};
+        std::unique_ptr<QQuickItem> root(createRootView(fixture.viewEngine(), QStringLiteral("PopoverView"), properties));
+        QVERIFY(root);
+        root->setParentItem(window.contentItem());
+        root->setSize({root->implicitWidth(), root->implicitHeight()});
+        window.resize(int(root->implicitWidth()), int(root->implicitHeight()));
+        QTest::qWait(100);
+        QQuickItem *picker = itemNamed(root.get(), QStringLiteral("condition"));
+        QVERIFY(picker);
+        QVERIFY(picker->isVisible());
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem *pill = itemNamed(picker, QStringLiteral("pill%1").arg(i));
+            QVERIFY(pill);
+            QQuickItem *text = nullptr;
+            for (auto *item : pill->findChildren<QQuickItem *>()) {
+                if (item->inherits("QQuickText"))
+                    text = item;
+            }
+            QVERIFY(text);
+            const QString title = text->property("text").toString();
+            const QFont font = text->property("font").value<QFont>();
+            const qreal natural = QFontMetricsF(font).horizontalAdvance(title);
+            const int shownSize = text->property("fontInfo").value<QJSValue>().property(QStringLiteral("pixelSize")).toInt();
+            const QString where = code + QStringLiteral(": ") + title;
+            QCOMPARE_GE(text->property("contentWidth").toReal(), natural - 1);
+            QVERIFY2(!text->property("truncated").toBool(), qPrintable(where));
+            QVERIFY2(shownSize == font.pixelSize(), qPrintable(where + QStringLiteral(" shown at %1 px").arg(shownSize)));
+            // Inside its pill, and the pills inside the picker.
+            QCOMPARE_LE(text->mapToItem(pill, QPointF(text->width(), 0)).x(), pill->width());
+            QCOMPARE_LE(pill->x() + pill->width(), picker->width());
+        }
     }
 
     // The reader above must see what it checks, or the placeholder test passes on nothing.

@@ -81,22 +81,23 @@ private slots:
         QCOMPARE(Fmt::shortDuration(30), QStringLiteral("30 min"));
     }
 
-    // The C locale has no catalogue, so the interface is German: its units and clock must be too.
-    void withoutChoiceTheCLocaleShowsGerman()
+    // The C locale names no language: the interface is in English, the neutral one, with
+    // English units and plurals beside it.
+    void withoutChoiceTheCLocaleShowsEnglish()
     {
         AppLanguage::apply(*QCoreApplication::instance());
-        QCOMPARE(QLocale().language(), QLocale::German);
-        QCOMPARE(Fmt::shortDuration(60), QStringLiteral("1 Std."));
-        QCOMPARE(Fmt::percent(0.2), QStringLiteral("20\u00A0%"));
-        QCOMPARE(QLocale().toString(QTime(17, 30, 12), QLocale::ShortFormat), QStringLiteral("17:30"));
-        // German plurals come from the German catalogue: "1 Tag", not "1 Tage".
+        QCOMPARE(QLocale().language(), QLocale::English);
+        QCOMPARE(QCoreApplication::translate("Intents", "Morvane ist aus."), QStringLiteral("Morvane is off."));
         QCOMPARE(QCoreApplication::translate("StatsTab", "%n Tage", "Anzahl aufeinanderfolgender Tage", 1),
-                 QStringLiteral("1 Tag"));
+                 QStringLiteral("1 day"));
+        QCOMPARE(QCoreApplication::translate("StatsTab", "%n Tage", "Anzahl aufeinanderfolgender Tage", 3),
+                 QStringLiteral("3 days"));
+        QCOMPARE(Fmt::percent(0.2), QStringLiteral("20%"));
         // A code we do not offer is no choice at all; it never reaches a file name.
         AppLanguage::setSelection(QStringLiteral("../../etc/passwd"));
         QLocale::setDefault(QLocale::c());
         AppLanguage::apply(*QCoreApplication::instance());
-        QCOMPARE(QLocale().language(), QLocale::German);
+        QCOMPARE(QLocale().language(), QLocale::English);
     }
 
     void interfaceLocale_data()

@@ -70,21 +70,57 @@ private slots:
         QCOMPARE(InstallLocation::isInstalled(path, QStringLiteral("/home/u"), prefix), installed);
     }
 
+    // The place `make install` uses; a prefix outside the home folder is no place the user may write to.
+    void installFolder_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("make's default") << "/home/u/.local" << "/home/u/.local/bin";
+        QTest::newRow("own prefix in home") << "/home/u/tools/" << "/home/u/tools/bin";
+        QTest::newRow("home itself") << "/home/u" << "/home/u/bin";
+        QTest::newRow("system prefix") << "/usr/local" << "/home/u/.local/bin";
+        QTest::newRow("none") << "" << "/home/u/.local/bin";
+        QTest::newRow("another user's home") << "/home/uu/.local" << "/home/u/.local/bin";
+        QTest::newRow("dot-dot out of home") << "/home/u/../v/.local" << "/home/u/.local/bin";
+    }
+
+    void installFolder()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, folder);
+        QCOMPARE(InstallLocation::installFolder(prefix, QStringLiteral("/home/u")), folder);
+        QCOMPARE(InstallLocation::installFolder(prefix, QStringLiteral("/home/u/")), folder);
+    }
+
     void aQuitWhileAskingStoresNothing()
     {
         QString opened;
         QVERIFY(InstallLocation::suggestMoveIfNeeded(QStringLiteral("/home/u/Downloads/morvane"), QStringLiteral("/home/u"),
-                                                     [] { return InstallLocation::Choice::quit; },
+                                                     QStringLiteral("/home/u"),
+                                                     [](const QString &, const QString &) { return InstallLocation::Choice::quit; },
                                                      [&](const QString &folder) { opened = folder; }));
         QVERIFY(opened.isEmpty());
         QVERIFY(!UserDefaults::standard().contains(InstallLocation::dismissedKey));
     }
 
+    // Installed under either home: the session's ($HOME) or the user database's.
+    void installedAsksNothing_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("system") << "/usr/bin/morvane";
+        QTest::newRow("session home") << "/srv/session/.local/bin/morvane";
+        QTest::newRow("user database home") << "/home/u/.local/bin/morvane";
+    }
+
     void installedAsksNothing()
     {
+        QFETCH(QString, path);
         int asked = 0;
-        QVERIFY(!InstallLocation::suggestMoveIfNeeded(QStringLiteral("/usr/bin/morvane"), QStringLiteral("/home/u"),
-                                                      [&] { ++asked; return InstallLocation::Choice::runHere; },
+        QVERIFY(!InstallLocation::suggestMoveIfNeeded(path, QStringLiteral("/srv/session"), QStringLiteral("/home/u"),
+                                                      [&](const QString &, const QString &) {
+                                                          ++asked;
+                                                          return InstallLocation::Choice::runHere;
+                                                      },
                                                       [](const QString &) {}));
         QCOMPARE(asked, 0);
     }
@@ -92,25 +128,40 @@ private slots:
     void runHereIsRememberedForGood()
     {
         int asked = 0;
-        const auto ask = [&] { ++asked; return InstallLocation::Choice::runHere; };
+        const auto ask = [&](const QString &, const QString &) { ++asked; return InstallLocation::Choice::runHere; };
         const QString program = QStringLiteral("/home/u/Downloads/morvane");
-        QVERIFY(!InstallLocation::suggestMoveIfNeeded(program, QStringLiteral("/home/u"), ask, [](const QString &) {}));
+        QVERIFY(!InstallLocation::suggestMoveIfNeeded(program, QStringLiteral("/home/u"), QStringLiteral("/home/u"), ask,
+                                                      [](const QString &) {}));
         QCOMPARE(asked, 1);
         QCOMPARE(UserDefaults::standard().value(InstallLocation::dismissedKey).toBool(), true);
-        QVERIFY(!InstallLocation::suggestMoveIfNeeded(QStringLiteral("/tmp/elsewhere"), QStringLiteral("/home/u"), ask,
-                                                      [](const QString &) {}));
+        QVERIFY(!InstallLocation::suggestMoveIfNeeded(QStringLiteral("/tmp/elsewhere"), QStringLiteral("/home/u"),
+                                                      QStringLiteral("/home/u"), ask, [](const QString &) {}));
         QCOMPARE(asked, 1);
     }
 
-    void openFolderCreatesItAndQuits()
+    // The question names the program's own folder and offers make install's place in the
+    // session's home, which the first button creates and opens; the user database's home
+    // (here another folder) is never written to.
+    void openFolderCreatesItInTheSessionHomeAndQuits()
     {
-        QTemporaryDir home;
+        QTemporaryDir session;
+        QTemporaryDir database;
+        QString here;
+        QString offered;
         QString opened;
-        QVERIFY(InstallLocation::suggestMoveIfNeeded(home.path() + QStringLiteral("/Downloads/morvane"), home.path(),
-                                                     [] { return InstallLocation::Choice::openFolderAndQuit; },
+        QVERIFY(InstallLocation::suggestMoveIfNeeded(session.path() + QStringLiteral("/src/morvane/build/morvane"),
+                                                     session.path(), database.path(),
+                                                     [&](const QString &where, const QString &folder) {
+                                                         here = where;
+                                                         offered = folder;
+                                                         return InstallLocation::Choice::openFolderAndQuit;
+                                                     },
                                                      [&](const QString &folder) { opened = folder; }));
-        QCOMPARE(opened, home.path() + QStringLiteral("/Applications"));
+        QCOMPARE(here, session.path() + QStringLiteral("/src/morvane/build"));
+        QCOMPARE(offered, session.path() + QStringLiteral("/.local/bin"));
+        QCOMPARE(opened, offered);
         QVERIFY(QDir(opened).exists());
+        QVERIFY(QDir(database.path()).isEmpty());
         QVERIFY(!UserDefaults::standard().contains(InstallLocation::dismissedKey));
     }
 };

@@ -175,7 +175,7 @@ private slots:
         QTest::newRow("settings") << RootViewFrame::Settings
                                   << QStringList{"general", "menuBar", "automation", "about"}
                                   << QStringList{"gearshape", "menubar.rectangle", "bolt.horizontal", "info.circle"}
-                                  << QStringList{"Allgemein", "Menüleiste", "Automatisierung", "Über"};
+                                  << QStringList{"Allgemein", "Leiste", "Automatisierung", "Über"};
     }
 
     void tabsInOrderWithTheirSymbolsAndTexts()

@@ -5,6 +5,7 @@
 #include "Model/UserDefaults.h"
 #include "support/OwnXServer.h"
 #include "support/ShownWindows.h"
+#include "support/XKeyboard.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -330,6 +331,63 @@ private slots:
         QVERIFY(!settings.contains(QStringLiteral("installLocation.dismissed")));
         QVERIFY(!settings.contains(QStringLiteral("stats.days.v1")));
         QVERIFY(!settings.contains(QStringLiteral("config.v1")));
+    }
+
+    // A first start knows nothing yet: no settings file, no language chosen.
+    void runningHereFromTheNoticeKeepsTheProgramRunning()
+    {
+        QVERIFY(!QFile::exists(settingsPath()));
+        QProcess *app = launch();
+        QTRY_VERIFY_WITH_TIMEOUT(!shownWindows(app->processId()).isEmpty(), 20000);
+        // Escape answers the notice with its escape button, "Trotzdem hier starten".
+        QTest::qWait(300);
+        {
+            Keyboard keyboard;
+            keyboard.tap(keyboard.code(0xff1b));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(connection().interface()->isServiceRegistered(serviceName), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindows(app->processId()).isEmpty(), 5000);
+        // Well past start-up and the notice's own window closing.
+        QTest::qWait(3000);
+        QCOMPARE(app->state(), QProcess::Running);
+        QVERIFY(connection().interface()->isServiceRegistered(serviceName));
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("installLocation.dismissed")).toBool(), true);
+    }
+
+    // Without a chosen language the system's locale decides; one that names no language of
+    // ours gets English, the neutral one.
+    void theSystemLocaleChoosesTheRepliesLanguage_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("C") << "LC_ALL" << "C" << "Morvane is off.";
+        QTest::newRow("POSIX") << "LC_ALL" << "POSIX" << "Morvane is off.";
+        QTest::newRow("unoffered language") << "LC_ALL" << "sv_SE.UTF-8" << "Morvane is off.";
+        QTest::newRow("German") << "LC_ALL" << "de_DE.UTF-8" << "Morvane ist aus.";
+        QTest::newRow("French by LANGUAGE") << "LANGUAGE" << "fr:en" << "Morvane est désactivé.";
+    }
+    void theSystemLocaleChoosesTheRepliesLanguage()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(QString, reply);
+        writeSettings({});
+        QSettings(settingsPath(), QSettings::IniFormat).remove(QStringLiteral("AppleLanguages"));
+        QProcessEnvironment env = environment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(variable, value);
+        QProcess *app = launch({}, env);
+        QTRY_VERIFY_WITH_TIMEOUT(connection().interface()->isServiceRegistered(serviceName), 20000);
+        QDBusMessage stop = QDBusMessage::createMethodCall(serviceName, QStringLiteral("/app/morvane/Morvane"),
+                                                           QStringLiteral("app.morvane.Intents"), QStringLiteral("Stop"));
+        const QDBusMessage answer = connection().call(stop, QDBus::Block, 5000);
+        QCOMPARE(answer.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(answer.arguments().value(0).toString(), reply);
+        QVERIFY(sendSignal(app, SIGTERM));
+        QVERIFY(app->waitForFinished(5000));
     }
 
     void aQuitEndsTheRelaunchWait()

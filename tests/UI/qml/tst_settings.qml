@@ -208,6 +208,50 @@ Item {
             verify(!row.copied);
         }
 
+        // The commands break between their words only: never inside "--object-path", a path or
+        // "true", at any width of the window.
+        function test_commandsBreakOnlyBetweenWords() {
+            const view = settings("automation");
+            const metrics = createTemporaryQmlObject("import QtQuick; TextMetrics {}", scene);
+            let breaks = 0;
+            for (const width of [view.implicitWidth, 460, 380]) {
+                view.width = width;
+                waitForRendering(view);
+                for (const name of ["busRow", "filterRow"]) {
+                    const row = findChild(findChild(view, name), "command");
+                    const edit = findChild(row, "url");
+                    const lines = edit.text.split("\n");
+                    compare(lines.join(" "), row.url);
+                    // Every line on screen is one of these: nothing wraps by itself.
+                    compare(edit.lineCount, lines.length);
+                    metrics.font = edit.font;
+                    for (const line of lines) {
+                        metrics.text = line;
+                        verify(line.indexOf(" ") < 0 || metrics.advanceWidth <= edit.room,
+                               `${name} at ${width}: "${line}" is ${metrics.advanceWidth} of ${edit.room}`);
+                    }
+                    breaks += lines.length - 1;
+                }
+            }
+            verify(breaks > 0, "no command was wide enough to break");
+        }
+
+        // What is copied from a broken command is the command, with its spaces.
+        function test_copyingABrokenCommandGivesItsSpaces() {
+            const view = settings("automation");
+            view.width = 380;
+            waitForRendering(view);
+            const row = findChild(findChild(view, "busRow"), "command");
+            const edit = findChild(row, "url");
+            verify(edit.text.indexOf("\n") > 0);
+            edit.forceActiveFocus();
+            edit.selectAll();
+            keySequence(StandardKey.Copy);
+            const pasted = createTemporaryQmlObject("import QtQuick; TextEdit {}", scene);
+            pasted.paste();
+            compare(pasted.text, row.url);
+        }
+
         function test_descriptionsStayOnOneLine() {
             const view = settings("automation");
             const row = findChild(view, "example_morvane://start?until=17:30");
@@ -225,6 +269,9 @@ Item {
             compare(fixture.updateChecks, 0);
             const downloadsRow = findChild(view, "automaticallyDownloadsRow");
             verify(!downloadsRow.enabled);
+            // A downloaded update is offered in a window, never installed on the way out.
+            verify(downloadsRow.help.indexOf("fragt") >= 0, downloadsRow.help);
+            verify(downloadsRow.help.indexOf("Beenden") < 0, downloadsRow.help);
             mouseClick(findChild(view, "automaticallyChecks"));
             verify(fixture.updater.automaticallyChecks);
             verify(downloadsRow.enabled);

@@ -79,6 +79,16 @@ Item {
                 fixed += ideal[i];
         }
         const inner = width - 2 * pad - gap * Math.max(0, options.length - 1);
+        // Equal widths only while every title fits its share at full size: a long translation
+        // gets its own width and the others share the rest, so no title has to shrink.
+        if (equalWidths && ideal.length > 0) {
+            const share = inner / ideal.length;
+            if (ideal.every(w => w <= share))
+                return ideal.map(() => share);
+            const total = ideal.reduce((sum, w) => sum + w, 0);
+            const extra = (inner - total) / ideal.length;
+            return extra >= 0 ? ideal.map(w => w + extra) : ideal.map(w => w * inner / total);
+        }
         const share = flexibleCount > 0 ? Math.max(0, (inner - fixed) / flexibleCount) : 0;
         return ideal.map((w, i) => isFlexible(options[i]) ? share : w);
     }
@@ -144,7 +154,14 @@ Item {
             readonly property bool isSelected: index === picker.selectedIndex
             readonly property bool titled: picker.showsTitle(modelData)
             readonly property string symbolName: picker.symbol(modelData) || ""
-            readonly property real idealWidth: content.implicitWidth + 2 * (picker.compact ? 5 : 9)
+            readonly property real inset: picker.compact ? 5 : 9
+            // From the title's natural width: the shown one may be fitted down, and a width
+            // taken from it would keep the pill as narrow as the shrunk title.
+            readonly property real idealWidth: (symbolName.length > 0 ? pillSymbol.width + (titled ? content.spacing : 0) : 0)
+                                               + (titled ? titleWidth : 0) + 2 * inset
+            // The fitting below lays the title out in whole pixels: a width cut to the exact
+            // advance can make it step down a size.
+            readonly property real titleWidth: Math.ceil(naturalTitle.advanceWidth) + 1
             readonly property string tip: picker.optionHelp(modelData) || picker.title(modelData)
 
             x: {
@@ -159,6 +176,12 @@ Item {
             clip: true
             onIdealWidthChanged: Qt.callLater(picker.relayout)
 
+            TextMetrics {
+                id: naturalTitle
+                font: titleText.font
+                text: titleText.text
+            }
+
             Row {
                 id: content
                 anchors.centerIn: parent
@@ -166,6 +189,7 @@ Item {
                 readonly property color tint: pill.isSelected ? Theme.onBrand : Theme.secondary
 
                 SymbolImage {
+                    id: pillSymbol
                     visible: pill.symbolName.length > 0
                     anchors.verticalCenter: parent.verticalCenter
                     name: pill.symbolName
@@ -173,6 +197,7 @@ Item {
                     color: content.tint
                 }
                 Text {
+                    id: titleText
                     visible: pill.titled
                     anchors.verticalCenter: parent.verticalCenter
                     text: picker.title(pill.modelData)
@@ -182,7 +207,7 @@ Item {
                     color: content.tint
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: (picker.compact ? 11 : 11.5) * 0.75
-                    width: Math.min(implicitWidth, pill.width - 2 * (picker.compact ? 5 : 9))
+                    width: Math.min(pill.titleWidth, pill.width - 2 * pill.inset)
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }

@@ -200,7 +200,7 @@ Column {
                         color: addMenu.hovering ? Theme.mint : Theme.primary
                     }
                 }
-                help: qsTr("Eine gerade geöffnete App wählen oder eine beliebige App aus dem Anwendungsordner hinzufügen.")
+                help: qsTr("Eine gerade geöffnete App wählen oder eine beliebige installierte App hinzufügen.")
 
                 Popup {
                     id: menu

@@ -59,7 +59,7 @@ Column {
         FormRow {
             objectName: "automaticallyDownloadsRow"
             title: qsTr("Updates automatisch laden und installieren")
-            help: qsTr("Neue Versionen werden im Hintergrund geladen und beim nächsten Beenden von Morvane installiert.")
+            help: qsTr("Neue Versionen werden im Hintergrund geladen und geprüft; danach fragt Morvane, ob sie installiert werden sollen.")
             enabled: tab.checksAutomatically
             BrandSwitch {
                 objectName: "automaticallyDownloads"

@@ -46,12 +46,28 @@ Column {
             id: urlText
             objectName: "url"
             anchors.verticalCenter: parent.verticalCenter
-            // A long command wraps instead of running under the copy button.
-            width: Math.min(implicitWidth, example.width - copyButton.width - 8)
-            wrapMode: TextEdit.WrapAnywhere
-            text: example.url
+            // A long command goes on over more lines instead of running under the copy button,
+            // broken between its words only: a break inside an option or a path reads as two.
+            readonly property real room: example.width - copyButton.width - 8
+            width: implicitWidth
+            wrapMode: TextEdit.NoWrap
+            text: tab.frame ? tab.frame.wrapAtSpaces(example.url, font, room) : example.url
             readOnly: true
             selectByMouse: true
+            // The line breaks shown stand for spaces: what is copied is the command itself.
+            readonly property string chosen: example.url.substring(selectionStart, selectionEnd)
+            Keys.onPressed: event => {
+                if (event.matches(StandardKey.Copy) && tab.frame) {
+                    tab.frame.copyToClipboard(chosen);
+                    event.accepted = true;
+                }
+            }
+            // After the text edit has offered its own selection, with the breaks in it.
+            function offerChosen() {
+                if (tab.frame && chosen.length > 0)
+                    tab.frame.offerSelection(chosen);
+            }
+            onSelectedTextChanged: Qt.callLater(offerChosen)
             font.family: "monospace"
             font.pixelSize: 11
             color: Theme.primary

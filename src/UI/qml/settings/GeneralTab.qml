@@ -157,7 +157,7 @@ Column {
                     objectName: "reset"
                     anchors.right: parent.right
                     text: qsTr("Einstellungen zurücksetzen …")
-                    help: qsTr("Stellt Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel wieder auf die Standardwerte.")
+                    help: qsTr("Stellt Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel wieder auf die Standardwerte.")
                     onClicked: confirmReset.open()
                 }
             }
@@ -168,7 +168,7 @@ Column {
         id: confirmReset
         objectName: "confirmReset"
         title: qsTr("Alle Einstellungen zurücksetzen?")
-        message: qsTr("Bewegung, Zeitplan, Regeln, Menüleiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.")
+        message: qsTr("Bewegung, Zeitplan, Regeln, Leiste und Tastenkürzel bekommen wieder die Standardwerte. Das lässt sich nicht rückgängig machen.")
         actionText: qsTr("Zurücksetzen")
         onConfirmed: tab.frame.resetConfig()
     }

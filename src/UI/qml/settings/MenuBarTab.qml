@@ -44,7 +44,7 @@ Column {
             size: 14
             color: Theme.primary
         }
-        help: qsTr("Dieses Symbol in der Menüleiste verwenden. Aktiv wird die gefüllte Variante gezeigt.")
+        help: qsTr("Dieses Symbol in der Leiste verwenden. Aktiv wird die gefüllte Variante gezeigt.")
         focusRadius: 11
         Accessible.role: Accessible.RadioButton
         Accessible.name: label + " " + place
@@ -54,11 +54,11 @@ Column {
     }
 
     FormSection {
-        header: qsTr("Menüleiste")
+        header: qsTr("Leiste")
         footer: qsTr("Rechtsklick auf das Symbol öffnet den Schnellstart.")
 
         FormRow {
-            //: Menüleisten-Symbol (Icon) auswählen
+            //: Symbol (Icon) in der Leiste auswählen
             title: qsTr("Symbol")
             Row {
                 spacing: 6
@@ -78,7 +78,7 @@ Column {
         }
         FormRow {
             title: qsTr("Restzeit neben dem Symbol anzeigen")
-            help: qsTr("Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Menüleiste.")
+            help: qsTr("Läuft ein Timer oder Auto-Stopp, steht die verbleibende Zeit direkt in der Leiste.")
             BrandSwitch {
                 objectName: "showMenuBarCountdown"
                 isOn: !!tab.frame && tab.frame.showMenuBarCountdown
@@ -87,7 +87,7 @@ Column {
         }
         FormRow {
             title: qsTr("Symbol bewegt sich, solange Morvane arbeitet")
-            help: qsTr("Das Menüleisten-Symbol wiegt sich sanft hin und her, solange Morvane aktiv wach hält.")
+            help: qsTr("Das Symbol in der Leiste wiegt sich sanft hin und her, solange Morvane aktiv wach hält.")
             BrandSwitch {
                 objectName: "animateMenuIcon"
                 isOn: !!tab.frame && tab.frame.animateMenuIcon
