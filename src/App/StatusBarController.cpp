@@ -263,8 +263,7 @@ void StatusBarController::clicked(QPoint at, Qt::KeyboardModifiers modifiers)
         menuRequested(at);
         return;
     }
-    // The pointer is still over the icon when the panel reports the click.
-    const QPoint point = at.isNull() ? QCursor::pos() : at;
+    const QPoint point = clickPoint(at, QCursor::pos());
     m_anchor = m_item->geometry().value_or(QRect(point, QSize(1, 1)));
     if (m_closedByFocusLoss.isValid() && m_closedByFocusLoss.elapsed() < kSameClickMs) {
         m_closedByFocusLoss.invalidate();
