@@ -129,6 +129,10 @@ void StatusBarController::showPopover()
     if (!m_item || isPopoverShown())
         return;
     QWindow *window = m_popover.window();
+    // What the view shows (the permission read again) and its size are settled before it is
+    // shown, so it opens at its final height.
+    m_popover.notifyAppeared();
+    m_popover.layOut();
     if (!m_watchingPopover) {
         m_watchingPopover = true;
         connect(window, &QWindow::activeChanged, this, &StatusBarController::popoverActiveChanged);
@@ -159,7 +163,6 @@ void StatusBarController::showPopover()
     window->show();
     window->raise();
     window->requestActivate();
-    m_popover.notifyAppeared();
 }
 
 void StatusBarController::closePopover()
