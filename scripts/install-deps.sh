@@ -33,6 +33,7 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 # On a fresh machine unattended-upgrades often holds apt's locks: wait for it instead of failing.
+# Both settings can be overridden (a test watches lock files of its own).
 lock_timeout="${MORVANE_APT_LOCK_TIMEOUT:-1800}"
 read -r -a apt_locks <<<"${MORVANE_APT_LOCKS:-/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock}"
 
