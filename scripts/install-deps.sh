@@ -35,7 +35,8 @@ done
 # On a fresh machine unattended-upgrades often holds apt's locks: wait for it instead of failing.
 # Both settings can be overridden (a test watches lock files of its own).
 lock_timeout="${MORVANE_APT_LOCK_TIMEOUT:-1800}"
-read -r -a apt_locks <<<"${MORVANE_APT_LOCKS:-/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock}"
+default_locks="/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock"
+read -r -a apt_locks <<<"${MORVANE_APT_LOCKS:-$default_locks}"
 
 # The process holding one of those locks, read from /proc/locks (no root needed); empty if none.
 lock_holder() {
@@ -57,7 +58,10 @@ wait_for_locks() {
     local holder waited=0
     holder=$(lock_holder)
     [ -n "$holder" ] || return 0
-    echo "Waiting for another package manager to finish: process $holder ($(cat "/proc/$holder/comm" 2>/dev/null || echo unknown)) holds apt's lock (giving up after $lock_timeout s)..."
+    local name
+    name=$(cat "/proc/$holder/comm" 2>/dev/null || echo unknown)
+    echo "Waiting for another package manager to finish: process $holder ($name) holds apt's lock" \
+         "(giving up after $lock_timeout s)..."
     while [ -n "$holder" ] && [ "$waited" -lt "$lock_timeout" ]; do
         sleep 1
         waited=$((waited + 1))

@@ -49,7 +49,8 @@ QPoint clickPoint(QPoint reported, QPoint pointer)
     if (reported.isNull())
         return pointer;
     const QPoint off = reported - pointer;
-    return std::abs(off.x()) <= kClickReach && std::abs(off.y()) <= kClickReach ? reported : pointer;
+    const bool near = std::abs(off.x()) <= kClickReach && std::abs(off.y()) <= kClickReach;
+    return near ? reported : pointer;
 }
 
 QRect panelCorner(QRect screen, QRect available)

@@ -351,7 +351,8 @@ void TestStatusNotifier::activateFarFromThePointerAnchorsAtThePointer()
     QTRY_COMPARE(QCursor::pos(), icon);
 
     // What mate-panel sends for a click on an icon far from the screen's left edge.
-    call(QStringLiteral("/StatusNotifierItem"), kItemInterface, QStringLiteral("Activate"), {0, 27});
+    call(QStringLiteral("/StatusNotifierItem"), kItemInterface, QStringLiteral("Activate"),
+         {0, 27});
     QTRY_VERIFY(m_bar->isPopoverShown());
     QWindow *window = m_bar->popover().window();
     QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -82,14 +82,14 @@ private slots:
         QProcess script;
         script.setProcessEnvironment(env);
         script.setProcessChannelMode(QProcess::MergedChannels);
-        script.start(QStringLiteral("bash"),
-                     {qEnvironmentVariable("MORVANE_SOURCE_DIR") + QStringLiteral("/scripts/install-deps.sh")});
+        script.start(QStringLiteral("bash"), {qEnvironmentVariable("MORVANE_SOURCE_DIR")
+                                              + QStringLiteral("/scripts/install-deps.sh")});
         QByteArray output;
         qint64 releasedAt = 0;
         if (held) {
             // It says so while it waits, and runs nothing meanwhile.
-            QTRY_VERIFY_WITH_TIMEOUT((output += script.readAll()).contains("Waiting for another package manager"),
-                                     30000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (output += script.readAll()).contains("Waiting for another package manager"), 30000);
             QVERIFY2(output.contains(QByteArray::number(QCoreApplication::applicationPid())),
                      output.constData());
             QTest::qWait(1500);
