@@ -24,15 +24,58 @@ packages=(
 )
 
 missing=()
-installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
+declare -A installed=()
+while read -r name status; do
+  [ "$status" = installed ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 for p in "${packages[@]}"; do
-  grep -qx "$p installed" <<<"$installed" || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+
+# On a fresh machine unattended-upgrades often holds apt's locks: wait for it instead of failing.
+# Both settings can be overridden (a test watches lock files of its own).
+lock_timeout="${MORVANE_APT_LOCK_TIMEOUT:-1800}"
+default_locks="/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock"
+read -r -a apt_locks <<<"${MORVANE_APT_LOCKS:-$default_locks}"
+
+# The process holding one of those locks, read from /proc/locks (no root needed); empty if none.
+lock_holder() {
+    local file dev ino key fields
+    for file in "${apt_locks[@]}"; do
+        read -r dev ino < <(stat -L -c '%d %i' "$file" 2>/dev/null) || continue
+        key=$(printf '%02x:%02x:%s' $(((dev >> 8) & 0xfff)) $(((dev & 0xff) | ((dev >> 12) & 0xfff00))) "$ino")
+        while read -r -a fields; do
+            # Waiting requests ("->") name the lock too, but do not hold it.
+            [ "${fields[1]:-}" != "->" ] && [ "${fields[5]:-}" = "$key" ] && { echo "${fields[4]}"; return 0; }
+        done </proc/locks
+    done
+    return 0
+}
+
+# apt-get update does not wait for the lists lock by itself, so every step waits here first;
+# DPkg::Lock::Timeout covers the moment between this check and apt taking the lock.
+wait_for_locks() {
+    local holder waited=0
+    holder=$(lock_holder)
+    [ -n "$holder" ] || return 0
+    local name
+    name=$(cat "/proc/$holder/comm" 2>/dev/null || echo unknown)
+    echo "Waiting for another package manager to finish: process $holder ($name) holds apt's lock" \
+         "(giving up after $lock_timeout s)..."
+    while [ -n "$holder" ] && [ "$waited" -lt "$lock_timeout" ]; do
+        sleep 1
+        waited=$((waited + 1))
+        holder=$(lock_holder)
+    done
+    if [ -z "$holder" ]; then echo "The lock is free after $waited s; going on."; fi
+}
 
 echo "Installing missing packages: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+wait_for_locks
+$sudo apt-get -o "DPkg::Lock::Timeout=$lock_timeout" update -qq
+wait_for_locks
+$sudo apt-get -o "DPkg::Lock::Timeout=$lock_timeout" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,12 +1,16 @@
 #include "App/PopoverPlacement.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace morvane {
 
 namespace {
 
 constexpr int kGap = 4;
+// How far a reported click may lie from the pointer: a large icon in a thick panel, whose
+// reported point may be its corner or the panel's edge.
+constexpr int kClickReach = 96;
 
 int clampInto(int value, int low, int high)
 {
@@ -38,6 +42,15 @@ QRect popoverGeometry(QSize size, std::optional<QRect> trayIcon, QPoint pointer,
     origin.setX(clampInto(origin.x(), available.left(), available.right() + 1 - size.width()));
     origin.setY(clampInto(origin.y(), available.top(), available.bottom() + 1 - size.height()));
     return QRect(origin, size);
+}
+
+QPoint clickPoint(QPoint reported, QPoint pointer)
+{
+    if (reported.isNull())
+        return pointer;
+    const QPoint off = reported - pointer;
+    const bool near = std::abs(off.x()) <= kClickReach && std::abs(off.y()) <= kClickReach;
+    return near ? reported : pointer;
 }
 
 QRect panelCorner(QRect screen, QRect available)

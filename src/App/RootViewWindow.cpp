@@ -80,6 +80,12 @@ bool RootViewWindow::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void RootViewWindow::layOut()
+{
+    if (m_view)
+        m_view->layOut(); // a new size reaches the window through followSize()
+}
+
 void RootViewWindow::notifyAppeared()
 {
     if (m_view)

@@ -37,6 +37,8 @@ public:
     QSize preferredSize() const;
     // Tells the view it is on screen again.
     void notifyAppeared();
+    // Before showing: lays the view out, so the window opens at its content's size.
+    void layOut();
 
 signals:
     void preferredSizeChanged();

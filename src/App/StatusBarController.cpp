@@ -137,6 +137,10 @@ void StatusBarController::showPopover()
     if (!m_item || isPopoverShown())
         return;
     QWindow *window = m_popover.window();
+    // What the view shows (the permission read again) and its size are settled before it is
+    // shown, so it opens at its final height.
+    m_popover.notifyAppeared();
+    m_popover.layOut();
     if (!m_watchingPopover) {
         m_watchingPopover = true;
         connect(window, &QWindow::activeChanged, this, &StatusBarController::popoverActiveChanged);
@@ -167,7 +171,6 @@ void StatusBarController::showPopover()
     window->show();
     window->raise();
     window->requestActivate();
-    m_popover.notifyAppeared();
 }
 
 void StatusBarController::closePopover()
@@ -271,8 +274,7 @@ void StatusBarController::clicked(QPoint at, Qt::KeyboardModifiers modifiers)
         menuRequested(at);
         return;
     }
-    // The pointer is still over the icon when the panel reports the click.
-    const QPoint point = at.isNull() ? QCursor::pos() : at;
+    const QPoint point = clickPoint(at, QCursor::pos());
     m_anchor = m_item->geometry().value_or(QRect(point, QSize(1, 1)));
     if (m_closedByFocusLoss.isValid() && m_closedByFocusLoss.elapsed() < kSameClickMs) {
         m_closedByFocusLoss.invalidate();

@@ -113,9 +113,7 @@ QList<DayTimeline::Segment> DayTimeline::segments(int startMinutes, int endMinut
         return {{0.0, 1.0}};
     if (startMinutes < endMinutes)
         return {{s, e}};
-    // A window that ends at midnight has nothing after midnight to show.
-    if (endMinutes == 0)
-        return {{s, 1.0}};
+    // Also when it ends at midnight: its empty second segment still shows at the bar's start.
     return {{s, 1.0}, {0.0, e}};
 }
 

@@ -56,6 +56,33 @@ void QuickRootView::onImplicitSizeChanged(std::function<void()> changed)
     m_implicitSizeChanged = std::move(changed);
 }
 
+namespace {
+
+// Children first, so each layout sees its children's final sizes.
+void polishTree(QQuickItem *item)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        polishTree(child);
+    item->ensurePolished();
+}
+
+} // namespace
+
+void QuickRootView::layOut()
+{
+    if (!m_root)
+        return;
+    // One layout may change another's size (a wrapped text, a list's rows): again until it holds.
+    for (int pass = 0; pass < 8; ++pass) {
+        const QSize before = implicitSize();
+        polishTree(m_root);
+        QMetaObject::invokeMethod(m_root, "trackContentHeight");
+        if (implicitSize() == before)
+            break;
+    }
+}
+
 void QuickRootView::notifyAppeared()
 {
     if (m_root)

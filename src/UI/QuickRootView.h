@@ -27,6 +27,7 @@ public:
     QSize implicitSize() const override;
     void onImplicitSizeChanged(std::function<void()> changed) override;
     void notifyAppeared() override;
+    void layOut() override;
 
 private:
     QQuickWindow *m_window = nullptr;

@@ -26,6 +26,9 @@ public:
     virtual void onImplicitSizeChanged(std::function<void()> changed) = 0;
     // Tells the view it is on screen again.
     virtual void notifyAppeared() = 0;
+    // Lays the view out now, so implicitSize() is its content's before the window is shown: a
+    // hidden window lays nothing out by itself.
+    virtual void layOut() = 0;
 };
 
 } // namespace morvane

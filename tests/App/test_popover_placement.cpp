@@ -10,6 +10,8 @@ class TestPopoverPlacement : public QObject {
 private slots:
     void placement_data();
     void placement();
+    void clickPoint_data();
+    void clickPoint();
 };
 
 void TestPopoverPlacement::placement_data()
@@ -65,6 +67,32 @@ void TestPopoverPlacement::placement()
     QCOMPARE(placed, expected);
     if (size.height() <= available.height())
         QVERIFY(available.contains(placed));
+}
+
+void TestPopoverPlacement::clickPoint_data()
+{
+    QTest::addColumn<QPoint>("reported");
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QPoint>("expected");
+    // The pointer rests on an icon at x 1290 in a 27-pixel top panel.
+    const QPoint onIcon(1290, 12);
+    QTest::newRow("mate-panel's point inside the panel") << QPoint(0, 27) << onIcon << onIcon;
+    QTest::newRow("the click itself") << onIcon << onIcon << onIcon;
+    QTest::newRow("the panel's edge under the icon")
+        << QPoint(1282, 27) << onIcon << QPoint(1282, 27);
+    QTest::newRow("a large icon's corner in a thick panel")
+        << QPoint(1200, 60) << QPoint(1290, 100) << QPoint(1200, 60);
+    QTest::newRow("far along the panel") << QPoint(1100, 12) << onIcon << onIcon;
+    QTest::newRow("far below the panel") << QPoint(1290, 400) << onIcon << onIcon;
+    QTest::newRow("none reported") << QPoint() << onIcon << onIcon;
+}
+
+void TestPopoverPlacement::clickPoint()
+{
+    QFETCH(QPoint, reported);
+    QFETCH(QPoint, pointer);
+    QFETCH(QPoint, expected);
+    QCOMPARE(morvane::clickPoint(reported, pointer), expected);
 }
 
 QTEST_GUILESS_MAIN(TestPopoverPlacement)

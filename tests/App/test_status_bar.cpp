@@ -2,11 +2,13 @@
 #include "App/StatusBarController.h"
 #include "Core/Fmt.h"
 #include "EngineRig.h"
+#include "Model/UserDefaults.h"
 #include "TrayParts.h"
 #include "System/Updater.h"
 #include "support/fakes/FakeStatusItem.h"
 
 #include <QApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QPainter>
@@ -39,6 +41,33 @@ QAction *find(const QMenu &menu, const QString &text)
     }
     return nullptr;
 }
+
+// The heights a window has each time it is shown, and every height it takes while shown.
+class ShownHeights final : public QObject
+{
+public:
+    explicit ShownHeights(QWindow *window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    QList<int> atShow;
+    QList<int> whileShown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show)
+            atShow << m_window->height();
+        else if (watched == m_window && event->type() == QEvent::Resize && m_window->isVisible())
+            whileShown << static_cast<QResizeEvent *>(event)->size().height();
+        return false;
+    }
+
+private:
+    QWindow *m_window;
+};
 
 QString clockTime(int h, int m)
 {
@@ -78,6 +107,8 @@ private slots:
     void exportedMenuFollowsTheUpdater();
 
     void popoverIsMadeOnFirstShowAndToggles();
+    void popoverOpensAtItsContentsHeight_data();
+    void popoverOpensAtItsContentsHeight();
     void rightOrControlClickClosesPopoverAndOpensMenu_data();
     void rightOrControlClickClosesPopoverAndOpensMenu();
 
@@ -592,6 +623,65 @@ void TestStatusBar::popoverIsMadeOnFirstShowAndToggles()
     m_bar->closePopover();
     m_bar->closePopover(); // closing a closed popover does nothing
     QVERIFY(!m_bar->isPopoverShown());
+}
+
+void TestStatusBar::popoverOpensAtItsContentsHeight_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<bool>("switchedOn"); // without the permission: the card above the banner
+    QTest::addColumn<QString>("tabWhileHidden"); // chosen between the two openings
+    QTest::newRow("motion tab") << QStringLiteral("motion") << false << QString();
+    QTest::newRow("schedule tab") << QStringLiteral("schedule") << false << QString();
+    QTest::newRow("history tab") << QStringLiteral("stats") << false << QString();
+    QTest::newRow("taller than the room below the panel")
+        << QStringLiteral("motion") << true << QString();
+    QTest::newRow("tab changed while hidden")
+        << QStringLiteral("schedule") << false << QStringLiteral("motion");
+}
+
+void TestStatusBar::popoverOpensAtItsContentsHeight()
+{
+    QFETCH(QString, tab);
+    QFETCH(bool, switchedOn);
+    QFETCH(QString, tabWhileHidden);
+    UserDefaults().setValue(QStringLiteral("popover.tab"), tab);
+    if (switchedOn)
+        m_rig->engine->start(std::nullopt);
+    install();
+    m_item->iconGeometry = QRect(1200, 2, 24, 24); // in a panel along the top
+    QWindow *window = m_bar->popover().window();
+    ShownHeights heights(window);
+    auto *view = qobject_cast<QQuickItem *>(m_bar->popover().rootObject());
+    QVERIFY(view);
+    auto *scroller = view->findChild<QQuickItem *>(QStringLiteral("scroller"));
+    QVERIFY(scroller);
+
+    QList<int> settled;
+    for (int opening = 0; opening < 2; ++opening) {
+        heights.whileShown.clear();
+        m_bar->showPopover();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(300); // time for any late measurement
+        settled << window->height();
+        for (int height : std::as_const(heights.whileShown))
+            QCOMPARE(height, settled.last()); // never another height while shown
+        // The whole content, or as much as the screen takes below the panel.
+        const qreal content = std::ceil(scroller->property("contentHeight").toReal());
+        const qreal limit = view->property("maxHeight").toReal();
+        QCOMPARE(qreal(window->height()), std::min(content, limit));
+        QCOMPARE(content > limit, switchedOn);
+        QCOMPARE(qreal(window->height()), view->implicitHeight());
+        m_bar->closePopover();
+        if (!tabWhileHidden.isEmpty()) {
+            QMetaObject::invokeMethod(view->property("frame").value<QObject *>(), "selectTab",
+                                      Q_ARG(QString, tabWhileHidden));
+            QTest::qWait(400); // the old tab fades out, the new one in
+        }
+    }
+    // Each opening at its final height from its first frame on.
+    QCOMPARE(heights.atShow, settled);
+    if (tabWhileHidden.isEmpty())
+        QCOMPARE(settled.at(1), settled.at(0));
 }
 
 void TestStatusBar::rightOrControlClickClosesPopoverAndOpensMenu_data()

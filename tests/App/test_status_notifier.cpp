@@ -275,6 +275,7 @@ private slots:
     void iconFollowsTheDesktopsLightOrDark_data();
     void iconFollowsTheDesktopsLightOrDark();
     void offIconOnADarkPanelIsInFullStrength();
+    void activateFarFromThePointerAnchorsAtThePointer();
     void followsTheWatcherComingAndGoing();
     void hostReadsEverythingAtRegistration();
     void registersWithAWatcherThatTakesOver();
@@ -604,6 +605,9 @@ void TestStatusNotifier::activateAnchorsThePopoverThere()
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
     const QPoint clickedAt(available.right() - 300, available.top() + 10);
+    // The person's pointer is over the icon the panel reports.
+    QCursor::setPos(clickedAt);
+    QTRY_COMPARE(QCursor::pos(), clickedAt);
 
     call(QStringLiteral("/StatusNotifierItem"), kItemInterface, QStringLiteral("Activate"),
          {clickedAt.x(), clickedAt.y()});
@@ -636,6 +640,28 @@ void TestStatusNotifier::activateAnchorsThePopoverThere()
     QVERIFY(m_bar->isPopoverShown());
     QCOMPARE(m_fallback->preparedPopups, (QList<QWindow *>{window, window}));
     QTRY_VERIFY2(hangsFromTheClick(), qPrintable(QDebug::toString(window->geometry())));
+    m_bar->closePopover();
+}
+
+void TestStatusNotifier::activateFarFromThePointerAnchorsAtThePointer()
+{
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint icon(available.right() - 300, available.top() + 12);
+    QCursor::setPos(icon);
+    QTRY_COMPARE(QCursor::pos(), icon);
+
+    // What mate-panel sends for a click on an icon far from the screen's left edge.
+    call(QStringLiteral("/StatusNotifierItem"), kItemInterface, QStringLiteral("Activate"),
+         {0, 27});
+    QTRY_VERIFY(m_bar->isPopoverShown());
+    QWindow *window = m_bar->popover().window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY2(window->geometry().top() > icon.y() && window->geometry().top() < icon.y() + 20
+                     && std::abs(window->geometry().center().x() - icon.x()) <= 1,
+                 qPrintable(QDebug::toString(window->geometry())));
     m_bar->closePopover();
 }
 

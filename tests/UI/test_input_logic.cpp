@@ -220,8 +220,8 @@ private slots:
         QTest::newRow("over midnight")
             << 22 * 60 << 6 * 60 << QList<S>{{22 * 60 / 1440.0, 1.0}, {0.0, 0.25}};
         QTest::newRow("start equals end is the whole day") << 480 << 480 << QList<S>{{0.0, 1.0}};
-        QTest::newRow("ends at midnight: nothing after it")
-            << 22 * 60 << 0 << QList<S>{{22 * 60 / 1440.0, 1.0}};
+        QTest::newRow("ends at midnight: an empty segment at the start")
+            << 22 * 60 << 0 << QList<S>{{22 * 60 / 1440.0, 1.0}, {0.0, 0.0}};
         QTest::newRow("one minute") << 600 << 601 << QList<S>{{600 / 1440.0, 601 / 1440.0}};
     }
 

@@ -42,9 +42,36 @@ Item {
         }
     }
 
+    Component {
+        id: timelineComponent
+        DayTimeline {
+            width: 288
+        }
+    }
+
     TestCase {
         name: "Inputs"
         when: windowShown
+
+        // The brand segments drawn on a 288-point bar (12 points an hour), as [x, width].
+        function test_timelineDrawsTheWindow_data() {
+            return [
+                { tag: "working day", start: 9 * 60, end: 17 * 60, drawn: [[108, 96]] },
+                { tag: "over midnight", start: 22 * 60, end: 6 * 60, drawn: [[264, 24], [0, 72]] },
+                { tag: "ends at midnight", start: 22 * 60, end: 0, drawn: [[264, 24], [0, 6]] },
+                { tag: "one minute", start: 600, end: 601, drawn: [[120, 6]] },
+                { tag: "whole day", start: 480, end: 480, drawn: [[0, 288]] },
+            ];
+        }
+
+        function test_timelineDrawsTheWindow(data) {
+            const timeline = createTemporaryObject(timelineComponent, scene,
+                                                   { start: data.start, end: data.end });
+            const bar = findChild(timeline, "bar");
+            const drawn = Array.from(bar.children).filter(child => child.objectName === "segment")
+                .map(segment => [Math.round(segment.x), Math.round(segment.width)]);
+            compare(drawn, data.drawn);
+        }
 
         function test_countStepperStopsAtItsBounds() {
             const stepper = createTemporaryObject(countComponent, scene, { value: 1 });

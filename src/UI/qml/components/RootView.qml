@@ -159,6 +159,8 @@ Item {
             item.forceLayout();
     }
 
+    // Takes the content's height as laid out now; also called by the program, which lays the
+    // view out before it shows the window.
     function trackContentHeight() {
         const accepted = state.acceptedHeight(contentHeight, scroller.contentHeight);
         if (accepted > 0)

@@ -24,6 +24,7 @@ Item {
 
     Item {
         id: bar
+        objectName: "bar"
         width: parent.width
         height: 8
 
@@ -36,6 +37,7 @@ Item {
         Repeater {
             model: timeline.segments
             delegate: ThemeShape {
+                objectName: "segment"
                 required property var modelData
                 x: modelData.start * bar.width
                 // A window of a minute still shows; but never past the bar's end.
