@@ -432,7 +432,12 @@ bool StatusBarController::eventFilter(QObject *watched, QEvent *event)
             m_panelRedrawn = new QTimer(this);
             m_panelRedrawn->setSingleShot(true);
             m_panelRedrawn->setInterval(kPanelRedrawMs);
-            connect(m_panelRedrawn, &QTimer::timeout, this, &StatusBarController::panelMayHaveChanged);
+            // Announced again even in the same tint: a panel that recolours a named icon
+            // itself (XFCE) read it in its old colours and does not redraw it on its own.
+            connect(m_panelRedrawn, &QTimer::timeout, this, [this] {
+                m_lastImageKey.clear();
+                panelMayHaveChanged();
+            });
         }
         m_panelRedrawn->start();
     }

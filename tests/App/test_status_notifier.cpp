@@ -274,6 +274,7 @@ private slots:
     void everyFrameIsNamedOrEveryFrameIsDrawn();
     void iconFollowsTheDesktopsLightOrDark_data();
     void iconFollowsTheDesktopsLightOrDark();
+    void namedIconIsReadAgainOnceThePanelHasItsNewColours();
     void offIconOnADarkPanelIsInFullStrength();
     void activateFarFromThePointerAnchorsAtThePointer();
     void followsTheWatcherComingAndGoing();
@@ -299,6 +300,8 @@ public slots:
     // What the host hears from the item (not tests: QtTest runs the private slots).
     void countToolTip() { ++m_newToolTips; }
     void countLabel() { ++m_newLabels; }
+    // XFCE's panel reads a named icon at each NewIcon and tints it with the colours it has then.
+    void readIconInPanelColours() { m_iconReadsOnDarkPanel << m_panelIsDark; }
 
 private:
     void startWatcher(bool withHost = true);
@@ -316,6 +319,8 @@ private:
     // The most opaque pixel of the largest picture of the icon; invalid without pictures.
     QColor iconColour();
     void stopWiggleTimer();
+    // Puts the program's theme icons under `prefix`, where the item is told to find them.
+    void installThemeIcons(const QTemporaryDir &prefix);
     DBusMenuLayoutItem layout();
     QStringList labels(const DBusMenuLayoutItem &root);
     // The id of the row drawn as `row`; 0 when there is none.
@@ -339,6 +344,8 @@ private:
     QString m_iconThemePath;
     int m_newToolTips = 0;
     int m_newLabels = 0;
+    bool m_panelIsDark = false;
+    QList<bool> m_iconReadsOnDarkPanel;
 };
 
 void TestStatusNotifier::init()
@@ -778,6 +785,18 @@ void TestStatusNotifier::accessibleNameAndHostCalls()
     QVERIFY(m_rig->engine->isEnabled());
 }
 
+void TestStatusNotifier::installThemeIcons(const QTemporaryDir &prefix)
+{
+    const QString status = prefix.filePath(QStringLiteral("icons/hicolor/scalable/status"));
+    QVERIFY(QDir().mkpath(status));
+    const QDir generated(qEnvironmentVariable("MORVANE_BINARY_DIR") + QStringLiteral("/data/symbolic"));
+    const QStringList files = generated.entryList({QStringLiteral("*.svg")});
+    QVERIFY(!files.isEmpty());
+    for (const QString &file : files)
+        QVERIFY(QFile::copy(generated.filePath(file), status + u'/' + file));
+    m_iconThemePath = prefix.filePath(QStringLiteral("icons"));
+}
+
 void TestStatusNotifier::everyFrameIsNamedOrEveryFrameIsDrawn_data()
 {
     QTest::addColumn<bool>("installed");
@@ -791,16 +810,10 @@ void TestStatusNotifier::everyFrameIsNamedOrEveryFrameIsDrawn()
     // the icon wiggles; a name the host cannot find shows LXQt's missing-icon sign.
     QFETCH(bool, installed);
     QTemporaryDir prefix;
-    if (installed) {
-        const QString status = prefix.filePath(QStringLiteral("icons/hicolor/scalable/status"));
-        QVERIFY(QDir().mkpath(status));
-        const QDir generated(qEnvironmentVariable("MORVANE_BINARY_DIR") + QStringLiteral("/data/symbolic"));
-        const QStringList files = generated.entryList({QStringLiteral("*.svg")});
-        QVERIFY(!files.isEmpty());
-        for (const QString &file : files)
-            QVERIFY(QFile::copy(generated.filePath(file), status + u'/' + file));
-        m_iconThemePath = prefix.filePath(QStringLiteral("icons"));
-    }
+    if (installed)
+        installThemeIcons(prefix);
+    if (QTest::currentTestFailed())
+        return;
     startWatcher();
     install();
     QTRY_VERIFY(m_item->isServedByHost());
@@ -901,6 +914,50 @@ void TestStatusNotifier::iconFollowsTheDesktopsLightOrDark()
         m_fallback->panel = QColor(0xf0, 0xf0, 0xf0);
     }
     QTRY_VERIFY_WITH_TIMEOUT(iconColour().lightnessF() < 0.5, 5000);
+}
+
+void TestStatusNotifier::namedIconIsReadAgainOnceThePanelHasItsNewColours()
+{
+    // XFCE 4.18's panel recolours a named symbolic icon itself, with the colours it has when
+    // NewIcon makes it read the item, and does not redraw the icon when its own theme changes.
+    // It hears of a theme switch through XSETTINGS at the same moment the program does, and
+    // takes its new colours only after the program's first NewIcon: that read gets the old ones.
+    const QPalette original = QGuiApplication::palette();
+    QGuiApplication::setPalette(ThemeAppearance::lightPalette());
+    auto restore = qScopeGuard([&] { QGuiApplication::setPalette(original); });
+    QTemporaryDir prefix;
+    installThemeIcons(prefix);
+    if (QTest::currentTestFailed())
+        return;
+    FakeXSettingsManager xsettings(QStringLiteral("Xfce"));
+    QVERIFY(xsettings.isRunning());
+    PortalColorScheme preference(QDBusConnection::sessionBus(), QString(),
+                                 std::make_unique<XSettingsColorScheme>(XcbConnection::open()));
+    ThemeAppearance appearance(preference);
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    QVERIFY(!itemProperties().value(QStringLiteral("IconName")).toString().isEmpty());
+    QVERIFY(m_panel.connect(m_item->serviceName(), QStringLiteral("/StatusNotifierItem"), kItemInterface,
+                            QStringLiteral("NewIcon"), this, SLOT(readIconInPanelColours())));
+    auto disconnect = qScopeGuard([&] {
+        m_panel.disconnect(m_item->serviceName(), QStringLiteral("/StatusNotifierItem"), kItemInterface,
+                           QStringLiteral("NewIcon"), this, SLOT(readIconInPanelColours()));
+    });
+
+    const struct { const char *theme; bool dark; } switches[] = {
+        {"Adwaita-dark", true},
+        {"Adwaita", false},
+    };
+    m_panelIsDark = false;
+    for (const auto &change : switches) {
+        m_iconReadsOnDarkPanel.clear();
+        xsettings.setThemeName(QString::fromLatin1(change.theme));
+        QTRY_VERIFY(!m_iconReadsOnDarkPanel.isEmpty());
+        m_panelIsDark = change.dark;
+        // The icon the panel shows is the one it read last.
+        QTRY_VERIFY2_WITH_TIMEOUT(m_iconReadsOnDarkPanel.last() == change.dark, change.theme, 5000);
+    }
 }
 
 void TestStatusNotifier::offIconOnADarkPanelIsInFullStrength()
