@@ -1281,13 +1281,17 @@ void TestStatusNotifier::libdbusmenuPanelClicksAQuickStart()
 void TestStatusNotifier::aClickRunsTheRowThePersonSaw_data()
 {
     QTest::addColumn<bool>("menuOpen");
-    QTest::newRow("read ahead, then clicked") << false;
-    QTest::newRow("clicked in the open menu") << true;
+    QTest::addColumn<bool>("closedBeforeTheClick");
+    QTest::newRow("read ahead, then clicked") << false << false;
+    QTest::newRow("clicked in the open menu") << true << false;
+    // Plasma says "closed" first and sends the click on a row right after it.
+    QTest::newRow("closed, then the click (Plasma)") << true << true;
 }
 
 void TestStatusNotifier::aClickRunsTheRowThePersonSaw()
 {
     QFETCH(bool, menuOpen);
+    QFETCH(bool, closedBeforeTheClick);
     m_parts->updater.setCanCheck(true);
     startWatcher();
     install();
@@ -1311,13 +1315,16 @@ void TestStatusNotifier::aClickRunsTheRowThePersonSaw()
         QCOMPARE(labels(layout()), labels(seen)); // no change under the person's pointer
     }
 
+    if (closedBeforeTheClick)
+        menuEvent(0, QStringLiteral("closed"));
     menuEvent(update, QStringLiteral("clicked"));
     QTest::qWait(100);
     QVERIFY(m_rig->engine->isEnabled()); // not switched off by whatever now follows
     QCOMPARE(checks.count(), menuOpen ? 1 : 0);
 
     if (menuOpen) {
-        menuEvent(0, QStringLiteral("closed"));
+        if (!closedBeforeTheClick)
+            menuEvent(0, QStringLiteral("closed"));
         QTRY_COMPARE(announced.count, 1);
         QCOMPARE(labels(layout()).first(), QStringLiteral("Morvane ist aktiv [off]"));
     }

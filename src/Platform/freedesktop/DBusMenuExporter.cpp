@@ -246,6 +246,9 @@ void DBusMenuExporter::setMenu(std::unique_ptr<QMenu> menu)
 
 void DBusMenuExporter::publish(std::unique_ptr<QMenu> menu)
 {
+    m_closedRows.clear();
+    if (m_closedMenu)
+        m_closedMenu.release()->deleteLater();
     std::unique_ptr<QMenu> old = std::exchange(m_menu, std::move(menu));
     m_rows.clear();
     m_firstId = m_nextId;
@@ -263,12 +266,27 @@ void DBusMenuExporter::publish(std::unique_ptr<QMenu> menu)
     emit LayoutUpdated(m_revision, kRootId);
 }
 
+namespace {
+
+template<typename Row>
+const Row *rowAt(const QList<Row> &rows, int firstId, int id)
+{
+    const qsizetype index = qsizetype(id) - firstId;
+    if (id <= 0 || index < 0 || index >= rows.size() || !rows[index].action)
+        return nullptr;
+    return &rows[index];
+}
+
+} // namespace
+
 const DBusMenuExporter::Row *DBusMenuExporter::row(int id) const
 {
-    const qsizetype index = qsizetype(id) - m_firstId;
-    if (id <= kRootId || index < 0 || index >= m_rows.size() || !m_rows[index].action)
-        return nullptr;
-    return &m_rows[index];
+    return rowAt(m_rows, m_firstId, id);
+}
+
+const DBusMenuExporter::Row *DBusMenuExporter::closedRow(int id) const
+{
+    return rowAt(m_closedRows, m_closedFirstId, id);
 }
 
 void DBusMenuExporter::actionChanged(int id)
@@ -337,7 +355,7 @@ QDBusVariant DBusMenuExporter::GetProperty(int id, const QString &name)
 
 bool DBusMenuExporter::activate(int id)
 {
-    const Row *known = row(id);
+    const Row *known = row(id) ? row(id) : closedRow(id);
     if (!known || known->action->isSeparator() || !known->action->isEnabled()
         || !known->action->isVisible())
         return false;
@@ -354,16 +372,24 @@ bool DBusMenuExporter::activate(int id)
 
 bool DBusMenuExporter::handleEvent(int id, const QString &eventId)
 {
-    if (!isKnown(id))
+    const bool clicked = eventId == QLatin1String("clicked");
+    if (!isKnown(id) && !(clicked && closedRow(id)))
         return false;
-    if (eventId == QLatin1String("clicked")) {
+    if (clicked) {
         activate(id);
     } else if (id == kRootId && eventId == QLatin1String("opened")) {
         m_shown = true;
     } else if (id == kRootId && eventId == QLatin1String("closed")) {
         m_shown = false;
-        if (m_waiting)
+        if (m_waiting) {
+            std::unique_ptr<QMenu> closed = std::move(m_menu);
+            const QList<Row> closedRows = m_rows;
+            const int closedFirstId = m_firstId;
             publish(std::move(m_waiting));
+            m_closedMenu = std::move(closed);
+            m_closedRows = closedRows;
+            m_closedFirstId = closedFirstId;
+        }
     }
     return true;
 }

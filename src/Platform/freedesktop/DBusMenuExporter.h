@@ -129,6 +129,8 @@ private:
 
     void publish(std::unique_ptr<QMenu> menu);
     const Row *row(int id) const;
+    // A row of the menu the panel last closed; only a click still reaches it.
+    const Row *closedRow(int id) const;
     bool isKnown(int id) const { return id == kRootId || row(id); }
     QVariantMap properties(int id, const QStringList &names) const;
     void actionChanged(int id);
@@ -144,6 +146,11 @@ private:
     std::unique_ptr<QMenu> m_waiting;
     QList<Row> m_rows; // ids m_firstId, m_firstId + 1, ...
     int m_firstId = 1;
+    // The menu a panel showed until its "closed" put the waiting one in its place: Plasma sends
+    // the click on one of its rows right after "closed". Kept until the next menu is published.
+    std::unique_ptr<QMenu> m_closedMenu;
+    QList<Row> m_closedRows;
+    int m_closedFirstId = 0;
     int m_nextId = 1;
     uint m_revision = 1;
     bool m_shown = false;
