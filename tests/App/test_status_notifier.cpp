@@ -1280,18 +1280,23 @@ void TestStatusNotifier::libdbusmenuPanelClicksAQuickStart()
 
 void TestStatusNotifier::aClickRunsTheRowThePersonSaw_data()
 {
-    QTest::addColumn<bool>("menuOpen");
+    QTest::addColumn<bool>("asksBeforeShowing");
+    QTest::addColumn<bool>("saysOpened");
     QTest::addColumn<bool>("closedBeforeTheClick");
-    QTest::newRow("read ahead, then clicked") << false << false;
-    QTest::newRow("clicked in the open menu") << true << false;
+    QTest::newRow("read ahead, then clicked") << false << false << false;
+    QTest::newRow("clicked in the open menu") << true << true << false;
     // Plasma says "closed" first and sends the click on a row right after it.
-    QTest::newRow("closed, then the click (Plasma)") << true << true;
+    QTest::newRow("closed, then the click (Plasma)") << true << true << true;
+    // xfce4-panel's tray asks before each opening and never says it opened or closed the menu.
+    QTest::newRow("asked, never told (XFCE)") << true << false << false;
 }
 
 void TestStatusNotifier::aClickRunsTheRowThePersonSaw()
 {
-    QFETCH(bool, menuOpen);
+    QFETCH(bool, asksBeforeShowing);
+    QFETCH(bool, saysOpened);
     QFETCH(bool, closedBeforeTheClick);
+    const bool menuOpen = asksBeforeShowing;
     m_parts->updater.setCanCheck(true);
     startWatcher();
     install();
@@ -1299,8 +1304,9 @@ void TestStatusNotifier::aClickRunsTheRowThePersonSaw()
     LayoutSignals announced(m_panel, m_item->serviceName());
     QSignalSpy checks(&m_parts->updater, &Updater::checkRequested);
 
-    menuCall(QStringLiteral("AboutToShow"), {0});
-    if (menuOpen)
+    if (asksBeforeShowing)
+        menuCall(QStringLiteral("AboutToShow"), {0});
+    if (saysOpened)
         menuEvent(0, QStringLiteral("opened"));
     const DBusMenuLayoutItem seen = layout();
     const int update = idOf(seen, QStringLiteral("Nach Updates suchen …"));
@@ -1322,12 +1328,14 @@ void TestStatusNotifier::aClickRunsTheRowThePersonSaw()
     QVERIFY(m_rig->engine->isEnabled()); // not switched off by whatever now follows
     QCOMPARE(checks.count(), menuOpen ? 1 : 0);
 
-    if (menuOpen) {
-        if (!closedBeforeTheClick)
-            menuEvent(0, QStringLiteral("closed"));
-        QTRY_COMPARE(announced.count, 1);
-        QCOMPARE(labels(layout()).first(), QStringLiteral("Morvane ist aktiv [off]"));
-    }
+    if (!menuOpen)
+        return;
+    if (saysOpened && !closedBeforeTheClick)
+        menuEvent(0, QStringLiteral("closed"));
+    // Told nothing, the menu waits a few seconds after the question, so the next opening is
+    // already current.
+    QTRY_COMPARE_WITH_TIMEOUT(announced.count, 1, 12000);
+    QCOMPARE(labels(layout()).first(), QStringLiteral("Morvane ist aktiv [off]"));
 }
 
 void TestStatusNotifier::panelsThatKeepWhatTheyLearntSeeTheMenuOfTheMoment_data()

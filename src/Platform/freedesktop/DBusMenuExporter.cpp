@@ -224,6 +224,12 @@ DBusMenuExporter::DBusMenuExporter(QObject *parent)
     : QObject(parent)
 {
     registerDBusMenuTypes();
+    m_mayBeShown.setSingleShot(true);
+    m_mayBeShown.setInterval(8000);
+    connect(&m_mayBeShown, &QTimer::timeout, this, [this] {
+        if (m_waiting && !isShown())
+            publish(std::move(m_waiting));
+    });
 }
 
 DBusMenuExporter::~DBusMenuExporter() = default;
@@ -236,7 +242,7 @@ QString DBusMenuExporter::textDirection() const
 
 void DBusMenuExporter::setMenu(std::unique_ptr<QMenu> menu)
 {
-    if (m_shown && !m_answeringAboutToShow) {
+    if (isShown() && !m_answeringAboutToShow) {
         m_waiting = std::move(menu);
         return;
     }
@@ -378,9 +384,12 @@ bool DBusMenuExporter::handleEvent(int id, const QString &eventId)
     if (clicked) {
         activate(id);
     } else if (id == kRootId && eventId == QLatin1String("opened")) {
-        m_shown = true;
+        m_shown = m_saysWhenShown = true;
+        m_mayBeShown.stop();
     } else if (id == kRootId && eventId == QLatin1String("closed")) {
         m_shown = false;
+        m_saysWhenShown = true;
+        m_mayBeShown.stop();
         if (m_waiting) {
             std::unique_ptr<QMenu> closed = std::move(m_menu);
             const QList<Row> closedRows = m_rows;
@@ -416,6 +425,8 @@ bool DBusMenuExporter::AboutToShow(int id)
     if (id != kRootId)
         return false;
     const uint before = m_revision;
+    if (!m_saysWhenShown)
+        m_mayBeShown.start();
     if (m_waiting)
         publish(std::move(m_waiting));
     m_answeringAboutToShow = true;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <memory>
@@ -90,8 +91,9 @@ public:
     void setMenu(std::unique_ptr<QMenu> menu);
     QMenu *menu() const { return m_menu.get(); }
     uint revision() const { return m_revision; }
-    // Whether a panel shows the menu now.
-    bool isShown() const { return m_shown; }
+    // Whether a panel shows the menu now, or may: one that asks before each opening but never
+    // says when it opens or closes (xfce4-panel's tray) may show it for a while after asking.
+    bool isShown() const { return m_shown || m_mayBeShown.isActive(); }
 
     uint version() const { return 3; }
     QString textDirection() const;
@@ -154,6 +156,10 @@ private:
     int m_nextId = 1;
     uint m_revision = 1;
     bool m_shown = false;
+    // Runs for a while after the question of a panel that never says when it opens or closes:
+    // long enough for a person to choose a row, short enough that the next opening is current.
+    QTimer m_mayBeShown;
+    bool m_saysWhenShown = false;
     bool m_answeringAboutToShow = false;
 };
 
