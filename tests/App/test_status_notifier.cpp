@@ -236,22 +236,92 @@ private:
     bool m_layoutChanged = false;
 };
 
-// Counts the LayoutUpdated signals of the exported menu.
-class LayoutSignals final : public QObject
+// Counts one signal of the program as a panel hears it.
+class HeardSignal : public QObject
 {
     Q_OBJECT
 
 public:
-    LayoutSignals(QDBusConnection bus, const QString &service)
+    HeardSignal(QDBusConnection bus, const QString &service, const QString &path,
+                const QString &interface, const QString &name)
     {
-        bus.connect(service, QStringLiteral("/MenuBar"), kMenuInterface,
-                    QStringLiteral("LayoutUpdated"), this, SLOT(received()));
+        bus.connect(service, path, interface, name, this, SLOT(received()));
     }
     int count = 0;
 
 private slots:
     void received() { ++count; }
 };
+
+// Counts the LayoutUpdated signals of the exported menu.
+class LayoutSignals final : public HeardSignal
+{
+public:
+    LayoutSignals(QDBusConnection bus, const QString &service)
+        : HeardSignal(std::move(bus), service, QStringLiteral("/MenuBar"), kMenuInterface,
+                      QStringLiteral("LayoutUpdated"))
+    {
+    }
+};
+
+// A host that reads the item's properties once, when it registers, and then follows label
+// signals only for a label it read, as GNOME's AppIndicator extension does.
+class RegistrationReader final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RegistrationReader(QDBusConnection bus)
+        : m_bus(std::move(bus))
+    {
+    }
+
+    void read(const QString &service)
+    {
+        m_bus.connect(service, QStringLiteral("/StatusNotifierItem"), kItemInterface,
+                      QStringLiteral("XAyatanaNewLabel"), this, SLOT(newLabel(QString, QString)));
+        QDBusMessage getAll = QDBusMessage::createMethodCall(
+            service, QStringLiteral("/StatusNotifierItem"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+        getAll << kItemInterface;
+        m_bus.callWithCallback(getAll, this, SLOT(readAll(QVariantMap)));
+    }
+
+    QString label() const { return properties.value(QStringLiteral("XAyatanaLabel")).toString(); }
+
+    QVariantMap properties;
+    QString guide;
+    // Label signals for a label the host never read: the extension's error.
+    int unreadLabels = 0;
+
+private slots:
+    void readAll(const QVariantMap &all) { properties = all; }
+    void newLabel(const QString &label, const QString &labelGuide)
+    {
+        if (!properties.contains(QStringLiteral("XAyatanaLabel"))) {
+            ++unreadLabels;
+            return;
+        }
+        properties.insert(QStringLiteral("XAyatanaLabel"), label);
+        guide = labelGuide;
+    }
+
+private:
+    QDBusConnection m_bus;
+};
+
+// What a panel draws of the icon: the theme name, or the pictures.
+QByteArray drawnIcon(const QVariantMap &properties)
+{
+    SniPixmaps pixmaps;
+    const QVariant value = properties.value(QStringLiteral("IconPixmap"));
+    if (value.canConvert<QDBusArgument>())
+        value.value<QDBusArgument>() >> pixmaps;
+    QByteArray drawn = properties.value(QStringLiteral("IconName")).toString().toUtf8();
+    for (const SniPixmap &pixmap : std::as_const(pixmaps))
+        drawn += '|' + QByteArray::number(pixmap.width) + pixmap.bytes;
+    return drawn;
+}
 } // namespace
 
 // The panel icon on a StatusNotifierItem desktop, against a fake watcher and host on the
@@ -267,7 +337,9 @@ private slots:
     void contextMenuOpensTheQuickMenu();
     void exportedMenuIsTheQuickMenuOfTheMoment();
     void activateAnchorsThePopoverThere();
-    void labelExistsOnlyWithACountdown();
+    void labelIsReadAtRegistrationAndFollowed();
+    void everySwitchOnOrOffAnnouncesTheIcon_data();
+    void everySwitchOnOrOffAnnouncesTheIcon();
     void toolTipStaysStillWhileTheCountdownRuns();
     void accessibleNameAndHostCalls();
     void everyFrameIsNamedOrEveryFrameIsDrawn_data();
@@ -278,6 +350,8 @@ private slots:
     void offIconOnADarkPanelIsInFullStrength();
     void activateFarFromThePointerAnchorsAtThePointer();
     void followsTheWatcherComingAndGoing();
+    void watcherThatDropsTheItemIsAskedAgain_data();
+    void watcherThatDropsTheItemIsAskedAgain();
     void hostReadsEverythingAtRegistration();
     void registersWithAWatcherThatTakesOver();
     void menuLabelsKeepTheirMnemonics_data();
@@ -342,6 +416,7 @@ private:
     void setEnvironment(const char *name, const QByteArray &value);
     // Where the item finds its theme icons; empty as in the build tree.
     QString m_iconThemePath;
+    WatcherRegistration::Timing m_registrationTiming;
     int m_newToolTips = 0;
     int m_newLabels = 0;
     bool m_panelIsDark = false;
@@ -409,7 +484,7 @@ void TestStatusNotifier::install()
     auto fallback = std::make_unique<FakeStatusItem>();
     m_fallback = fallback.get();
     auto item = std::make_unique<StatusNotifierItem>(QDBusConnection::sessionBus(), m_iconThemePath,
-                                                     std::move(fallback));
+                                                     std::move(fallback), m_registrationTiming);
     m_item = item.get();
     m_bar->install(std::move(item));
 }
@@ -672,42 +747,45 @@ void TestStatusNotifier::activateFarFromThePointerAnchorsAtThePointer()
     m_bar->closePopover();
 }
 
-void TestStatusNotifier::labelExistsOnlyWithACountdown()
+void TestStatusNotifier::labelIsReadAtRegistrationAndFollowed()
 {
-    // mate-panel draws the label in place of the icon whenever the property exists: a read of
-    // all properties, as it makes, has none while no countdown shows.
+    // GNOME's AppIndicator extension reads all properties when the item registers and then
+    // follows XAyatanaNewLabel only for a label it read: without one, each second's signal was
+    // a "JS ERROR" and the countdown never showed.
     startWatcher();
-    install();
-    QTRY_VERIFY(m_item->isServedByHost());
-    const QString label = QStringLiteral("XAyatanaLabel");
-    const QString guide = QStringLiteral("XAyatanaLabelGuide");
-
+    RegistrationReader gnome(m_panel);
+    m_watcher->onRegistration = [&](const QString &service) { gnome.read(service); };
     m_rig->configure([](Config &c) {
         c.animateMenuIcon = false;
         c.showMenuBarCountdown = true;
     });
-    QVariantMap all = itemProperties();
-    QVERIFY(all.contains(QStringLiteral("IconPixmap")));
-    QVERIFY(!all.contains(label));
-    QVERIFY(!all.contains(guide));
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    QTRY_VERIFY(!gnome.properties.isEmpty());
+    QVERIFY(gnome.properties.contains(QStringLiteral("IconPixmap")));
+    QCOMPARE(gnome.label(), QString());
 
     m_rig->engine->start(std::optional<double>(1800));
-    QTRY_COMPARE(itemProperties().value(label).toString(), QStringLiteral("30:00"));
-    QCOMPARE(itemProperties().value(guide).toString(), QStringLiteral("88:88"));
-    QCOMPARE(property(QStringLiteral("/StatusNotifierItem"), kItemInterface, label).toString(),
-             QStringLiteral("30:00"));
+    QTRY_COMPARE(gnome.label(), QStringLiteral("30:00"));
+    QCOMPARE(gnome.guide, QStringLiteral("88:88"));
+    QCOMPARE(property(QStringLiteral("/StatusNotifierItem"), kItemInterface,
+                      QStringLiteral("XAyatanaLabelGuide")).toString(),
+             QStringLiteral("88:88"));
     m_rig->clock.advance(61);
     m_rig->store.setConfig(m_rig->store.config());
-    QTRY_COMPARE(itemProperties().value(label).toString(), QStringLiteral("28:59"));
+    QTRY_COMPARE(gnome.label(), QStringLiteral("28:59"));
+    QCOMPARE(itemProperties().value(QStringLiteral("XAyatanaLabel")).toString(), QStringLiteral("28:59"));
 
     m_rig->configure([](Config &c) { c.showMenuBarCountdown = false; });
-    QTRY_VERIFY(!itemProperties().contains(label));
-    QVERIFY(!itemProperties().contains(guide));
+    QTRY_COMPARE(gnome.label(), QString());
     m_rig->configure([](Config &c) { c.showMenuBarCountdown = true; });
-    QTRY_VERIFY(itemProperties().contains(label));
+    QTRY_VERIFY(!gnome.label().isEmpty());
     m_rig->engine->stop(); // no deadline, no countdown
-    QTRY_VERIFY(!itemProperties().contains(label));
+    QTRY_COMPARE(gnome.label(), QString());
+    QCOMPARE(itemProperties().value(QStringLiteral("XAyatanaLabel")), QVariant(QString()));
     QVERIFY(!itemProperties().value(QStringLiteral("IconPixmap")).isNull());
+    QCOMPARE(gnome.unreadLabels, 0);
+    QCOMPARE(m_watcher->registrations, 1);
 }
 
 void TestStatusNotifier::toolTipStaysStillWhileTheCountdownRuns()
@@ -995,6 +1073,104 @@ void TestStatusNotifier::offIconOnADarkPanelIsInFullStrength()
         }
         QVERIFY2(brightest == qGray(foreground.rgb()),
                  qPrintable(QStringLiteral("%1 px: brightest %2").arg(icon.width()).arg(brightest)));
+    }
+}
+
+void TestStatusNotifier::watcherThatDropsTheItemIsAskedAgain_data()
+{
+    QTest::addColumn<int>("drops");        // registrations the watcher drops, one after the other
+    QTest::addColumn<QString>("named");    // how the watcher names what it dropped
+    QTest::addColumn<bool>("silently");    // only from its list, without a signal
+    QTest::addColumn<bool>("held");        // whether a host shows the item in the end
+    QTest::addColumn<int>("registrations");
+
+    // GNOME's extension names an item registered by its bus name by that name.
+    QTest::newRow("dropped once") << 1 << "service" << false << true << 2;
+    QTest::newRow("dropped three times") << 3 << "service" << false << true << 4;
+    QTest::newRow("named by connection and path") << 1 << "connection@path" << false << true << 2;
+    QTest::newRow("gone from the list without a word") << 1 << "service" << true << true << 2;
+    QTest::newRow("another item dropped") << 1 << "other" << false << true << 1;
+    // Past its tries the item gives the watcher up and the tray icon stands in.
+    QTest::newRow("dropped every time") << 1000 << "service" << false << false << 5;
+}
+
+void TestStatusNotifier::watcherThatDropsTheItemIsAskedAgain()
+{
+    QFETCH(int, drops);
+    QFETCH(QString, named);
+    QFETCH(bool, silently);
+    QFETCH(bool, held);
+    QFETCH(int, registrations);
+    m_registrationTiming = {std::chrono::milliseconds(400), std::chrono::milliseconds(50), 4};
+    startWatcher();
+    QDBusConnection program = QDBusConnection::sessionBus();
+    m_watcher->onRegistration = [&](const QString &service) {
+        if (drops-- <= 0)
+            return;
+        const QString id = named == QLatin1String("service") ? service
+            : named == QLatin1String("other")                ? QStringLiteral(":1.999@/StatusNotifierItem")
+                                                             : program.baseService() + QStringLiteral("@/StatusNotifierItem");
+        const QString gone = named == QLatin1String("other") ? QString() : service;
+        // As GNOME's extension does: a moment after reading the item, it gives it up.
+        QTimer::singleShot(100, m_watcher.get(), [this, gone, id, silently] {
+            m_watcher->drop(gone, id, silently);
+        });
+    };
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    QTRY_COMPARE_WITH_TIMEOUT(m_watcher->registrations, registrations, 10000);
+    QTRY_COMPARE(m_item->isServedByHost(), held);
+    QTest::qWait(1500); // no registration beyond those
+    QCOMPARE(m_watcher->registrations, registrations);
+    QCOMPARE(m_item->isServedByHost(), held);
+    QCOMPARE(m_fallback->shown, !held);
+    QCOMPARE(m_watcher->registered.contains(m_item->serviceName()), held);
+}
+
+void TestStatusNotifier::everySwitchOnOrOffAnnouncesTheIcon_data()
+{
+    QTest::addColumn<bool>("countdown");
+    QTest::addColumn<double>("seconds"); // of the session; 0 for none
+    QTest::newRow("the countdown appears and goes") << true << 1800.0;
+    QTest::newRow("without a deadline") << true << 0.0;
+    QTest::newRow("countdown switched off") << false << 1800.0;
+}
+
+void TestStatusNotifier::everySwitchOnOrOffAnnouncesTheIcon()
+{
+    // A panel reads the icon again only when told; a NewIcon lost beside the label showed the
+    // "off" picture while on.
+    QFETCH(bool, countdown);
+    QFETCH(double, seconds);
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    m_rig->configure([&](Config &c) {
+        c.animateMenuIcon = false;
+        c.showMenuBarCountdown = countdown;
+    });
+    HeardSignal newIcon(m_panel, m_item->serviceName(), QStringLiteral("/StatusNotifierItem"),
+                        kItemInterface, QStringLiteral("NewIcon"));
+    const QByteArray off = drawnIcon(itemProperties());
+    QByteArray on;
+    for (int change = 1; change <= 12; ++change) {
+        const bool switchingOn = change % 2 == 1;
+        const int heard = newIcon.count;
+        if (switchingOn)
+            m_rig->engine->start(seconds > 0 ? std::optional(seconds) : std::nullopt);
+        else
+            m_rig->engine->stop();
+        QTRY_VERIFY2(newIcon.count > heard, qPrintable(QStringLiteral("change %1").arg(change)));
+        QTest::qWait(50);
+        QCOMPARE(newIcon.count, heard + 1);
+        const QVariantMap read = itemProperties();
+        QCOMPARE(read.value(QStringLiteral("XAyatanaLabel")).toString().isEmpty(),
+                 !(switchingOn && countdown && seconds > 0));
+        const QByteArray drawn = drawnIcon(read);
+        if (on.isEmpty() && switchingOn)
+            on = drawn;
+        QVERIFY(drawn != (switchingOn ? off : on));
+        QCOMPARE(drawn, switchingOn ? on : off);
     }
 }
 

@@ -3,12 +3,8 @@
 #include "Platform/freedesktop/DBusMenuExporter.h"
 
 #include <QCoreApplication>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QDBusServiceWatcher>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -19,8 +15,6 @@ namespace morvane {
 namespace {
 
 constexpr int kPixmapSizes[] = {16, 22, 24, 32, 48};
-const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
-const QString kWatcherInterface = QStringLiteral("org.kde.StatusNotifierWatcher");
 
 QPoint reportedPoint(int x, int y)
 {
@@ -145,12 +139,12 @@ QString StatusNotifierItemAdaptor::accessibleDesc() const
     return m_item->m_accessibleName;
 }
 
-QString LabelledStatusNotifierItemAdaptor::label() const
+QString StatusNotifierItemAdaptor::label() const
 {
     return m_item->m_label;
 }
 
-QString LabelledStatusNotifierItemAdaptor::labelGuide() const
+QString StatusNotifierItemAdaptor::labelGuide() const
 {
     QString guide = m_item->m_label;
     for (QChar &c : guide) {
@@ -188,7 +182,8 @@ void StatusNotifierItemAdaptor::Scroll(int, const QString &)
 }
 
 StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString iconThemePath,
-                                       std::unique_ptr<StatusItem> fallback, QObject *parent)
+                                       std::unique_ptr<StatusItem> fallback,
+                                       WatcherRegistration::Timing registrationTiming, QObject *parent)
     : StatusItem(parent)
     , m_bus(std::move(bus))
     , m_iconThemePath(std::move(iconThemePath))
@@ -201,11 +196,11 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString iconThemePat
         return true;
     }();
     Q_UNUSED(registered);
-    m_plainItem = new QObject(this);
-    m_plain = new StatusNotifierItemAdaptor(m_plainItem, this);
-    m_labelledItem = new QObject(this);
-    m_labelled = new LabelledStatusNotifierItemAdaptor(m_labelledItem, this);
+    m_itemObject = new QObject(this);
+    m_adaptor = new StatusNotifierItemAdaptor(m_itemObject, this);
     m_menu = new DBusMenuExporter(this);
+    m_registration = new WatcherRegistration(m_bus, registrationTiming, this);
+    connect(m_registration, &WatcherRegistration::heldChanged, this, &StatusNotifierItem::setHostShowsItem);
     connect(m_menu, &DBusMenuExporter::aboutToShow, this, &StatusItem::menuAboutToShow);
 
     connect(m_fallback.get(), &StatusItem::activated, this, &StatusItem::activated);
@@ -229,22 +224,12 @@ void StatusNotifierItem::show()
                         .arg(QCoreApplication::applicationPid())
                         .arg(++serial);
     // Everything a host reads is in place before the name appears and the watcher hears of it.
-    registerItemObject();
+    m_bus.registerObject(QString::fromLatin1(itemPath), m_itemObject, QDBusConnection::ExportAdaptors);
     m_bus.registerObject(QString::fromLatin1(menuPath), m_menu,
                          QDBusConnection::ExportScriptableContents
                              | QDBusConnection::ExportAllProperties);
     m_bus.registerService(m_serviceName);
-
-    if (!m_watcher) {
-        m_watcher = new QDBusServiceWatcher(QString::fromLatin1(watcherService), m_bus,
-                                            QDBusServiceWatcher::WatchForOwnerChange, this);
-        connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-                &StatusNotifierItem::askWatcher);
-        for (const char *signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
-            m_bus.connect(QString(), kWatcherPath, kWatcherInterface,
-                          QString::fromLatin1(signal), this, SLOT(hostsChanged()));
-    }
-    askWatcher();
+    m_registration->start(m_serviceName);
 }
 
 void StatusNotifierItem::hide()
@@ -252,6 +237,7 @@ void StatusNotifierItem::hide()
     if (!m_shown)
         return;
     m_shown = false;
+    m_registration->stop();
     m_bus.unregisterObject(QString::fromLatin1(menuPath));
     m_bus.unregisterObject(QString::fromLatin1(itemPath));
     m_bus.unregisterService(m_serviceName);
@@ -260,55 +246,6 @@ void StatusNotifierItem::hide()
         m_fallbackShown = false;
         m_fallback->hide();
     }
-}
-
-StatusNotifierItemAdaptor *StatusNotifierItem::adaptor() const
-{
-    return m_label.isEmpty() ? m_plain : m_labelled;
-}
-
-void StatusNotifierItem::registerItemObject()
-{
-    // Qt reads every property an adaptor declares: the label's presence is the choice of adaptor.
-    m_bus.registerObject(QString::fromLatin1(itemPath), adaptor()->parent(), QDBusConnection::ExportAdaptors);
-}
-
-void StatusNotifierItem::hostsChanged()
-{
-    askWatcher();
-}
-
-void StatusNotifierItem::askWatcher()
-{
-    if (!m_shown)
-        return;
-    if (!m_bus.interface() || !m_bus.interface()->isServiceRegistered(QString::fromLatin1(watcherService))) {
-        setHostShowsItem(false);
-        return;
-    }
-    // Registering again is harmless; a watcher that restarted has forgotten us.
-    QDBusMessage registration = QDBusMessage::createMethodCall(
-        QString::fromLatin1(watcherService), kWatcherPath, kWatcherInterface,
-        QStringLiteral("RegisterStatusNotifierItem"));
-    registration << m_serviceName;
-    auto *registering = new QDBusPendingCallWatcher(m_bus.asyncCall(registration), this);
-    connect(registering, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
-        call->deleteLater();
-        if (call->isError()) {
-            setHostShowsItem(false);
-            return;
-        }
-        QDBusMessage read = QDBusMessage::createMethodCall(
-            QString::fromLatin1(watcherService), kWatcherPath,
-            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-        read << kWatcherInterface << QStringLiteral("IsStatusNotifierHostRegistered");
-        auto *reading = new QDBusPendingCallWatcher(m_bus.asyncCall(read), this);
-        connect(reading, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *answer) {
-            answer->deleteLater();
-            const QDBusPendingReply<QDBusVariant> reply = *answer;
-            setHostShowsItem(!reply.isError() && reply.value().variant().toBool());
-        });
-    });
 }
 
 void StatusNotifierItem::setHostShowsItem(bool shows)
@@ -356,7 +293,7 @@ void StatusNotifierItem::setIcon(const QString &themeName, const QIcon &pixmaps)
         m_iconName.clear();
         m_pixmaps = sniPixmaps(pixmaps);
     }
-    emit adaptor()->NewIcon();
+    emit m_adaptor->NewIcon();
 }
 
 void StatusNotifierItem::setToolTip(const QString &title, const QString &text)
@@ -366,7 +303,7 @@ void StatusNotifierItem::setToolTip(const QString &title, const QString &text)
         return;
     m_toolTipTitle = title;
     m_toolTipText = text;
-    emit adaptor()->NewToolTip();
+    emit m_adaptor->NewToolTip();
 }
 
 void StatusNotifierItem::setLabel(const QString &label)
@@ -374,13 +311,8 @@ void StatusNotifierItem::setLabel(const QString &label)
     m_fallback->setLabel(label);
     if (label == m_label)
         return;
-    const bool appears = m_label.isEmpty() != label.isEmpty();
     m_label = label;
-    if (appears && m_shown) {
-        m_bus.unregisterObject(QString::fromLatin1(itemPath));
-        registerItemObject();
-    }
-    emit adaptor()->XAyatanaNewLabel(label, m_labelled->labelGuide());
+    emit m_adaptor->XAyatanaNewLabel(label, m_adaptor->labelGuide());
 }
 
 void StatusNotifierItem::setAccessibleName(const QString &name)

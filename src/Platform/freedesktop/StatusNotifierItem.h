@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/StatusItem.h"
+#include "Platform/freedesktop/WatcherRegistration.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusArgument>
@@ -9,8 +10,6 @@
 #include <QImage>
 
 #include <memory>
-
-class QDBusServiceWatcher;
 
 namespace morvane {
 
@@ -43,8 +42,10 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, SniToolTip &toolT
 SniPixmaps sniPixmaps(const QIcon &icon);
 QImage sniImage(const SniPixmap &pixmap);
 
-// org.kde.StatusNotifierItem on behalf of a StatusNotifierItem, without the Ayatana label.
-class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor
+// org.kde.StatusNotifierItem on behalf of a StatusNotifierItem. The Ayatana label is always
+// there, empty without a countdown: GNOME's AppIndicator extension reads the properties once,
+// when the item registers, and afterwards follows only those it read.
+class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
@@ -67,6 +68,8 @@ class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor
     Q_PROPERTY(QString IconAccessibleDesc READ accessibleDesc)
     Q_PROPERTY(QString AttentionAccessibleDesc READ accessibleDesc)
     Q_PROPERTY(uint XAyatanaOrderingIndex READ orderingIndex)
+    Q_PROPERTY(QString XAyatanaLabel READ label)
+    Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
 
 public:
     // Exported on `holder`, the object registered at the item's path.
@@ -87,6 +90,9 @@ public:
     QDBusObjectPath menu() const;
     QString accessibleDesc() const;
     uint orderingIndex() const { return 0; }
+    QString label() const;
+    // The widest text of the label's shape, so the panel keeps its width as digits change.
+    QString labelGuide() const;
 
 public slots:
     void ContextMenu(int x, int y);
@@ -107,44 +113,28 @@ signals:
     void NewMenu();
     void XAyatanaNewLabel(const QString &label, const QString &guide);
 
-protected:
+private:
     StatusNotifierItem *m_item;
-};
-
-// The same with the Ayatana label and its guide, exported only while there is a label:
-// mate-panel draws the label, even an empty one, in place of the icon.
-class LabelledStatusNotifierItemAdaptor final : public StatusNotifierItemAdaptor
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
-    Q_PROPERTY(QString XAyatanaLabel READ label)
-    Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
-
-public:
-    using StatusNotifierItemAdaptor::StatusNotifierItemAdaptor;
-
-    QString label() const;
-    // The widest text of the label's shape, so the panel keeps its width as digits change.
-    QString labelGuide() const;
 };
 
 // The item for panels that speak the StatusNotifierItem protocol (KDE, XFCE, GNOME's
 // AppIndicator extension, ...), with its menu exported over dbusmenu. While no watcher with a
-// host is on the bus, the fallback (an XEmbed tray icon) stands in, and the item follows hosts
+// host keeps the item, the fallback (an XEmbed tray icon) stands in, and the item follows hosts
 // appearing and going.
 class StatusNotifierItem final : public StatusItem
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *watcherService = "org.kde.StatusNotifierWatcher";
+    static constexpr const char *watcherService = WatcherRegistration::watcherService;
     static constexpr const char *itemPath = "/StatusNotifierItem";
     static constexpr const char *menuPath = "/MenuBar";
 
     // Theme icon names are sent only when they are found in `iconThemePath` (the hicolor theme
     // there); pictures otherwise.
     StatusNotifierItem(QDBusConnection bus, QString iconThemePath,
-                       std::unique_ptr<StatusItem> fallback, QObject *parent = nullptr);
+                       std::unique_ptr<StatusItem> fallback,
+                       WatcherRegistration::Timing registrationTiming = {}, QObject *parent = nullptr);
     ~StatusNotifierItem() override;
 
     void show() override;
@@ -172,28 +162,20 @@ public:
     // Where a panel finds a status icon of that name under an icon theme path.
     static QString themeIconFile(const QString &iconThemePath, const QString &name);
 
-private slots:
-    void hostsChanged();
-
 private:
     friend class StatusNotifierItemAdaptor;
-    friend class LabelledStatusNotifierItemAdaptor;
 
-    // The adaptor of the object at the item's path: with the label while there is one.
-    StatusNotifierItemAdaptor *adaptor() const;
-    void registerItemObject();
-    void askWatcher();
     void setHostShowsItem(bool shows);
 
     QDBusConnection m_bus;
     QString m_iconThemePath;
     std::unique_ptr<StatusItem> m_fallback;
-    QObject *m_plainItem = nullptr;
-    QObject *m_labelledItem = nullptr;
-    StatusNotifierItemAdaptor *m_plain = nullptr;
-    LabelledStatusNotifierItemAdaptor *m_labelled = nullptr;
+    // Registered once for the item's life: Qt sends an adaptor's signals later, from the
+    // event loop, to the path where the object is registered then.
+    QObject *m_itemObject = nullptr;
+    StatusNotifierItemAdaptor *m_adaptor = nullptr;
     DBusMenuExporter *m_menu = nullptr;
-    QDBusServiceWatcher *m_watcher = nullptr;
+    WatcherRegistration *m_registration = nullptr;
     QString m_serviceName;
     bool m_shown = false;
     bool m_hostShowsItem = false;

@@ -8,7 +8,8 @@
 namespace morvane::test {
 
 // A panel's org.kde.StatusNotifierWatcher: the items that registered, whether a host draws
-// them, and what the panel does the moment an item registers.
+// them, and what the panel does the moment an item registers. Items are named as GNOME's
+// AppIndicator extension names a bus name's item: by that name.
 class FakeStatusNotifierWatcher final : public QObject
 {
     Q_OBJECT
@@ -22,13 +23,23 @@ public:
     QStringList items() const { return registered; }
     int protocolVersion() const { return 0; }
 
+    // Takes an item out of the list, announcing it as `id` unless silently.
+    void drop(const QString &service, const QString &id, bool silently = false)
+    {
+        registered.removeAll(service);
+        if (!silently)
+            emit StatusNotifierItemUnregistered(id);
+    }
+
     bool hostRegistered = true;
     QStringList registered;
+    int registrations = 0;
     std::function<void(const QString &service)> onRegistration;
 
 public slots:
     Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString &service)
     {
+        ++registrations;
         if (!registered.contains(service))
             registered << service;
         if (onRegistration)
@@ -39,6 +50,7 @@ public slots:
 
 signals:
     Q_SCRIPTABLE void StatusNotifierItemRegistered(const QString &service);
+    Q_SCRIPTABLE void StatusNotifierItemUnregistered(const QString &id);
     Q_SCRIPTABLE void StatusNotifierHostRegistered();
     Q_SCRIPTABLE void StatusNotifierHostUnregistered();
 };
