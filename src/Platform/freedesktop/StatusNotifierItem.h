@@ -44,7 +44,9 @@ QImage sniImage(const SniPixmap &pixmap);
 
 // org.kde.StatusNotifierItem on behalf of a StatusNotifierItem. The Ayatana label is always
 // there, empty without a countdown: GNOME's AppIndicator extension reads the properties once,
-// when the item registers, and afterwards follows only those it read.
+// when the item registers, and afterwards follows only those it read. mate-panel sets any label,
+// even an empty one, on its button, where GTK hides the icon only while button images are off
+// (MATE's settings have them on).
 class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor
 {
     Q_OBJECT
