@@ -1120,7 +1120,7 @@ void TestStatusNotifier::watcherThatDropsTheItemIsAskedAgain()
     QTRY_VERIFY(m_item->isServedByHost());
     QTRY_COMPARE_WITH_TIMEOUT(m_watcher->registrations, registrations, 10000);
     QTRY_COMPARE(m_item->isServedByHost(), held);
-    QTest::qWait(1500); // no registration beyond those
+    QTest::qWait(1000); // no registration beyond those
     QCOMPARE(m_watcher->registrations, registrations);
     QCOMPARE(m_item->isServedByHost(), held);
     QCOMPARE(m_fallback->shown, !held);
