@@ -1084,14 +1084,13 @@ void TestStatusNotifier::watcherThatDropsTheItemIsAskedAgain_data()
     QTest::addColumn<bool>("held");        // whether a host shows the item in the end
     QTest::addColumn<int>("registrations");
 
-    // GNOME's extension names an item registered by its bus name by that name.
-    QTest::newRow("dropped once") << 1 << "service" << false << true << 2;
-    QTest::newRow("dropped three times") << 3 << "service" << false << true << 4;
-    QTest::newRow("named by connection and path") << 1 << "connection@path" << false << true << 2;
-    QTest::newRow("gone from the list without a word") << 1 << "service" << true << true << 2;
+    // GNOME's extension names an item registered by its path by the connection and path.
+    QTest::newRow("dropped once") << 1 << "connection@path" << false << true << 2;
+    QTest::newRow("dropped three times") << 3 << "connection@path" << false << true << 4;
+    QTest::newRow("named as KDE names it") << 1 << "connection/path" << false << true << 2;
+    QTest::newRow("gone from the list without a word") << 1 << "connection@path" << true << true << 2;
     QTest::newRow("another item dropped") << 1 << "other" << false << true << 1;
-    // Past its tries the item gives the watcher up and the tray icon stands in.
-    QTest::newRow("dropped every time") << 1000 << "service" << false << false << 5;
+    QTest::newRow("dropped every time") << 1000 << "connection@path" << false << false << 5;
 }
 
 void TestStatusNotifier::watcherThatDropsTheItemIsAskedAgain()
@@ -1103,13 +1102,13 @@ void TestStatusNotifier::watcherThatDropsTheItemIsAskedAgain()
     QFETCH(int, registrations);
     m_registrationTiming = {std::chrono::milliseconds(400), std::chrono::milliseconds(50), 4};
     startWatcher();
-    QDBusConnection program = QDBusConnection::sessionBus();
     m_watcher->onRegistration = [&](const QString &service) {
         if (drops-- <= 0)
             return;
-        const QString id = named == QLatin1String("service") ? service
-            : named == QLatin1String("other")                ? QStringLiteral(":1.999@/StatusNotifierItem")
-                                                             : program.baseService() + QStringLiteral("@/StatusNotifierItem");
+        const QString id = named == QLatin1String("other")
+            ? QStringLiteral(":1.999@/StatusNotifierItem")
+            : service + (named == QLatin1String("connection@path") ? QStringLiteral("@") : QString())
+                + QStringLiteral("/StatusNotifierItem");
         const QString gone = named == QLatin1String("other") ? QString() : service;
         // As GNOME's extension does: a moment after reading the item, it gives it up.
         QTimer::singleShot(100, m_watcher.get(), [this, gone, id, silently] {

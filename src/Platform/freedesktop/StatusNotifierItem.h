@@ -155,7 +155,9 @@ public:
 
     // Whether a host shows this item (rather than the fallback).
     bool isServedByHost() const { return m_hostShowsItem; }
-    QString serviceName() const { return m_serviceName; }
+    // The bus name hosts reach the item at: the connection's own, as the item registers by
+    // its path.
+    QString serviceName() const { return m_bus.baseService(); }
     StatusItem &fallback() const { return *m_fallback; }
 
     // The icon folder of an installed program: share/icons beside its bin folder; empty where

@@ -95,11 +95,14 @@ void WatcherRegistration::askWatcher()
         setHeld(false);
         return;
     }
-    // Registering again is harmless; a watcher that restarted has forgotten us.
+    // Registering again is harmless; a watcher that restarted has forgotten us. By the path,
+    // as Ayatana's items register: GNOME's extension then follows the connection alone. Given
+    // a bus name it watches that name too, and the two watches race: about one item in ten is
+    // dropped right after it is read, and each quit ends in a JS error.
     QDBusMessage registration = QDBusMessage::createMethodCall(
         QString::fromLatin1(watcherService), kWatcherPath, kWatcherInterface,
         QStringLiteral("RegisterStatusNotifierItem"));
-    registration << m_service;
+    registration << kItemPath;
     auto *registering = new QDBusPendingCallWatcher(m_bus.asyncCall(registration), this);
     connect(registering, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
         call->deleteLater();
@@ -125,7 +128,7 @@ void WatcherRegistration::askWatcher()
 
 void WatcherRegistration::registered()
 {
-    qCDebug(lcTray) << "Registered" << m_service << "with the status notifier watcher";
+    qCDebug(lcTray) << "Registered" << m_bus.baseService() + kItemPath << "with the status notifier watcher";
     setHeld(true);
     m_listCheck->start(m_timing.listCheck);
 }

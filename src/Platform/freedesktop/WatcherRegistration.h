@@ -38,8 +38,8 @@ public:
 
     explicit WatcherRegistration(QDBusConnection bus, Timing timing = {}, QObject *parent = nullptr);
 
-    // Keeps `service` (a bus name this connection owns, the item at /StatusNotifierItem)
-    // registered from now on.
+    // Keeps the item at /StatusNotifierItem of this connection registered from now on;
+    // `service` is a bus name the connection owns for it.
     void start(const QString &service);
     void stop();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QObject>
 #include <QStringList>
 
@@ -8,9 +10,9 @@
 namespace morvane::test {
 
 // A panel's org.kde.StatusNotifierWatcher: the items that registered, whether a host draws
-// them, and what the panel does the moment an item registers. Items are named as GNOME's
-// AppIndicator extension names a bus name's item: by that name.
-class FakeStatusNotifierWatcher final : public QObject
+// them, and what the panel does the moment an item registers. An item given by its path is
+// the caller's, at that path; the list names each item by its bus name.
+class FakeStatusNotifierWatcher final : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
@@ -37,8 +39,10 @@ public:
     std::function<void(const QString &service)> onRegistration;
 
 public slots:
-    Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString &service)
+    Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString &serviceOrPath)
     {
+        const QString service =
+            serviceOrPath.startsWith(u'/') ? message().service() : serviceOrPath;
         ++registrations;
         if (!registered.contains(service))
             registered << service;
