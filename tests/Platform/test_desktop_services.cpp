@@ -6,6 +6,7 @@
 #include "Platform/freedesktop/SessionWatcher.h"
 #include "support/fakes/FakeDisplaySleepInhibitor.h"
 #include "support/fakes/FakeUserActivity.h"
+#include "support/PrivateBus.h"
 
 #include <QDBusMessage>
 #include <QSignalSpy>
