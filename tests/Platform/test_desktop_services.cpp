@@ -10,6 +10,7 @@
 
 #include <QDBusMessage>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace morvane;
@@ -160,6 +161,40 @@ private slots:
         SleepGuard guard(inhibitor);
         guard.hold(true);
         QVERIFY(!guard.isHolding());
+    }
+
+    void theReasonIsInTheInterfacesLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German: the texts themselves") << QString() << reason;
+        QTest::newRow("English") << "en" << "Morvane is keeping the computer awake";
+        QTest::newRow("French") << "fr" << "Morvane garde l’ordinateur éveillé";
+    }
+    void theReasonIsInTheInterfacesLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        const desktop::Session session = desktop::start(QStringLiteral("GNOME"), sessionAddress());
+        QVERIFY(session.isServing());
+        DesktopIdleInhibitor inhibitor(m_session, nullptr);
+        SleepGuard guard(inhibitor);
+        guard.hold(true);
+        guard.hold(false);
+
+        // The language changes while the guard exists; the next inhibition speaks it.
+        QTranslator catalogue;
+        if (!language.isEmpty()) {
+            QVERIFY(catalogue.load(QStringLiteral(":/i18n/morvane_%1.qm").arg(language)));
+            QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        }
+        guard.hold(true);
+        const QStringList toSessionManager = inhibitCalls(session.named(sessionManagerName));
+        const QStringList toScreenSaver = inhibitCalls(session.named(freedesktopName));
+        QCOMPARE(toSessionManager.value(0), sessionManagerInhibit);
+        QCOMPARE(toScreenSaver.value(0), screenSaverInhibit);
+        QCOMPARE(toSessionManager.value(2), QStringLiteral("Inhibit Morvane|0|%1|8").arg(shown));
+        QCOMPARE(toScreenSaver.value(2), QStringLiteral("Inhibit Morvane|") + shown);
     }
 
     void unknownCookieIsIgnored()
