@@ -368,6 +368,7 @@ private slots:
     void gtkPanelsDrawTheShortcutsTheyCan();
     void qtPanelsReadTheShortcuts_data();
     void qtPanelsReadTheShortcuts();
+    void menuIsToldWhenTheWorkdayEnds();
 
 public slots:
     // What the host hears from the item (not tests: QtTest runs the private slots).
@@ -1806,6 +1807,22 @@ void TestStatusNotifier::qtPanelsReadTheShortcuts()
         read.insert(drawnRow(row.properties), readByQt(row.properties.value(QStringLiteral("shortcut"))));
     QCOMPARE(read.value(QStringLiteral("Einstellungen …")), QKeySequence(Qt::CTRL | Qt::Key_Comma));
     QCOMPARE(read.value(QStringLiteral("Morvane beenden")), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void TestStatusNotifier::menuIsToldWhenTheWorkdayEnds()
+{
+    // Nothing announces the workday's end, and no timer runs while Morvane is off.
+    m_rig->configure([](Config &c) { c.workdayEnd = TimeOfDay{9, 1}; });
+    m_rig->clock.set(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 59, 400)));
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    LayoutSignals announced(m_panel, m_item->serviceName());
+    QVERIFY(labels(layout()).contains(QStringLiteral("Bis Feierabend (09:01)")));
+
+    m_rig->clock.advance(1);
+    QTRY_COMPARE_WITH_TIMEOUT(announced.count, 1, 3000);
+    QVERIFY(labels(layout()).contains(QStringLiteral("Bis Feierabend (09:01) [off]")));
 }
 
 QTEST_MAIN(TestStatusNotifier)
