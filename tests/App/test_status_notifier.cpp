@@ -264,8 +264,12 @@ public:
     // `accelGroup`: the panel gives the library an accelerator group, as XFCE's does.
     explicit GtkPanel(const QString &service, bool accelGroup = false)
     {
+        // GTK would otherwise start the desktop's accessibility bus, gvfs and dconf on the
+        // test's bus.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("GIO_USE_VFS"), QStringLiteral("local"));
+        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
         m_process.setProcessEnvironment(environment);
         QStringList arguments{QStringLiteral(DBUSMENU_GTK_PANEL), service, QStringLiteral("/MenuBar")};
         if (accelGroup)
