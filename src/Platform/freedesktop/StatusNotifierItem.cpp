@@ -188,7 +188,8 @@ void StatusNotifierItemAdaptor::Scroll(int, const QString &)
 }
 
 StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString iconThemePath,
-                                       std::unique_ptr<StatusItem> fallback, QObject *parent)
+                                       std::unique_ptr<StatusItem> fallback,
+                                       std::unique_ptr<PopupMenuWatcher> menus, QObject *parent)
     : StatusItem(parent)
     , m_bus(std::move(bus))
     , m_iconThemePath(std::move(iconThemePath))
@@ -205,7 +206,7 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString iconThemePat
     m_plain = new StatusNotifierItemAdaptor(m_plainItem, this);
     m_labelledItem = new QObject(this);
     m_labelled = new LabelledStatusNotifierItemAdaptor(m_labelledItem, this);
-    m_menu = new DBusMenuExporter(this);
+    m_menu = new DBusMenuExporter(std::move(menus), this);
     connect(m_menu, &DBusMenuExporter::aboutToShow, this, &StatusItem::menuAboutToShow);
 
     connect(m_fallback.get(), &StatusItem::activated, this, &StatusItem::activated);

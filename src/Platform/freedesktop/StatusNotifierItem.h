@@ -15,6 +15,7 @@ class QDBusServiceWatcher;
 namespace morvane {
 
 class DBusMenuExporter;
+class PopupMenuWatcher;
 class StatusNotifierItem;
 
 // One drawn icon as the item hands it over: width, height and ARGB32 pixels in network order.
@@ -142,9 +143,10 @@ public:
     static constexpr const char *menuPath = "/MenuBar";
 
     // Theme icon names are sent only when they are found in `iconThemePath` (the hicolor theme
-    // there); pictures otherwise.
+    // there); pictures otherwise. `menus` sees the panel's popup menu (may be null).
     StatusNotifierItem(QDBusConnection bus, QString iconThemePath,
-                       std::unique_ptr<StatusItem> fallback, QObject *parent = nullptr);
+                       std::unique_ptr<StatusItem> fallback,
+                       std::unique_ptr<PopupMenuWatcher> menus, QObject *parent = nullptr);
     ~StatusNotifierItem() override;
 
     void show() override;
