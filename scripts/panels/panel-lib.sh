@@ -33,6 +33,14 @@ bus_name_owned() {
         org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
 }
 
+# The watcher alone is not enough: Morvane would register before anyone shows it (kded5 owns
+# Plasma's watcher long before plasmashell's tray is up).
+sni_host_registered() {
+    gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
+        -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher IsStatusNotifierHostRegistered \
+        2>/dev/null | grep -q true
+}
+
 # The XEmbed tray is an X selection, which no shell tool reads; libX11 through ctypes does.
 x_selection_owned() {
     "$system_python" - "$1" <<'PY'

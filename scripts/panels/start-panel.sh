@@ -75,7 +75,7 @@ desktop_start
 if [ "$tray" = xembed ]; then
     wait_until "$patience" "XEmbed tray (_NET_SYSTEM_TRAY_S0)" x_selection_owned _NET_SYSTEM_TRAY_S0
 else
-    wait_until "$patience" "org.kde.StatusNotifierWatcher on the bus" bus_name_owned org.kde.StatusNotifierWatcher
+    wait_until "$patience" "StatusNotifierWatcher with a host registered" sni_host_registered
 fi
 [ $dark = 1 ] && desktop_dark
 # For tray-shot.sh: the dock window where there is one, else the strip the shell draws its panel in.

@@ -3,8 +3,11 @@
 for each run of columns drawn in something else (an icon, a clock) its place and colours, so
 "light on dark, dark on light" can be checked by number instead of by eye.
 Argument: the strip's left and top on screen (X Y), so places are reported in screen pixels."""
+import signal
 import sys
 from collections import Counter
+
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # quietly, when piped into head
 
 INK = 40   # how far (largest channel difference) a pixel must be from the panel's colour to count
 GAP = 3    # columns of plain panel that still belong to the same item (gaps inside an icon)
