@@ -5,6 +5,7 @@
 #   panel-cpu.sh <state dir> [seconds=60] [pid...]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=panel-lib.sh
 . "$here/panel-lib.sh"
 state=$(cd "${1:?usage: panel-cpu.sh <state dir> [seconds] [pid...]}" && pwd)
 seconds=${2:-60}

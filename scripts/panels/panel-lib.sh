@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the panel scripts (sourced). Every process they start is marked with
 # MORVANE_PANEL_SESSION=<state dir> in its environment, so stop-panel.sh can find all of them,
 # including whatever the private bus activated, and never anything else.
@@ -28,17 +29,18 @@ wait_until() {
     done
 }
 
+# (Answers are matched as text, not piped into grep -q, which under pipefail can fail a match.)
 bus_name_owned() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+    [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null) == *"boolean true"* ]]
 }
 
 # The watcher alone is not enough: Morvane would register before anyone shows it (kded5 owns
 # Plasma's watcher long before plasmashell's tray is up).
 sni_host_registered() {
-    gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
+    [[ $(gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
         -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher IsStatusNotifierHostRegistered \
-        2>/dev/null | grep -q true
+        2>/dev/null) == *true* ]]
 }
 
 # The XEmbed tray is an X selection, which no shell tool reads; libX11 through ctypes does.
@@ -79,7 +81,7 @@ find_panel_region() {
     ids=$( { xwininfo -root -children | awk '/^ +0x/ {print $1}'
              xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'; } | sort -u)
     for id in $ids; do
-        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DOCK || continue
+        [[ $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) == *_NET_WM_WINDOW_TYPE_DOCK* ]] || continue
         info=$(xwininfo -id "$id" 2>/dev/null) || continue
         grep -q 'IsViewable' <<<"$info" || continue
         x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")

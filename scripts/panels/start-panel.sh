@@ -6,6 +6,7 @@
 #   start-panel.sh <xfce|mate|lxqt|cinnamon|plasma|gnome> [--dark]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=panel-lib.sh
 . "$here/panel-lib.sh"
 
 desktop=${1:-}
@@ -19,6 +20,7 @@ fi
 state=$(mktemp -d "/tmp/morvane-panel-$desktop.XXXXXX")
 export MORVANE_PANEL_SESSION=$state
 # The same, unmarked, for the shell that runs Morvane: tray-shot.sh "$MORVANE_PANEL_STATE".
+# shellcheck disable=SC2034  # exported by name below
 MORVANE_PANEL_STATE=$state
 mkdir -p "$state/logs"
 started=0
@@ -42,13 +44,24 @@ exported=(MORVANE_PANEL_STATE DISPLAY DBUS_SESSION_BUS_ADDRESS HOME XDG_CONFIG_H
     XDG_STATE_HOME XDG_RUNTIME_DIR XDG_SESSION_TYPE XDG_CURRENT_DESKTOP DESKTOP_SESSION
     GDK_BACKEND QT_QPA_PLATFORM)
 
+# What a desktop file sets: the tray start-panel waits for (sni or xembed), how long to wait for
+# it, the panel's strip where it has no dock window; and defines desktop_start and desktop_dark,
+# maybe desktop_prepare (before the session bus) and desktop_ready (once the tray is there).
+tray=sni
+patience=30
+panel_region=1280x32+0+0
+# shellcheck source=/dev/null
 . "$here/desktops/$desktop.sh"
 begin=$SECONDS
 
 # -noreset: Xvfb would otherwise reset whenever its last client leaves, e.g. a restarted panel.
 launch xvfb Xvfb -displayfd 3 -screen 0 1280x800x24 -noreset -nolisten tcp 3>"$state/display"
 wait_until 10 "Xvfb display" test -s "$state/display"
-export DISPLAY=":$(head -n1 "$state/display")"
+DISPLAY=":$(head -n1 "$state/display")"
+export DISPLAY
+
+# What has to be there before the session bus (whose activated services inherit this environment).
+if declare -F desktop_prepare >/dev/null; then desktop_prepare; fi
 
 # The bus activates services from the system's folders, as a real session would; they inherit
 # this environment, so they land on this display and in this home.
@@ -77,6 +90,7 @@ if [ "$tray" = xembed ]; then
 else
     wait_until "$patience" "StatusNotifierWatcher with a host registered" sni_host_registered
 fi
+if declare -F desktop_ready >/dev/null; then desktop_ready; fi
 [ $dark = 1 ] && desktop_dark
 # For tray-shot.sh: the dock window where there is one, else the strip the shell draws its panel in.
 region=$(find_panel_region || true)

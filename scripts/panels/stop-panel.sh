@@ -4,6 +4,7 @@
 #   stop-panel.sh [--keep] <state dir>
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=panel-lib.sh
 . "$here/panel-lib.sh"
 keep=0
 [ "${1:-}" = --keep ] && { keep=1; shift; }

@@ -14,6 +14,7 @@ if [ "${1:-}" = --region ]; then
 fi
 mkdir -p "$state/shots"
 out=${1:-$state/shots/tray-$(date +%H%M%S).png}
+# shellcheck source=/dev/null
 . "$state/env"
 import -window root -crop "$region" +repage "$out"
 echo "$out ($region)"

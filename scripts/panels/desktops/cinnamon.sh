@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sourced by start-panel.sh, which reads and sets these names
 # Cinnamon 5.6: `cinnamon --replace` is window manager, compositor and panel in one (the panel is
 # drawn by the shell, so there is no dock window). Its xapp status applet shows what
 # xapp-sn-watcher, which owns the StatusNotifierWatcher, turns each item into; the watcher only
@@ -23,7 +24,7 @@ desktop_start() {
 .applet-box:checked > .applet-label, .applet-box:hover .applet-icon,
 .applet-box:checked .applet-icon { color: #000000; }
 CSS
-    [ $dark = 1 ] || gsettings_set org.cinnamon.theme name Cinnamon-Light-Panel
+    [ "$dark" = 1 ] || gsettings_set org.cinnamon.theme name Cinnamon-Light-Panel
     launch cinnamon cinnamon --replace
     # A real session starts it from autostart once the panel is up.
     wait_until 40 "Cinnamon on the bus" bus_name_owned org.Cinnamon

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sourced by start-panel.sh, which reads and sets these names
 # LXQt 1.2: openbox (LXQt's usual window manager) and lxqt-panel with Debian's default panel
 # (bottom edge), whose statusnotifier plugin owns the StatusNotifierWatcher; its tray plugin
 # holds the XEmbed selection. There is no settings daemon: the panel reads lxqt.conf itself.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sourced by start-panel.sh, which reads and sets these names
 # MATE 1.26: marco, mate-settings-daemon (XSETTINGS: the GTK theme) and mate-panel with Debian's
 # default layout. The notification area applet runs as its own process, started by the bus
 # (notification-area-applet); it owns the StatusNotifierWatcher and the XEmbed tray.

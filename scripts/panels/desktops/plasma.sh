@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sourced by start-panel.sh, which reads and sets these names
 # KDE Plasma 5.27: kded5 (its statusnotifierwatcher module owns the StatusNotifierWatcher),
 # kwin_x11 and plasmashell with its first-start layout (a bottom panel with the system tray).
 # The bus starts xdg-desktop-portal-kde when asked, which tells apps of a light/dark switch.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sourced by start-panel.sh, which reads and sets these names
 # XFCE 4.18: xfwm4, xfsettingsd (hands the GTK theme to the panel through XSETTINGS), and
 # xfce4-panel, whose systray plugin owns both the StatusNotifierWatcher and the XEmbed tray.
 export XDG_CURRENT_DESKTOP=XFCE DESKTOP_SESSION=xfce
