@@ -15,6 +15,32 @@ launch() {
     echo "$! $name" >>"$MORVANE_PANEL_SESSION/pids"
 }
 
+# start_bus session|system: a dbus-daemon of our own at <state dir>/<type>-bus that lets every
+# client own any name and watch everything (dbus-monitor); the session bus activates services
+# from the system's folders as a real session's would, the system bus nothing at all.
+start_bus() {
+    local type=$1 services=""
+    [ "$type" = session ] && services="<standard_session_servicedirs/>"
+    cat >"$MORVANE_PANEL_SESSION/$type.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>$type</type>
+  <listen>unix:path=$MORVANE_PANEL_SESSION/$type-bus</listen>
+  $services
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow receive_sender="*"/>
+    <allow eavesdrop="true"/>
+  </policy>
+</busconfig>
+CONF
+    launch "$type-bus" dbus-daemon --nofork --config-file="$MORVANE_PANEL_SESSION/$type.conf"
+    wait_until 10 "$type bus" test -S "$MORVANE_PANEL_SESSION/$type-bus"
+}
+
 # wait_until SECONDS WHAT COMMAND...: polls COMMAND until it succeeds; says what it waited for if not.
 wait_until() {
     local seconds=$1 what=$2

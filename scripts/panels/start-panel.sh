@@ -63,23 +63,8 @@ export DISPLAY
 # What has to be there before the session bus (whose activated services inherit this environment).
 if declare -F desktop_prepare >/dev/null; then desktop_prepare; fi
 
-# The bus activates services from the system's folders, as a real session would; they inherit
-# this environment, so they land on this display and in this home.
-cat >"$state/session.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$state/session-bus</listen>
-  <standard_session_servicedirs/>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-launch session-bus dbus-daemon --nofork --config-file="$state/session.conf"
+# Services the bus activates inherit this environment, so they land on this display and home.
+start_bus session
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$state/session-bus
 wait_until 10 "session bus" bus_name_owned org.freedesktop.DBus
 launch dbus-monitor dbus-monitor --session

@@ -11,25 +11,8 @@ patience=60
 panel_region=1280x32+0+0
 
 desktop_prepare() {
-    # Nothing is activated on it: no system service of this machine starts for the session.
-    cat >"$state/system.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:path=$state/system-bus</listen>
-  <policy context="default">
-    <allow user="*"/>
-    <allow own="*"/>
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow receive_sender="*"/>
-    <allow eavesdrop="true"/>
-  </policy>
-</busconfig>
-CONF
-    launch system-bus dbus-daemon --nofork --config-file="$state/system.conf"
+    start_bus system
     export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$state/system-bus
-    wait_until 10 "system bus" test -S "$state/system-bus"
     launch login-standins "$system_python" "$here/login-standins.py"
     launch dbus-monitor-system dbus-monitor --system
 }
