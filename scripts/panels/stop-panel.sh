@@ -21,8 +21,15 @@ for _ in $(seq 1 30); do
 done
 # Whatever ignored the polite request (some shells and daemons do) does not outlive the session.
 [ ${#pids[@]} -gt 0 ] && { kill -KILL "${pids[@]}" 2>/dev/null || true; }
+# The document portal mounts a FUSE file system in the runtime dir, and its helper unmounts it
+# only when it outlives the portal; whatever is left is unmounted here, before anything is removed.
+while read -r _ mountpoint _; do
+    case $mountpoint in
+    "$state"/*) fusermount3 -u -z "$mountpoint" 2>/dev/null || umount -l "$mountpoint" || true ;;
+    esac
+done </proc/mounts
 if [ $keep = 1 ]; then
     echo "stopped; logs in $state/logs"
 else
-    rm -rf "$state"
+    rm -rf --one-file-system "$state"
 fi
