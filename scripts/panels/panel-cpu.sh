@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CPU seconds (user + system, from /proc/<pid>/stat) each process of a panel session used over
-# the next N seconds, plus any pids given (Morvane's, say). Processes that start or end within
-# the window count only their part inside it.
+# the next N seconds, plus any pids given (Morvane's, say). A process that starts within the
+# window counts from its start; one that ends within it is left out.
 #   panel-cpu.sh <state dir> [seconds=60] [pid...]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
