@@ -183,6 +183,7 @@ void StatusNotifierItemAdaptor::Scroll(int, const QString &)
 
 StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString iconThemePath,
                                        std::unique_ptr<StatusItem> fallback,
+                                       std::unique_ptr<PopupMenuWatcher> menus,
                                        WatcherRegistration::Timing registrationTiming, QObject *parent)
     : StatusItem(parent)
     , m_bus(std::move(bus))
@@ -198,7 +199,7 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString iconThemePat
     Q_UNUSED(registered);
     m_itemObject = new QObject(this);
     m_adaptor = new StatusNotifierItemAdaptor(m_itemObject, this);
-    m_menu = new DBusMenuExporter(this);
+    m_menu = new DBusMenuExporter(std::move(menus), this);
     m_registration = new WatcherRegistration(m_bus, registrationTiming, this);
     connect(m_registration, &WatcherRegistration::heldChanged, this, &StatusNotifierItem::setHostShowsItem);
     connect(m_menu, &DBusMenuExporter::aboutToShow, this, &StatusItem::menuAboutToShow);

@@ -14,6 +14,7 @@
 namespace morvane {
 
 class DBusMenuExporter;
+class PopupMenuWatcher;
 class StatusNotifierItem;
 
 // One drawn icon as the item hands it over: width, height and ARGB32 pixels in network order.
@@ -133,9 +134,10 @@ public:
     static constexpr const char *menuPath = "/MenuBar";
 
     // Theme icon names are sent only when they are found in `iconThemePath` (the hicolor theme
-    // there); pictures otherwise.
+    // there); pictures otherwise. `menus` sees the panel's popup menu (may be null).
     StatusNotifierItem(QDBusConnection bus, QString iconThemePath,
                        std::unique_ptr<StatusItem> fallback,
+                       std::unique_ptr<PopupMenuWatcher> menus,
                        WatcherRegistration::Timing registrationTiming = {}, QObject *parent = nullptr);
     ~StatusNotifierItem() override;
 

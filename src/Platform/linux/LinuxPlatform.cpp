@@ -16,6 +16,7 @@
 #include "Platform/x11/X11DisplayLayout.h"
 #include "Platform/x11/X11EventSink.h"
 #include "Platform/x11/X11IdleClock.h"
+#include "Platform/x11/X11PopupMenuWatcher.h"
 #include "Platform/x11/X11PostingPermission.h"
 #include "Platform/x11/XEmbedStatusItem.h"
 #include "Platform/x11/XSettingsColorScheme.h"
@@ -42,7 +43,9 @@ PlatformServices createLinuxPlatform()
     // Panel icon and hot key.
     services.statusItem =
         std::make_unique<StatusNotifierItem>(session, StatusNotifierItem::installedIconThemePath(),
-                                             std::make_unique<XEmbedStatusItem>());
+                                             std::make_unique<XEmbedStatusItem>(),
+                                             // Its own connection: it reads that connection's events.
+                                             std::make_unique<X11PopupMenuWatcher>(XcbConnection::open()));
     services.colorScheme = std::make_unique<PortalColorScheme>(
         session,
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
