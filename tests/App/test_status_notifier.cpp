@@ -452,7 +452,12 @@ public slots:
     void countToolTip() { ++m_newToolTips; }
     void countLabel() { ++m_newLabels; }
     // XFCE's panel reads a named icon at each NewIcon and tints it with the colours it has then.
-    void readIconInPanelColours() { m_iconReadsOnDarkPanel << m_panelIsDark; }
+    // The panel reads with the colours it has, and takes its new ones only after that read.
+    void readIconInPanelColours()
+    {
+        m_iconReadsOnDarkPanel << m_panelIsDark;
+        m_panelIsDark = m_panelTurnsDark;
+    }
 
 private:
     void startWatcher(bool withHost = true);
@@ -499,6 +504,7 @@ private:
     int m_newToolTips = 0;
     int m_newLabels = 0;
     bool m_panelIsDark = false;
+    bool m_panelTurnsDark = false;
     QList<bool> m_iconReadsOnDarkPanel;
 };
 
@@ -1112,12 +1118,13 @@ void TestStatusNotifier::namedIconIsReadAgainOnceThePanelHasItsNewColours()
         {"Adwaita-dark", true},
         {"Adwaita", false},
     };
-    m_panelIsDark = false;
+    m_panelIsDark = m_panelTurnsDark = false;
     for (const auto &change : switches) {
         m_iconReadsOnDarkPanel.clear();
+        m_panelTurnsDark = change.dark;
         xsettings.setThemeName(QString::fromLatin1(change.theme));
         QTRY_VERIFY(!m_iconReadsOnDarkPanel.isEmpty());
-        m_panelIsDark = change.dark;
+        QCOMPARE(m_iconReadsOnDarkPanel.first(), !change.dark);
         // The icon the panel shows is the one it read last.
         QTRY_VERIFY2_WITH_TIMEOUT(m_iconReadsOnDarkPanel.last() == change.dark, change.theme, 5000);
     }
