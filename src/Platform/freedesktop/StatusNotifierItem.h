@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/StatusHostProgram.h"
 #include "Platform/StatusItem.h"
 
 #include <QDBusAbstractAdaptor>
@@ -23,6 +24,8 @@ struct SniPixmap
     int width = 0;
     int height = 0;
     QByteArray bytes;
+
+    bool operator==(const SniPixmap &) const = default;
 };
 using SniPixmaps = QList<SniPixmap>;
 
@@ -142,9 +145,11 @@ public:
     static constexpr const char *menuPath = "/MenuBar";
 
     // Theme icon names are sent only when they are found in `iconThemePath` (the hicolor theme
-    // there); pictures otherwise.
+    // there) and `host` (none: a panel like most) takes them as they are meant; pictures
+    // otherwise.
     StatusNotifierItem(QDBusConnection bus, QString iconThemePath,
-                       std::unique_ptr<StatusItem> fallback, QObject *parent = nullptr);
+                       std::unique_ptr<StatusItem> fallback,
+                       std::unique_ptr<StatusHostProgram> host = nullptr, QObject *parent = nullptr);
     ~StatusNotifierItem() override;
 
     void show() override;
@@ -184,10 +189,13 @@ private:
     void registerItemObject();
     void askWatcher();
     void setHostShowsItem(bool shows);
+    // Hands the host the icon last set, in the form that host shows right.
+    void applyIcon();
 
     QDBusConnection m_bus;
     QString m_iconThemePath;
     std::unique_ptr<StatusItem> m_fallback;
+    std::unique_ptr<StatusHostProgram> m_host;
     QObject *m_plainItem = nullptr;
     QObject *m_labelledItem = nullptr;
     StatusNotifierItemAdaptor *m_plain = nullptr;
@@ -199,7 +207,10 @@ private:
     bool m_hostShowsItem = false;
     bool m_fallbackShown = false;
 
+    QString m_themeName;
+    QIcon m_pictures;
     QString m_iconName;
+    QString m_sentIconThemePath;
     SniPixmaps m_pixmaps;
     QString m_toolTipTitle;
     QString m_toolTipText;
