@@ -83,6 +83,7 @@ private slots:
     void anotherPanelProgramGetsItsOwnForm();
     void picturesContrastWithThePanel_data();
     void picturesContrastWithThePanel();
+    void panelColourIsReadAgainOnceThePanelHasSettled();
     void iconShowsFromAnyPrefix_data();
     void iconShowsFromAnyPrefix();
     void eachWiggleStepSendsItsPictureOnce_data();
@@ -355,6 +356,30 @@ void TestStatusIcon::picturesContrastWithThePanel()
                          qPrintable(QColor(colour).name() + u' ' + panel.name()));
         }
     }
+}
+
+void TestStatusIcon::panelColourIsReadAgainOnceThePanelHasSettled()
+{
+    // Cinnamon's and LXQt's panels take the icon while they are still putting on their theme
+    // when the session starts: the colour read at that moment is not the one they settle in.
+    auto item = std::make_unique<FakeStatusItem>();
+    FakeStatusItem *fake = item.get();
+    fake->panel = QColor(0xf6, 0xf5, 0xf4);
+    m_bar->install(std::move(item));
+    emit fake->inPanelChanged();
+    auto strongest = [fake] {
+        const QImage image = fake->icon.pixmap(32, 32).toImage();
+        QRgb best = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > qAlpha(best))
+                    best = image.pixel(x, y);
+        return QColor(best);
+    };
+    QTest::qWait(200); // every refresh the entry asked for has run
+    QVERIFY(strongest().lightnessF() < 0.5);
+    fake->panel = QColor(0x33, 0x33, 0x33); // drawn dark a moment later, without a word
+    QTRY_VERIFY_WITH_TIMEOUT(strongest().lightnessF() > 0.5, 4000);
 }
 
 void TestStatusIcon::iconShowsFromAnyPrefix_data()
