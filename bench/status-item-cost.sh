@@ -40,10 +40,18 @@ wait_for() {
     return 1
 }
 
+# Whether the watcher lists an item of process $1 (by bus name, or bus name and path).
 item_registered() {
-    gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
+    local entry name
+    for entry in $(gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
         -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems \
-        2>/dev/null | grep -q "StatusNotifierItem-$1-"
+        2>/dev/null | grep -o "'[^']*'" | tr -d "'"); do
+        name=${entry%%/*}
+        gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+            -m org.freedesktop.DBus.GetConnectionUnixProcessID "$name" 2>/dev/null |
+            grep -q "(uint32 $1,)" && return 0
+    done
+    return 1
 }
 
 new_icons() { grep -c 'member=NewIcon$' "$MORVANE_PANEL_STATE/logs/dbus-monitor.log" || true; }

@@ -3,6 +3,7 @@
 # session bus and a temporary home, so no test reads or writes a real user's settings.
 set -euo pipefail
 
+here=$(cd "$(dirname "$0")/.." && pwd)
 root=$(mktemp -d /tmp/morvane-test.XXXXXX)
 xvfb_pid=""
 cleanup() {
@@ -32,4 +33,5 @@ unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
 # There is no system bus here; tests that need one start their own and hand it in.
 export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$root/no-system-bus"
 
-dbus-run-session -- "$@"
+# The bus starts none of the machine's services: a desktop's own would take the names of the tests' stand-ins.
+dbus-run-session --config-file="$here/tests/support/session-bus.conf" -- "$@"

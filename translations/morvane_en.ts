@@ -963,6 +963,14 @@
     </message>
 </context>
 <context>
+    <name>SleepGuard</name>
+    <message>
+        <source>Morvane hält den Computer wach</source>
+        <extracomment>Grund der Sperre gegen den Ruhezustand; die Arbeitsumgebung zeigt ihn neben dem Namen Morvane</extracomment>
+        <translation>Morvane is keeping the computer awake</translation>
+    </message>
+</context>
+<context>
     <name>StatsTab</name>
     <message>
         <source>Heute</source>

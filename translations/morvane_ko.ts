@@ -962,6 +962,14 @@
     </message>
 </context>
 <context>
+    <name>SleepGuard</name>
+    <message>
+        <source>Morvane hält den Computer wach</source>
+        <extracomment>Grund der Sperre gegen den Ruhezustand; die Arbeitsumgebung zeigt ihn neben dem Namen Morvane</extracomment>
+        <translation>Morvane이 컴퓨터를 깨어 있게 하고 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>StatsTab</name>
     <message>
         <source>Heute</source>

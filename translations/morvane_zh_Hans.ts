@@ -962,6 +962,14 @@
     </message>
 </context>
 <context>
+    <name>SleepGuard</name>
+    <message>
+        <source>Morvane hält den Computer wach</source>
+        <extracomment>Grund der Sperre gegen den Ruhezustand; die Arbeitsumgebung zeigt ihn neben dem Namen Morvane</extracomment>
+        <translation>Morvane 正让电脑保持唤醒</translation>
+    </message>
+</context>
+<context>
     <name>StatsTab</name>
     <message>
         <source>Heute</source>

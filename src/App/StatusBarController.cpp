@@ -26,6 +26,7 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace morvane {
@@ -325,10 +326,29 @@ void StatusBarController::exportMenu(bool asked)
     if (!asked && !m_item->readsMenuAhead())
         return;
     const QString key = menuStateKey();
-    if (key == m_exportedMenuKey)
-        return;
-    m_exportedMenuKey = key;
-    m_item->setMenu(buildMenu(exportedMenuTint()));
+    const bool changed = key != m_exportedMenuKey;
+    if (changed) {
+        m_exportedMenuKey = key;
+        m_item->setMenu(buildMenu(exportedMenuTint()));
+    }
+    if (m_item->readsMenuAhead() && (changed || !m_menuTurns || !m_menuTurns->isActive()))
+        awaitMenuTurn();
+}
+
+void StatusBarController::awaitMenuTurn()
+{
+    // The workday end row is enabled until the workday ends, and again from midnight on.
+    const QDateTime now = m_clock.now();
+    const QDateTime turn = m_engine.workdayEndToday().value_or(
+        QDateTime(now.toLocalTime().date().addDays(1), QTime(0, 0)));
+    if (!m_menuTurns) {
+        m_menuTurns = new QTimer(this);
+        m_menuTurns->setSingleShot(true);
+        m_menuTurns->setTimerType(Qt::PreciseTimer); // hours ahead: a coarse one errs by minutes
+        connect(m_menuTurns, &QTimer::timeout, this, [this] { exportMenu(); });
+    }
+    // A moment after the turn; at most a day ahead.
+    m_menuTurns->start(int(std::clamp<qint64>(now.msecsTo(turn) + 500, 0, 24 * 3600 * 1000)));
 }
 
 int StatusBarController::refreshInterval() const

@@ -107,6 +107,8 @@ private:
     bool popoverEvent(QEvent *event);
     // `asked`: the panel is about to show the menu, whether or not it reads it ahead.
     void exportMenu(bool asked = false);
+    // Exports the menu again when its workday end row turns on or off.
+    void awaitMenuTurn();
     QString menuStateKey() const;
 
     ConfigStore &m_store;
@@ -129,6 +131,8 @@ private:
     QString m_toolTip;
     QPointer<QMenu> m_menu;
     QString m_exportedMenuKey;
+    // Runs out when the workday end row turns on or off, which no announcement tells.
+    QTimer *m_menuTurns = nullptr;
     // Where the icon was last clicked: the popover hangs from there until the next click.
     std::optional<QRect> m_anchor;
     bool m_popoverIsPanel = false;

@@ -3,6 +3,8 @@
 #include "Platform/DisplaySleepInhibitor.h"
 #include "Platform/PowerSource.h"
 
+#include <QCoreApplication>
+
 namespace morvane {
 
 namespace {
@@ -22,8 +24,10 @@ SleepGuard::~SleepGuard()
 void SleepGuard::hold(bool on)
 {
     if (on && !m_isHolding) {
-        // The desktop shows this text beside the inhibition.
-        const QString reason = QStringLiteral("Morvane hält den Computer wach");
+        // The desktop shows this text beside the inhibition (a power applet's list, the
+        // logout dialog); looked up now, so it is in the interface's language of the moment.
+        //: Grund der Sperre gegen den Ruhezustand; die Arbeitsumgebung zeigt ihn neben dem Namen Morvane
+        const QString reason = QCoreApplication::translate("SleepGuard", "Morvane hält den Computer wach");
         if (const auto cookie = m_inhibitor.inhibit(QString::fromLatin1(applicationName), reason)) {
             m_assertionID = *cookie;
             m_isHolding = true;

@@ -1,6 +1,7 @@
 #include "App/StatusBarController.h"
 #include "EngineRig.h"
 #include "TrayParts.h"
+#include "Platform/PopupMenuWatcher.h"
 #include "Platform/freedesktop/StatusNotifierItem.h"
 #include "support/fakes/FakeStatusHostProgram.h"
 #include "support/fakes/FakeStatusItem.h"
@@ -161,7 +162,8 @@ void TestStatusIcon::install(const QString &program, const QString &iconThemePat
     auto host = std::make_unique<FakeStatusHostProgram>(program);
     m_host = host.get();
     auto item = std::make_unique<StatusNotifierItem>(QDBusConnection::sessionBus(), iconThemePath,
-                                                     std::move(fallback), std::move(host));
+                                                     std::move(fallback), nullptr,
+                                                     WatcherRegistration::Timing{}, std::move(host));
     m_item = item.get();
     m_bar->install(std::move(item));
     QTRY_VERIFY(m_item->isServedByHost());
@@ -334,8 +336,8 @@ void TestStatusIcon::picturesContrastWithThePanel()
     fallback->panel = panel;
     m_fallback = fallback.get();
     auto item = std::make_unique<StatusNotifierItem>(
-        QDBusConnection::sessionBus(), m_desktopIcons, std::move(fallback),
-        std::make_unique<FakeStatusHostProgram>(program));
+        QDBusConnection::sessionBus(), m_desktopIcons, std::move(fallback), nullptr,
+        WatcherRegistration::Timing{}, std::make_unique<FakeStatusHostProgram>(program));
     m_item = item.get();
     m_bar->install(std::move(item));
     QTRY_VERIFY(m_item->isServedByHost());

@@ -6,13 +6,16 @@
 #include "Platform/freedesktop/DBusMenuExporter.h"
 #include "Platform/freedesktop/PortalColorScheme.h"
 #include "Platform/freedesktop/StatusNotifierItem.h"
+#include "Platform/x11/X11PopupMenuWatcher.h"
 #include "Platform/x11/XSettingsColorScheme.h"
 #include "Platform/x11/XcbConnection.h"
 #include "Core/Symbols.h"
 #include "System/Updater.h"
 #include "UI/RootViewFrame.h"
 #include "support/FakeXSettingsManager.h"
+#include "support/OwnXServer.h"
 #include "support/fakes/FakeSettingsPortal.h"
+#include "support/fakes/FakePopupMenuWatcher.h"
 #include "support/fakes/FakeStatusNotifierWatcher.h"
 #include "support/fakes/FakeStatusItem.h"
 
@@ -236,21 +239,157 @@ private:
     bool m_layoutChanged = false;
 };
 
-// Counts the LayoutUpdated signals of the exported menu.
-class LayoutSignals final : public QObject
+// Counts one signal of the program as a panel hears it.
+class HeardSignal : public QObject
 {
     Q_OBJECT
 
 public:
-    LayoutSignals(QDBusConnection bus, const QString &service)
+    HeardSignal(QDBusConnection bus, const QString &service, const QString &path,
+                const QString &interface, const QString &name)
     {
-        bus.connect(service, QStringLiteral("/MenuBar"), kMenuInterface,
-                    QStringLiteral("LayoutUpdated"), this, SLOT(received()));
+        bus.connect(service, path, interface, name, this, SLOT(received()));
     }
     int count = 0;
 
 private slots:
     void received() { ++count; }
+};
+
+// Counts the LayoutUpdated signals of the exported menu.
+class LayoutSignals final : public HeardSignal
+{
+public:
+    LayoutSignals(QDBusConnection bus, const QString &service)
+        : HeardSignal(std::move(bus), service, QStringLiteral("/MenuBar"), kMenuInterface,
+                      QStringLiteral("LayoutUpdated"))
+    {
+    }
+};
+
+// A host that reads the item's properties once, when it registers, and then follows label
+// signals only for a label it read, as GNOME's AppIndicator extension does.
+class RegistrationReader final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RegistrationReader(QDBusConnection bus)
+        : m_bus(std::move(bus))
+    {
+    }
+
+    void read(const QString &service)
+    {
+        m_bus.connect(service, QStringLiteral("/StatusNotifierItem"), kItemInterface,
+                      QStringLiteral("XAyatanaNewLabel"), this, SLOT(newLabel(QString, QString)));
+        QDBusMessage getAll = QDBusMessage::createMethodCall(
+            service, QStringLiteral("/StatusNotifierItem"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+        getAll << kItemInterface;
+        m_bus.callWithCallback(getAll, this, SLOT(readAll(QVariantMap)));
+    }
+
+    QString label() const { return properties.value(QStringLiteral("XAyatanaLabel")).toString(); }
+
+    QVariantMap properties;
+    QString guide;
+    // Label signals for a label the host never read: the extension's error.
+    int unreadLabels = 0;
+
+private slots:
+    void readAll(const QVariantMap &all) { properties = all; }
+    void newLabel(const QString &label, const QString &labelGuide)
+    {
+        if (!properties.contains(QStringLiteral("XAyatanaLabel"))) {
+            ++unreadLabels;
+            return;
+        }
+        properties.insert(QStringLiteral("XAyatanaLabel"), label);
+        guide = labelGuide;
+    }
+
+private:
+    QDBusConnection m_bus;
+};
+
+// What a panel draws of the icon: the theme name, or the pictures.
+QByteArray drawnIcon(const QVariantMap &properties)
+{
+    SniPixmaps pixmaps;
+    const QVariant value = properties.value(QStringLiteral("IconPixmap"));
+    if (value.canConvert<QDBusArgument>())
+        value.value<QDBusArgument>() >> pixmaps;
+    QByteArray drawn = properties.value(QStringLiteral("IconName")).toString().toUtf8();
+    for (const SniPixmap &pixmap : std::as_const(pixmaps))
+        drawn += '|' + QByteArray::number(pixmap.width) + pixmap.bytes;
+    return drawn;
+}
+// A panel that draws the menu with libdbusmenu-gtk (dbusmenu_gtk_panel.py), on the X display
+// of $DISPLAY.
+class GtkPanel final
+{
+public:
+    // `accelGroup`: the panel gives the library an accelerator group, as XFCE's does.
+    explicit GtkPanel(const QString &service, bool accelGroup = false)
+    {
+        // GTK would otherwise start the desktop's accessibility bus, gvfs and dconf on the
+        // test's bus.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("GIO_USE_VFS"), QStringLiteral("local"));
+        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+        m_process.setProcessEnvironment(environment);
+        QStringList arguments{QStringLiteral(DBUSMENU_GTK_PANEL), service, QStringLiteral("/MenuBar")};
+        if (accelGroup)
+            arguments << QStringLiteral("--accel-group");
+        m_process.start(QStringLiteral(GI_PYTHON), arguments);
+    }
+    ~GtkPanel() { quit(); }
+
+    // Ends the panel; what it complained of.
+    QByteArray quit()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(3000))
+            m_process.kill();
+        m_process.waitForFinished(3000);
+        return m_process.readAllStandardError();
+    }
+
+    // The answer to one command; empty when none came.
+    QJsonObject command(const QString &line)
+    {
+        m_process.write(line.toUtf8() + '\n');
+        if (!QTest::qWaitFor([this] { return m_process.canReadLine(); }, 10000))
+            return {{QStringLiteral("error"), QString::fromUtf8(m_process.readAllStandardError())}};
+        return QJsonDocument::fromJson(m_process.readLine()).object();
+    }
+
+    // Empty when the menu opened with `expected` from its first frame on, at the height they
+    // need; else what it showed.
+    QString opensWith(const QStringList &expected)
+    {
+        const QJsonObject shown = command(QStringLiteral("open"));
+        if (rows(shown.value(QStringLiteral("opened"))) == expected
+            && rows(shown.value(QStringLiteral("rows"))) == expected
+            && shown.value(QStringLiteral("height")).toInt() > 0
+            && shown.value(QStringLiteral("height")) == shown.value(QStringLiteral("needed")))
+            return {};
+        return QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact))
+            + QStringLiteral("\nexpected ") + expected.join(QStringLiteral(" | "));
+    }
+
+    static QStringList rows(const QJsonValue &list)
+    {
+        QStringList out;
+        for (const QJsonValue row : list.toArray())
+            out << row.toObject().value(QStringLiteral("row")).toString();
+        return out;
+    }
+
+private:
+    QProcess m_process;
 };
 } // namespace
 
@@ -267,7 +406,9 @@ private slots:
     void contextMenuOpensTheQuickMenu();
     void exportedMenuIsTheQuickMenuOfTheMoment();
     void activateAnchorsThePopoverThere();
-    void labelExistsOnlyWithACountdown();
+    void labelIsReadAtRegistrationAndFollowed();
+    void everySwitchOnOrOffAnnouncesTheIcon_data();
+    void everySwitchOnOrOffAnnouncesTheIcon();
     void toolTipStaysStillWhileTheCountdownRuns();
     void accessibleNameAndHostCalls();
     void everyFrameIsNamedOrEveryFrameIsDrawn_data();
@@ -278,6 +419,8 @@ private slots:
     void offIconOnADarkPanelIsInFullStrength();
     void activateFarFromThePointerAnchorsAtThePointer();
     void followsTheWatcherComingAndGoing();
+    void watcherThatDropsTheItemIsAskedAgain_data();
+    void watcherThatDropsTheItemIsAskedAgain();
     void hostReadsEverythingAtRegistration();
     void registersWithAWatcherThatTakesOver();
     void menuLabelsKeepTheirMnemonics_data();
@@ -295,6 +438,14 @@ private slots:
     void menuRowsCarryTheirSymbols();
     void changedRowIsAnnounced();
     void menuSetWhileShownWaitsForTheNextOpening();
+    void menuShownByAPanelThatNeverSaysSo_data();
+    void menuShownByAPanelThatNeverSaysSo();
+    void libdbusmenuGtkPanelShowsTheMenuOfTheMoment();
+    void gtkPanelsDrawTheShortcutsTheyCan_data();
+    void gtkPanelsDrawTheShortcutsTheyCan();
+    void qtPanelsReadTheShortcuts_data();
+    void qtPanelsReadTheShortcuts();
+    void menuIsToldWhenTheWorkdayEnds();
 
 public slots:
     // What the host hears from the item (not tests: QtTest runs the private slots).
@@ -306,7 +457,8 @@ public slots:
 private:
     void startWatcher(bool withHost = true);
     void stopWatcher();
-    void install();
+    // The item sees the panel's popup menu through `menus`; by default through m_menus.
+    void install(std::unique_ptr<PopupMenuWatcher> menus = nullptr);
     // A call from the host's side, waited for with the event loop running (the item answers
     // on this same thread).
     QDBusMessage call(const QString &path, const QString &interface, const QString &method,
@@ -333,6 +485,7 @@ private:
     std::unique_ptr<StatusBarController> m_bar;
     StatusNotifierItem *m_item = nullptr;
     FakeStatusItem *m_fallback = nullptr;
+    FakePopupMenuWatcher *m_menus = nullptr;
     std::unique_ptr<FakeWatcher> m_watcher;
     QDBusConnection m_panel{QString()};
     // Environment a test changed, with the values to put back.
@@ -342,6 +495,7 @@ private:
     void setEnvironment(const char *name, const QByteArray &value);
     // Where the item finds its theme icons; empty as in the build tree.
     QString m_iconThemePath;
+    WatcherRegistration::Timing m_registrationTiming;
     int m_newToolTips = 0;
     int m_newLabels = 0;
     bool m_panelIsDark = false;
@@ -404,12 +558,18 @@ void TestStatusNotifier::stopWatcher()
     m_watcher.reset();
 }
 
-void TestStatusNotifier::install()
+void TestStatusNotifier::install(std::unique_ptr<PopupMenuWatcher> menus)
 {
     auto fallback = std::make_unique<FakeStatusItem>();
     m_fallback = fallback.get();
+    if (!menus) {
+        auto fake = std::make_unique<FakePopupMenuWatcher>();
+        m_menus = fake.get();
+        menus = std::move(fake);
+    }
     auto item = std::make_unique<StatusNotifierItem>(QDBusConnection::sessionBus(), m_iconThemePath,
-                                                     std::move(fallback));
+                                                     std::move(fallback), std::move(menus),
+                                                     m_registrationTiming);
     m_item = item.get();
     m_bar->install(std::move(item));
 }
@@ -672,42 +832,45 @@ void TestStatusNotifier::activateFarFromThePointerAnchorsAtThePointer()
     m_bar->closePopover();
 }
 
-void TestStatusNotifier::labelExistsOnlyWithACountdown()
+void TestStatusNotifier::labelIsReadAtRegistrationAndFollowed()
 {
-    // mate-panel draws the label in place of the icon whenever the property exists: a read of
-    // all properties, as it makes, has none while no countdown shows.
+    // GNOME's AppIndicator extension reads all properties when the item registers and then
+    // follows XAyatanaNewLabel only for a label it read: without one, each second's signal was
+    // a "JS ERROR" and the countdown never showed.
     startWatcher();
-    install();
-    QTRY_VERIFY(m_item->isServedByHost());
-    const QString label = QStringLiteral("XAyatanaLabel");
-    const QString guide = QStringLiteral("XAyatanaLabelGuide");
-
+    RegistrationReader gnome(m_panel);
+    m_watcher->onRegistration = [&](const QString &service) { gnome.read(service); };
     m_rig->configure([](Config &c) {
         c.animateMenuIcon = false;
         c.showMenuBarCountdown = true;
     });
-    QVariantMap all = itemProperties();
-    QVERIFY(all.contains(QStringLiteral("IconPixmap")));
-    QVERIFY(!all.contains(label));
-    QVERIFY(!all.contains(guide));
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    QTRY_VERIFY(!gnome.properties.isEmpty());
+    QVERIFY(gnome.properties.contains(QStringLiteral("IconPixmap")));
+    QCOMPARE(gnome.label(), QString());
 
     m_rig->engine->start(std::optional<double>(1800));
-    QTRY_COMPARE(itemProperties().value(label).toString(), QStringLiteral("30:00"));
-    QCOMPARE(itemProperties().value(guide).toString(), QStringLiteral("88:88"));
-    QCOMPARE(property(QStringLiteral("/StatusNotifierItem"), kItemInterface, label).toString(),
-             QStringLiteral("30:00"));
+    QTRY_COMPARE(gnome.label(), QStringLiteral("30:00"));
+    QCOMPARE(gnome.guide, QStringLiteral("88:88"));
+    QCOMPARE(property(QStringLiteral("/StatusNotifierItem"), kItemInterface,
+                      QStringLiteral("XAyatanaLabelGuide")).toString(),
+             QStringLiteral("88:88"));
     m_rig->clock.advance(61);
     m_rig->store.setConfig(m_rig->store.config());
-    QTRY_COMPARE(itemProperties().value(label).toString(), QStringLiteral("28:59"));
+    QTRY_COMPARE(gnome.label(), QStringLiteral("28:59"));
+    QCOMPARE(itemProperties().value(QStringLiteral("XAyatanaLabel")).toString(), QStringLiteral("28:59"));
 
     m_rig->configure([](Config &c) { c.showMenuBarCountdown = false; });
-    QTRY_VERIFY(!itemProperties().contains(label));
-    QVERIFY(!itemProperties().contains(guide));
+    QTRY_COMPARE(gnome.label(), QString());
     m_rig->configure([](Config &c) { c.showMenuBarCountdown = true; });
-    QTRY_VERIFY(itemProperties().contains(label));
+    QTRY_VERIFY(!gnome.label().isEmpty());
     m_rig->engine->stop(); // no deadline, no countdown
-    QTRY_VERIFY(!itemProperties().contains(label));
+    QTRY_COMPARE(gnome.label(), QString());
+    QCOMPARE(itemProperties().value(QStringLiteral("XAyatanaLabel")), QVariant(QString()));
     QVERIFY(!itemProperties().value(QStringLiteral("IconPixmap")).isNull());
+    QCOMPARE(gnome.unreadLabels, 0);
+    QCOMPARE(m_watcher->registrations, 1);
 }
 
 void TestStatusNotifier::toolTipStaysStillWhileTheCountdownRuns()
@@ -995,6 +1158,103 @@ void TestStatusNotifier::offIconOnADarkPanelIsInFullStrength()
         }
         QVERIFY2(brightest == qGray(foreground.rgb()),
                  qPrintable(QStringLiteral("%1 px: brightest %2").arg(icon.width()).arg(brightest)));
+    }
+}
+
+void TestStatusNotifier::watcherThatDropsTheItemIsAskedAgain_data()
+{
+    QTest::addColumn<int>("drops");        // registrations the watcher drops, one after the other
+    QTest::addColumn<QString>("named");    // how the watcher names what it dropped
+    QTest::addColumn<bool>("silently");    // only from its list, without a signal
+    QTest::addColumn<bool>("held");        // whether a host shows the item in the end
+    QTest::addColumn<int>("registrations");
+
+    // GNOME's extension names an item registered by its path by the connection and path.
+    QTest::newRow("dropped once") << 1 << "connection@path" << false << true << 2;
+    QTest::newRow("dropped three times") << 3 << "connection@path" << false << true << 4;
+    QTest::newRow("named as KDE names it") << 1 << "connection/path" << false << true << 2;
+    QTest::newRow("gone from the list without a word") << 1 << "connection@path" << true << true << 2;
+    QTest::newRow("another item dropped") << 1 << "other" << false << true << 1;
+    QTest::newRow("dropped every time") << 1000 << "connection@path" << false << false << 5;
+}
+
+void TestStatusNotifier::watcherThatDropsTheItemIsAskedAgain()
+{
+    QFETCH(int, drops);
+    QFETCH(QString, named);
+    QFETCH(bool, silently);
+    QFETCH(bool, held);
+    QFETCH(int, registrations);
+    m_registrationTiming = {std::chrono::milliseconds(400), std::chrono::milliseconds(50), 4};
+    startWatcher();
+    m_watcher->onRegistration = [&](const QString &service) {
+        if (drops-- <= 0)
+            return;
+        const QString id = named == QLatin1String("other")
+            ? QStringLiteral(":1.999@/StatusNotifierItem")
+            : service + (named == QLatin1String("connection@path") ? QStringLiteral("@") : QString())
+                + QStringLiteral("/StatusNotifierItem");
+        const QString gone = named == QLatin1String("other") ? QString() : service;
+        // As GNOME's extension does: a moment after reading the item, it gives it up.
+        QTimer::singleShot(100, m_watcher.get(), [this, gone, id, silently] {
+            m_watcher->drop(gone, id, silently);
+        });
+    };
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    QTRY_COMPARE_WITH_TIMEOUT(m_watcher->registrations, registrations, 10000);
+    QTRY_COMPARE(m_item->isServedByHost(), held);
+    QTest::qWait(1000); // no registration beyond those
+    QCOMPARE(m_watcher->registrations, registrations);
+    QCOMPARE(m_item->isServedByHost(), held);
+    QCOMPARE(m_fallback->shown, !held);
+    QCOMPARE(m_watcher->registered.contains(m_item->serviceName()), held);
+}
+
+void TestStatusNotifier::everySwitchOnOrOffAnnouncesTheIcon_data()
+{
+    QTest::addColumn<bool>("countdown");
+    QTest::addColumn<double>("seconds"); // of the session; 0 for none
+    QTest::newRow("the countdown appears and goes") << true << 1800.0;
+    QTest::newRow("without a deadline") << true << 0.0;
+    QTest::newRow("countdown switched off") << false << 1800.0;
+}
+
+void TestStatusNotifier::everySwitchOnOrOffAnnouncesTheIcon()
+{
+    // A panel reads the icon again only when told; a NewIcon lost beside the label showed the
+    // "off" picture while on.
+    QFETCH(bool, countdown);
+    QFETCH(double, seconds);
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    m_rig->configure([&](Config &c) {
+        c.animateMenuIcon = false;
+        c.showMenuBarCountdown = countdown;
+    });
+    HeardSignal newIcon(m_panel, m_item->serviceName(), QStringLiteral("/StatusNotifierItem"),
+                        kItemInterface, QStringLiteral("NewIcon"));
+    const QByteArray off = drawnIcon(itemProperties());
+    QByteArray on;
+    for (int change = 1; change <= 12; ++change) {
+        const bool switchingOn = change % 2 == 1;
+        const int heard = newIcon.count;
+        if (switchingOn)
+            m_rig->engine->start(seconds > 0 ? std::optional(seconds) : std::nullopt);
+        else
+            m_rig->engine->stop();
+        QTRY_VERIFY2(newIcon.count > heard, qPrintable(QStringLiteral("change %1").arg(change)));
+        QTest::qWait(50);
+        QCOMPARE(newIcon.count, heard + 1);
+        const QVariantMap read = itemProperties();
+        QCOMPARE(read.value(QStringLiteral("XAyatanaLabel")).toString().isEmpty(),
+                 !(switchingOn && countdown && seconds > 0));
+        const QByteArray drawn = drawnIcon(read);
+        if (on.isEmpty() && switchingOn)
+            on = drawn;
+        QVERIFY(drawn != (switchingOn ? off : on));
+        QCOMPARE(drawn, switchingOn ? on : off);
     }
 }
 
@@ -1332,9 +1592,8 @@ void TestStatusNotifier::aClickRunsTheRowThePersonSaw()
         return;
     if (saysOpened && !closedBeforeTheClick)
         menuEvent(0, QStringLiteral("closed"));
-    // Told nothing, the menu waits a few seconds after the question, so the next opening is
-    // already current.
-    QTRY_COMPARE_WITH_TIMEOUT(announced.count, 1, 12000);
+    // Told nothing, but the click closed the menu: the next opening is already current.
+    QTRY_COMPARE_WITH_TIMEOUT(announced.count, 1, 500);
     QCOMPARE(labels(layout()).first(), QStringLiteral("Morvane ist aktiv [off]"));
 }
 
@@ -1461,7 +1720,7 @@ void TestStatusNotifier::menuRowsCarryTheirSymbols()
 
 void TestStatusNotifier::changedRowIsAnnounced()
 {
-    DBusMenuExporter exporter;
+    DBusMenuExporter exporter(nullptr);
     auto menu = std::make_unique<QMenu>();
     QAction *row = menu->addAction(QStringLiteral("Ausschalten"));
     row->setIcon(Symbols::icon(u"power", Qt::black));
@@ -1491,7 +1750,7 @@ void TestStatusNotifier::changedRowIsAnnounced()
 
 void TestStatusNotifier::menuSetWhileShownWaitsForTheNextOpening()
 {
-    DBusMenuExporter exporter;
+    DBusMenuExporter exporter(nullptr);
     const auto menuOf = [](const QString &row) {
         auto menu = std::make_unique<QMenu>();
         menu->addAction(row);
@@ -1518,6 +1777,231 @@ void TestStatusNotifier::menuSetWhileShownWaitsForTheNextOpening()
     exporter.Event(0, QStringLiteral("closed"), noData(), 0);
     QCOMPARE(shownRow(), QStringLiteral("drei"));
     QVERIFY(!exporter.AboutToShow(0)); // nothing newer
+}
+
+void TestStatusNotifier::menuShownByAPanelThatNeverSaysSo_data()
+{
+    // Steps: the panel asks (AboutToShow, never "opened" or "closed"), its popup menu shows or
+    // closes, a row is clicked, the engine is switched from elsewhere, time passes; "held": the
+    // panel still has the rows and ids it had when it asked; "current": it has been told of the
+    // menu of the moment.
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("closed (Escape), then a change from outside")
+        << QStringList{"ask", "show", "close", "start 60", "current"};
+    QTest::newRow("a click, while the popup is still on the screen")
+        << QStringList{"ask", "show", "click 30", "current"};
+    QTest::newRow("two changes while it is shown")
+        << QStringList{"ask", "show", "start 60", "held", "stop", "wait 1500", "held", "start 120",
+                       "held", "close", "current"};
+    QTest::newRow("the popup shows a moment after the question")
+        << QStringList{"ask", "wait 300", "show", "start 60", "wait 1500", "held", "close", "current"};
+    QTest::newRow("no popup shows") << QStringList{"ask", "start 60", "held", "current"};
+}
+
+void TestStatusNotifier::menuShownByAPanelThatNeverSaysSo()
+{
+    QFETCH(QStringList, steps);
+    m_parts->updater.setCanCheck(true);
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    LayoutSignals announced(m_panel, m_item->serviceName());
+    JiggleEngine &engine = *m_rig->engine;
+    const auto rowsAndIds = [](const DBusMenuLayoutItem &root) {
+        QStringList out;
+        for (const DBusMenuLayoutItem &row : root.children)
+            out << QString::number(row.id) + u' ' + drawnRow(row.properties);
+        return out;
+    };
+    DBusMenuLayoutItem asked;
+    int announcedWhenAsked = 0;
+
+    for (const QString &step : std::as_const(steps)) {
+        const QString verb = step.section(u' ', 0, 0);
+        const int number = step.section(u' ', 1, 1).toInt();
+        if (verb == u"ask") {
+            menuCall(QStringLiteral("AboutToShow"), {0});
+            asked = layout();
+            announcedWhenAsked = announced.count;
+        } else if (verb == u"show") {
+            m_menus->show();
+        } else if (verb == u"close") {
+            m_menus->close();
+        } else if (verb == u"click") {
+            const int id = idOf(asked, Fmt::longDuration(number));
+            QVERIFY(id > 0);
+            QCOMPARE(menuEvent(id, QStringLiteral("clicked")).type(), QDBusMessage::ReplyMessage);
+        } else if (verb == u"start") {
+            engine.start(number * 60.0);
+            QTest::qWait(50);
+        } else if (verb == u"stop") {
+            engine.stop();
+            QTest::qWait(50);
+        } else if (verb == u"wait") {
+            QTest::qWait(number);
+        } else if (verb == u"held") {
+            QCOMPARE(announced.count, announcedWhenAsked);
+            QCOMPARE(rowsAndIds(layout()), rowsAndIds(asked));
+        } else if (verb == u"current") {
+            QTRY_VERIFY_WITH_TIMEOUT(announced.count > announcedWhenAsked, 1500);
+            const std::optional<QDateTime> deadline = engine.effectiveDeadline();
+            QCOMPARE(labels(layout()),
+                     quickMenu(engine.isEnabled(),
+                               deadline ? shortTime(deadline->toLocalTime().time()) : QString(),
+                               QStringLiteral("17:30"), true));
+        } else {
+            QFAIL(qPrintable(step));
+        }
+    }
+}
+
+void TestStatusNotifier::libdbusmenuGtkPanelShowsTheMenuOfTheMoment()
+{
+    // The panel's menu grabs pointer and keyboard: on a display of this test's own, watched
+    // on a connection to it.
+    const OwnXServer display(QSize(800, 600));
+    QVERIFY(display.isRunning());
+    m_parts->updater.setCanCheck(true);
+    startWatcher();
+    install(std::make_unique<X11PopupMenuWatcher>(XcbConnection::open()));
+    QTRY_VERIFY(m_item->isServedByHost());
+    JiggleEngine &engine = *m_rig->engine;
+    LayoutSignals announced(m_panel, m_item->serviceName());
+    GtkPanel panel(m_item->serviceName());
+    const auto current = [&engine] {
+        const std::optional<QDateTime> deadline = engine.effectiveDeadline();
+        return quickMenu(engine.isEnabled(),
+                         deadline ? shortTime(deadline->toLocalTime().time()) : QString(),
+                         QStringLiteral("17:30"), true);
+    };
+    const QString closed = QStringLiteral("{\"closed\":true}");
+    const auto escape = [&panel] {
+        return QString::fromUtf8(QJsonDocument(panel.command(QStringLiteral("escape")))
+                                     .toJson(QJsonDocument::Compact));
+    };
+
+    QString seen = panel.opensWith(current());
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
+    QCOMPARE(escape(), closed);
+
+    // Switched on from elsewhere right after Escape.
+    engine.start(60 * 60.0);
+    seen = panel.opensWith(current());
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
+
+    // A click closes the menu; the next opening shows what it changed.
+    const QString thirty = Fmt::longDuration(30);
+    QCOMPARE(panel.command(QStringLiteral("click ") + thirty).value(QStringLiteral("clicked")).toString(),
+             thirty);
+    QTRY_COMPARE(engine.sessionDeadline(), std::optional(m_rig->clock.now().addSecs(30 * 60)));
+    seen = panel.opensWith(current());
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
+
+    // Two changes while it is open, the second after the moment a menu takes to show: the
+    // open menu keeps its rows and ids.
+    const QJsonValue open = panel.command(QStringLiteral("rows")).value(QStringLiteral("rows"));
+    const int announcedWhileOpen = announced.count;
+    engine.stop();
+    QTest::qWait(200);
+    engine.start(120 * 60.0);
+    QTest::qWait(1500);
+    QCOMPARE(panel.command(QStringLiteral("rows")).value(QStringLiteral("rows")), open);
+    QCOMPARE(announced.count, announcedWhileOpen);
+
+    // Closed, it is told of the newest menu at once.
+    QCOMPARE(escape(), closed);
+    QTRY_VERIFY_WITH_TIMEOUT(announced.count > announcedWhileOpen, 500);
+    seen = panel.opensWith(current());
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
+    QCOMPARE(escape(), closed);
+}
+
+void TestStatusNotifier::gtkPanelsDrawTheShortcutsTheyCan_data()
+{
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<bool>("accelGroup");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("quit");
+    QTest::newRow("XFCE") << QByteArray("XFCE") << true << "Ctrl+," << "Ctrl+Q";
+    // xapp-sn-watcher gives the library no accelerator group: it would complain of any.
+    QTest::newRow("Cinnamon") << QByteArray("X-Cinnamon") << false << "" << "";
+}
+
+void TestStatusNotifier::gtkPanelsDrawTheShortcutsTheyCan()
+{
+    QFETCH(QByteArray, desktop);
+    QFETCH(bool, accelGroup);
+    QFETCH(QString, settings);
+    QFETCH(QString, quit);
+    setEnvironment("XDG_CURRENT_DESKTOP", desktop);
+    const OwnXServer display(QSize(800, 600));
+    QVERIFY(display.isRunning());
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    GtkPanel panel(m_item->serviceName(), accelGroup);
+
+    QHash<QString, QString> drawn;
+    const QJsonObject shown = panel.command(QStringLiteral("open"));
+    for (const QJsonValue row : shown.value(QStringLiteral("rows")).toArray())
+        drawn.insert(row[QStringLiteral("row")].toString(), row[QStringLiteral("shortcut")].toString());
+    QVERIFY2(drawn.contains(QStringLiteral("Morvane beenden")), QJsonDocument(shown).toJson().constData());
+    QCOMPARE(drawn.value(QStringLiteral("Einstellungen …")), settings);
+    QCOMPARE(drawn.value(QStringLiteral("Morvane beenden")), quit);
+    panel.command(QStringLiteral("escape"));
+    const QByteArray complaints = panel.quit();
+    QVERIFY2(!complaints.contains("CRITICAL"), complaints.constData());
+}
+
+void TestStatusNotifier::qtPanelsReadTheShortcuts_data()
+{
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::newRow("Plasma") << QByteArray("KDE");
+    QTest::newRow("LXQt") << QByteArray("LXQt");
+}
+
+void TestStatusNotifier::qtPanelsReadTheShortcuts()
+{
+    QFETCH(QByteArray, desktop);
+    setEnvironment("XDG_CURRENT_DESKTOP", desktop);
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    // As libdbusmenu-qt reads a shortcut: the names in Qt's spelling, joined the Qt way.
+    const auto readByQt = [](const QVariant &property) {
+        DBusMenuShortcut shortcut;
+        if (property.isValid())
+            property.value<QDBusArgument>() >> shortcut;
+        QStringList chords;
+        for (QStringList keys : std::as_const(shortcut)) {
+            keys.replaceInStrings(QStringLiteral("Control"), QStringLiteral("Ctrl"));
+            keys.replaceInStrings(QStringLiteral("Super"), QStringLiteral("Meta"));
+            chords << keys.join(u'+');
+        }
+        return QKeySequence::fromString(chords.join(QStringLiteral(", ")));
+    };
+    const DBusMenuLayoutItem root = layout();
+    QHash<QString, QKeySequence> read;
+    for (const DBusMenuLayoutItem &row : root.children)
+        read.insert(drawnRow(row.properties), readByQt(row.properties.value(QStringLiteral("shortcut"))));
+    QCOMPARE(read.value(QStringLiteral("Einstellungen …")), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    QCOMPARE(read.value(QStringLiteral("Morvane beenden")), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void TestStatusNotifier::menuIsToldWhenTheWorkdayEnds()
+{
+    // Nothing announces the workday's end, and no timer runs while Morvane is off.
+    m_rig->configure([](Config &c) { c.workdayEnd = TimeOfDay{9, 1}; });
+    m_rig->clock.set(QDateTime(QDate(2026, 3, 2), QTime(9, 0, 59, 400)));
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    LayoutSignals announced(m_panel, m_item->serviceName());
+    QVERIFY(labels(layout()).contains(QStringLiteral("Bis Feierabend (09:01)")));
+
+    m_rig->clock.advance(1);
+    QTRY_COMPARE_WITH_TIMEOUT(announced.count, 1, 3000);
+    QVERIFY(labels(layout()).contains(QStringLiteral("Bis Feierabend (09:01) [off]")));
 }
 
 QTEST_MAIN(TestStatusNotifier)

@@ -294,20 +294,4 @@ Session start(const QString &desktop, const QString &address)
 
 } // namespace desktop
 
-// MARK: private bus
-
-PrivateBus::PrivateBus()
-{
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    if (m_daemon.waitForStarted(5000) && m_daemon.waitForReadyRead(5000))
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-}
-
-PrivateBus::~PrivateBus()
-{
-    m_daemon.terminate();
-    m_daemon.waitForFinished(2000);
-}
-
 } // namespace morvane::test

@@ -4,7 +4,6 @@
 #include <QDBusVirtualObject>
 #include <QMutex>
 #include <QObject>
-#include <QProcess>
 #include <QStringList>
 #include <QThread>
 
@@ -163,18 +162,5 @@ struct Session
 // "GNOME", "MATE", "KDE", "Cinnamon", or "bare X" (none of these services).
 Session start(const QString &desktop, const QString &address);
 } // namespace desktop
-
-// A private bus daemon for the duration of a test: the stand-in for the system bus.
-class PrivateBus
-{
-public:
-    PrivateBus();
-    ~PrivateBus();
-    QString address() const { return m_address; }
-
-private:
-    QProcess m_daemon;
-    QString m_address;
-};
 
 } // namespace morvane::test

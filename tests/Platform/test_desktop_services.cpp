@@ -6,9 +6,11 @@
 #include "Platform/freedesktop/SessionWatcher.h"
 #include "support/fakes/FakeDisplaySleepInhibitor.h"
 #include "support/fakes/FakeUserActivity.h"
+#include "support/PrivateBus.h"
 
 #include <QDBusMessage>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace morvane;
@@ -32,6 +34,12 @@ QStringList inhibitCalls(const FakeService *service)
         }
     }
     return out;
+}
+
+// The service leaves the bus, as when its process ends.
+void end(desktop::Session &session, const QString &name)
+{
+    std::erase_if(session.services, [&](const auto &service) { return service->name() == name; });
 }
 
 } // namespace
@@ -159,6 +167,142 @@ private slots:
         SleepGuard guard(inhibitor);
         guard.hold(true);
         QVERIFY(!guard.isHolding());
+    }
+
+    void theReasonIsInTheInterfacesLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German: the texts themselves") << QString() << reason;
+        QTest::newRow("English") << "en" << "Morvane is keeping the computer awake";
+        QTest::newRow("French") << "fr" << "Morvane garde l’ordinateur éveillé";
+    }
+    void theReasonIsInTheInterfacesLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        const desktop::Session session = desktop::start(QStringLiteral("GNOME"), sessionAddress());
+        QVERIFY(session.isServing());
+        DesktopIdleInhibitor inhibitor(m_session, nullptr);
+        SleepGuard guard(inhibitor);
+        guard.hold(true);
+        guard.hold(false);
+
+        // The language changes while the guard exists; the next inhibition speaks it.
+        QTranslator catalogue;
+        if (!language.isEmpty()) {
+            QVERIFY(catalogue.load(QStringLiteral(":/i18n/morvane_%1.qm").arg(language)));
+            QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        }
+        guard.hold(true);
+        const QStringList toSessionManager = inhibitCalls(session.named(sessionManagerName));
+        const QStringList toScreenSaver = inhibitCalls(session.named(freedesktopName));
+        QCOMPARE(toSessionManager.value(0), sessionManagerInhibit);
+        QCOMPARE(toScreenSaver.value(0), screenSaverInhibit);
+        QCOMPARE(toSessionManager.value(2), QStringLiteral("Inhibit Morvane|0|%1|8").arg(shown));
+        QCOMPARE(toScreenSaver.value(2), QStringLiteral("Inhibit Morvane|") + shown);
+    }
+
+    // MARK: following the services' owners
+
+    void aServiceThatComesBackIsAskedAgain_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QString>("restarted");
+        QTest::addColumn<bool>("fallbackMeanwhile");
+        // ksmserver ends and comes back: nothing else keeps the session awake meanwhile.
+        QTest::newRow("KDE's screen saver") << "KDE" << freedesktopName << true;
+        QTest::newRow("MATE's session manager") << "MATE" << sessionManagerName << true;
+        // GNOME: the one that stays holds it meanwhile.
+        QTest::newRow("GNOME's session manager") << "GNOME" << sessionManagerName << false;
+        QTest::newRow("GNOME's proxy") << "GNOME" << freedesktopName << false;
+    }
+    void aServiceThatComesBackIsAskedAgain()
+    {
+        QFETCH(QString, desktop);
+        QFETCH(QString, restarted);
+        QFETCH(bool, fallbackMeanwhile);
+        desktop::Session session = desktop::start(desktop, sessionAddress());
+        QVERIFY(session.isServing());
+        const FakeDesktopService::Shape shape = session.named(restarted)->fake().shape();
+        const QString inhibitCall = restarted == sessionManagerName ? sessionManagerInhibit : screenSaverInhibit;
+        const QString releaseCall = restarted == sessionManagerName ? QStringLiteral("Uninhibit 40")
+                                                                    : QStringLiteral("UnInhibit 40");
+        auto fallback = std::make_unique<FakeDisplaySleepInhibitor>();
+        FakeDisplaySleepInhibitor *seen = fallback.get();
+        DesktopIdleInhibitor inhibitor(m_session, std::move(fallback));
+        SleepGuard guard(inhibitor);
+        guard.hold(true);
+        QCOMPARE(inhibitCalls(session.named(restarted)), QStringList{inhibitCall});
+
+        end(session, restarted);
+        if (fallbackMeanwhile)
+            QTRY_COMPARE(seen->active.size(), 1);
+        const FakeService back(sessionAddress(), shape);
+        QVERIFY(back.isServing());
+        QTRY_COMPARE(inhibitCalls(&back), QStringList{inhibitCall});
+        QVERIFY(seen->active.isEmpty());
+        QCOMPARE(seen->requests.size(), fallbackMeanwhile ? 1 : 0);
+        QVERIFY(guard.isHolding());
+
+        // Released where it is now held, with the newcomer's own cookie.
+        guard.hold(false);
+        QCOMPARE(inhibitCalls(&back), (QStringList{inhibitCall, releaseCall}));
+        for (const QString &stayed : {sessionManagerName, freedesktopName}) {
+            if (stayed != restarted && session.named(stayed))   // asked once, released once
+                QCOMPARE(inhibitCalls(session.named(stayed)).size(), 2);
+        }
+        QCOMPARE(seen->released.size(), fallbackMeanwhile ? 1 : 0);
+    }
+
+    void aNewOwnerThatRefusesDoesNotCount()
+    {
+        auto saver = std::make_unique<FakeService>(sessionAddress(), desktop::kdeScreenSaver());
+        auto fallback = std::make_unique<FakeDisplaySleepInhibitor>();
+        FakeDisplaySleepInhibitor *seen = fallback.get();
+        DesktopIdleInhibitor inhibitor(m_session, std::move(fallback));
+        SleepGuard guard(inhibitor);
+        guard.hold(true);
+        saver.reset();
+        QTRY_COMPARE(seen->active.size(), 1);
+
+        // Refusing from the start: the inhibitor hears of it only in the event loop.
+        FakeService refusing(sessionAddress(), desktop::kdeScreenSaver());
+        refusing.fake().setRefusing(true);
+        QTRY_COMPARE(inhibitCalls(&refusing), QStringList{screenSaverInhibit});
+        QCOMPARE(seen->active.size(), 1);
+
+        guard.hold(false);
+        QVERIFY(seen->active.isEmpty());
+        QCOMPARE(inhibitCalls(&refusing), QStringList{screenSaverInhibit});
+    }
+
+    void theFallbackStepsBackForAServiceThatComes()
+    {
+        auto fallback = std::make_unique<FakeDisplaySleepInhibitor>();
+        FakeDisplaySleepInhibitor *seen = fallback.get();
+        DesktopIdleInhibitor inhibitor(m_session, std::move(fallback));
+        {
+            // Coming and going while nothing is held asks nothing.
+            const desktop::Session before = desktop::start(QStringLiteral("GNOME"), sessionAddress());
+            QTest::qWait(100);
+            QVERIFY(inhibitCalls(before.named(sessionManagerName)).isEmpty());
+        }
+        SleepGuard guard(inhibitor);
+        guard.hold(true);
+        QCOMPARE(seen->active.size(), 1);
+
+        const desktop::Session session = desktop::start(QStringLiteral("GNOME"), sessionAddress());
+        QTRY_COMPARE(inhibitCalls(session.named(sessionManagerName)), QStringList{sessionManagerInhibit});
+        QTRY_COMPARE(inhibitCalls(session.named(freedesktopName)), QStringList{screenSaverInhibit});
+        QVERIFY(seen->active.isEmpty());
+        QCOMPARE(seen->released.size(), 1);
+
+        guard.hold(false);
+        QCOMPARE(inhibitCalls(session.named(sessionManagerName)).value(1), QStringLiteral("Uninhibit 40"));
+        QCOMPARE(inhibitCalls(session.named(freedesktopName)).value(1), QStringLiteral("UnInhibit 40"));
+        QCOMPARE(seen->released.size(), 1);
+        QCOMPARE(seen->requests.size(), 1);
     }
 
     void unknownCookieIsIgnored()

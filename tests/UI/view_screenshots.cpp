@@ -88,7 +88,7 @@ void prepareTab(ViewFixture &fixture, const Shot &shot)
 
 const Shot settingsShots[] = {
     {"settings-general.png", "general"},
-    {"settings-menubar.png", "menuBar"},
+    {"settings-panel.png", "menuBar"},
     {"settings-automation.png", "automation"},
     {"settings-about.png", "about"},
 };

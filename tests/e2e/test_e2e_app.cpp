@@ -2,6 +2,7 @@
 // through the doors a user's scripts use: the morvane:// scheme on the command line, the D-Bus
 // actions, the single-instance requests and SIGTERM.
 #include "Model/UserDefaults.h"
+#include "support/PrivateBus.h"
 #include "support/ShownWindows.h"
 
 #include <QDBusConnection>
@@ -24,7 +25,8 @@ class TestE2eApp : public QObject
     Q_OBJECT
 
     QTemporaryDir home;
-    QProcess bus;
+    // A bus of our own: the bus name is one per bus, and other tests share the session bus.
+    morvane::test::PrivateBus bus;
     QString busAddress;
     QProcess app;
 
@@ -113,10 +115,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
         QVERIFY(settingsPath().startsWith(home.path()));
         QVERIFY(QFile::exists(binary()));
-        // A bus of our own: the bus name is one per bus, and other tests share the session bus.
-        bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address"});
-        QVERIFY(bus.waitForReadyRead(10000));
-        busAddress = QString::fromUtf8(bus.readLine()).trimmed();
+        busAddress = bus.address();
         QVERIFY(!busAddress.isEmpty());
         QVERIFY(connection().isConnected());
 
@@ -289,8 +288,6 @@ private slots:
             app.kill();
             app.waitForFinished();
         }
-        bus.kill();
-        bus.waitForFinished();
     }
 };
 

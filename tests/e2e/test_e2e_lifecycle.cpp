@@ -4,6 +4,7 @@
 #include "../Platform/FakeDesktopServices.h"
 #include "Model/UserDefaults.h"
 #include "support/OwnXServer.h"
+#include "support/PrivateBus.h"
 #include "support/ShownWindows.h"
 #include "support/XKeyboard.h"
 
@@ -75,7 +76,7 @@ class TestE2eLifecycle : public QObject
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> home;
-    QProcess bus;
+    morvane::test::PrivateBus bus;
     QString busAddress;
     std::unique_ptr<OwnXServer> x;
     QList<QProcess *> started;
@@ -139,9 +140,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QFile::exists(binary()));
-        bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address"});
-        QVERIFY(bus.waitForReadyRead(10000));
-        busAddress = QString::fromUtf8(bus.readLine()).trimmed();
+        busAddress = bus.address();
         QVERIFY(!busAddress.isEmpty());
     }
 
@@ -164,12 +163,6 @@ private slots:
         }
         started.clear();
         x.reset();
-    }
-
-    void cleanupTestCase()
-    {
-        bus.kill();
-        bus.waitForFinished();
     }
 
     void informationRequestsAnswerWithoutADisplay_data()

@@ -10,6 +10,7 @@
 #include "Model/StatsStore.h"
 #include "Model/UserDefaults.h"
 #include "Platform/linux/LinuxPlatform.h"
+#include "support/PrivateBus.h"
 #include "support/SkippedTime.h"
 
 #include <QTemporaryDir>

@@ -153,10 +153,33 @@ namespace {
 // The size menus draw their icons at.
 constexpr int kMenuIconPixels = 16;
 
-// Key names as panels parse them ("Control", "q").
-DBusMenuShortcut shortcutOf(const QKeySequence &sequence)
+QByteArray pngOf(const QIcon &icon)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    icon.pixmap(QSize(kMenuIconPixels, kMenuIconPixels)).toImage().save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+ShortcutKeyNames shortcutKeyNames(const QByteArray &currentDesktop)
+{
+    for (const QByteArray &desktop : currentDesktop.toLower().split(':')) {
+        if (desktop == "kde" || desktop == "lxqt")
+            return ShortcutKeyNames::qt;
+        if (desktop == "x-cinnamon" || desktop == "cinnamon")
+            return ShortcutKeyNames::none;
+    }
+    return ShortcutKeyNames::gtk;
+}
+
+DBusMenuShortcut dbusMenuShortcut(const QKeySequence &sequence, ShortcutKeyNames names)
 {
     DBusMenuShortcut out;
+    if (names == ShortcutKeyNames::none)
+        return out;
     for (int i = 0; i < sequence.count(); ++i) {
         const QKeyCombination combination = sequence[i];
         QStringList keys;
@@ -170,7 +193,8 @@ DBusMenuShortcut shortcutOf(const QKeySequence &sequence)
         if (modifiers & Qt::MetaModifier)
             keys << QStringLiteral("Super");
         const Qt::Key key = combination.key();
-        if (key == Qt::Key_Comma)
+        // GTK names punctuation by the key symbol's name; Qt by the character.
+        if (key == Qt::Key_Comma && names == ShortcutKeyNames::gtk)
             keys << QStringLiteral("comma");
         else
             keys << QKeySequence(key).toString(QKeySequence::PortableText).toLower();
@@ -179,17 +203,8 @@ DBusMenuShortcut shortcutOf(const QKeySequence &sequence)
     return out;
 }
 
-QByteArray pngOf(const QIcon &icon)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    icon.pixmap(QSize(kMenuIconPixels, kMenuIconPixels)).toImage().save(&buffer, "PNG");
-    return png;
-}
-
 // Every property a panel may keep about a row, also those at their default value.
-QVariantMap rowProperties(const QAction &action)
+QVariantMap DBusMenuExporter::rowProperties(const QAction &action) const
 {
     QVariantMap out;
     const bool separator = action.isSeparator() && action.text().isEmpty();
@@ -201,8 +216,9 @@ QVariantMap rowProperties(const QAction &action)
     if (separator)
         return out;
     out.insert(QStringLiteral("label"), dbusMenuLabel(action.text()));
-    if (!action.shortcut().isEmpty())
-        out.insert(QStringLiteral("shortcut"), QVariant::fromValue(shortcutOf(action.shortcut())));
+    if (const DBusMenuShortcut shortcut = dbusMenuShortcut(action.shortcut(), m_shortcutKeys);
+        !shortcut.isEmpty())
+        out.insert(QStringLiteral("shortcut"), QVariant::fromValue(shortcut));
     if (action.isCheckable()) {
         out.insert(QStringLiteral("toggle-type"), QStringLiteral("checkmark"));
         out.insert(QStringLiteral("toggle-state"), action.isChecked() ? 1 : 0);
@@ -218,18 +234,27 @@ QVariantMap rowProperties(const QAction &action)
     return out;
 }
 
-} // namespace
-
-DBusMenuExporter::DBusMenuExporter(QObject *parent)
+DBusMenuExporter::DBusMenuExporter(std::unique_ptr<PopupMenuWatcher> menus, QObject *parent)
     : QObject(parent)
+    , m_shortcutKeys(shortcutKeyNames(qgetenv("XDG_CURRENT_DESKTOP")))
+    , m_menus(std::move(menus))
 {
     registerDBusMenuTypes();
-    m_mayBeShown.setSingleShot(true);
-    m_mayBeShown.setInterval(8000);
-    connect(&m_mayBeShown, &QTimer::timeout, this, [this] {
-        if (m_waiting && !isShown())
-            publish(std::move(m_waiting));
+    // libdbusmenu-gtk maps its menu before it asks; a panel that asks first shows it within a
+    // moment. Beyond that, the panel did not open it after all.
+    m_menuMayShow.setSingleShot(true);
+    m_menuMayShow.setInterval(1000);
+    connect(&m_menuMayShow, &QTimer::timeout, this, [this] {
+        if (!m_menus || !m_menus->isMenuShown())
+            release();
     });
+    if (m_menus) {
+        connect(m_menus.get(), &PopupMenuWatcher::menuShown, &m_menuMayShow, &QTimer::stop);
+        connect(m_menus.get(), &PopupMenuWatcher::menusClosed, this, [this] {
+            if (m_held)
+                release();
+        });
+    }
 }
 
 DBusMenuExporter::~DBusMenuExporter() = default;
@@ -250,11 +275,41 @@ void DBusMenuExporter::setMenu(std::unique_ptr<QMenu> menu)
     publish(std::move(menu));
 }
 
+void DBusMenuExporter::hold()
+{
+    m_held = true;
+    if (m_menus)
+        m_menus->setWatching(true);
+    if (m_menus && m_menus->isMenuShown())
+        m_menuMayShow.stop();
+    else
+        m_menuMayShow.start();
+}
+
+void DBusMenuExporter::release()
+{
+    m_held = false;
+    m_menuMayShow.stop();
+    if (m_menus)
+        m_menus->setWatching(false);
+    if (m_waiting && !m_shown)
+        publish(std::move(m_waiting));
+}
+
+void DBusMenuExporter::retire(std::unique_ptr<QMenu> menu)
+{
+    if (!menu)
+        return;
+    // A click already taken may still be on its way to one of its actions: queued behind it.
+    QMetaObject::invokeMethod(
+        this, [menu = std::shared_ptr<QMenu>(std::move(menu))]() mutable { menu.reset(); },
+        Qt::QueuedConnection);
+}
+
 void DBusMenuExporter::publish(std::unique_ptr<QMenu> menu)
 {
     m_closedRows.clear();
-    if (m_closedMenu)
-        m_closedMenu.release()->deleteLater();
+    retire(std::move(m_closedMenu));
     std::unique_ptr<QMenu> old = std::exchange(m_menu, std::move(menu));
     m_rows.clear();
     m_firstId = m_nextId;
@@ -265,9 +320,7 @@ void DBusMenuExporter::publish(std::unique_ptr<QMenu> menu)
             connect(action, &QAction::changed, this, [this, id] { actionChanged(id); });
         }
     }
-    // A click already taken may still be on its way to an action of the old menu.
-    if (old)
-        old.release()->deleteLater();
+    retire(std::move(old));
     ++m_revision;
     emit LayoutUpdated(m_revision, kRootId);
 }
@@ -383,13 +436,15 @@ bool DBusMenuExporter::handleEvent(int id, const QString &eventId)
         return false;
     if (clicked) {
         activate(id);
+        // A click closes the menu on every panel. The row runs first, with its own menu.
+        m_shown = false;
+        release();
     } else if (id == kRootId && eventId == QLatin1String("opened")) {
         m_shown = m_saysWhenShown = true;
-        m_mayBeShown.stop();
+        release(); // the panel says from now on
     } else if (id == kRootId && eventId == QLatin1String("closed")) {
         m_shown = false;
         m_saysWhenShown = true;
-        m_mayBeShown.stop();
         if (m_waiting) {
             std::unique_ptr<QMenu> closed = std::move(m_menu);
             const QList<Row> closedRows = m_rows;
@@ -399,6 +454,7 @@ bool DBusMenuExporter::handleEvent(int id, const QString &eventId)
             m_closedRows = closedRows;
             m_closedFirstId = closedFirstId;
         }
+        release();
     }
     return true;
 }
@@ -426,7 +482,7 @@ bool DBusMenuExporter::AboutToShow(int id)
         return false;
     const uint before = m_revision;
     if (!m_saysWhenShown)
-        m_mayBeShown.start();
+        hold();
     if (m_waiting)
         publish(std::move(m_waiting));
     m_answeringAboutToShow = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/PopupMenuWatcher.h"
+
 #include <QDBusArgument>
 #include <QDBusContext>
 #include <QDBusVariant>
@@ -13,6 +15,7 @@
 #include <memory>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 
 namespace morvane {
@@ -66,15 +69,27 @@ void registerDBusMenuTypes();
 // The menu label of an action's text: Qt's "&" mnemonics become the "_" ones of dbusmenu.
 QString dbusMenuLabel(const QString &actionText);
 
+// How a desktop's panel reads the key of a shortcut: Qt's key names (Plasma's and LXQt's
+// panels), GTK's (libdbusmenu-gtk, XFCE's), or not at all where the panel shows none and
+// complains of any it can read (Cinnamon's xapp-sn-watcher gives libdbusmenu-gtk no
+// accelerator group).
+enum class ShortcutKeyNames { qt, gtk, none };
+ShortcutKeyNames shortcutKeyNames(const QByteArray &currentDesktop);
+// A shortcut as such a panel reads it; empty for none.
+DBusMenuShortcut dbusMenuShortcut(const QKeySequence &sequence, ShortcutKeyNames names);
+
 // Whether panels find a theme icon of this name: a scalable hicolor icon in the data folders
 // every desktop searches.
 bool isInstalledThemeIcon(const QString &name);
 
 // Publishes a QMenu (one level, no submenus) as com.canonical.dbusmenu, so a panel can draw it
 // itself. Panels keep what they learnt about an id, so every published menu gets ids never
-// used before, and carries every property of each row. While a panel shows the menu (between
-// its "opened" and "closed" events) a new menu waits, so a click runs the row the person saw;
-// the panel's AboutToShow takes it at once.
+// used before, and carries every property of each row. A new menu is published at once, so the
+// panel has it before its next opening; only while a panel shows the menu does it wait, so a
+// click runs the row the person saw. A panel shows it between its "opened" and "closed" events;
+// one that says neither (libdbusmenu-gtk's menus, in XFCE's and Cinnamon's trays) shows it from
+// its AboutToShow while its popup menu is seen on the screen. A click closes the menu on every
+// panel.
 class DBusMenuExporter final : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -85,15 +100,16 @@ class DBusMenuExporter final : public QObject, protected QDBusContext
     Q_PROPERTY(QStringList IconThemePath READ iconThemePath)
 
 public:
-    explicit DBusMenuExporter(QObject *parent = nullptr);
+    // `menus` sees a panel's popup menu on the screen; without it, the menu of a panel that
+    // does not say when it shows it counts as shown only for a moment after its AboutToShow.
+    explicit DBusMenuExporter(std::unique_ptr<PopupMenuWatcher> menus, QObject *parent = nullptr);
     ~DBusMenuExporter() override;
 
     void setMenu(std::unique_ptr<QMenu> menu);
     QMenu *menu() const { return m_menu.get(); }
     uint revision() const { return m_revision; }
-    // Whether a panel shows the menu now, or may: one that asks before each opening but never
-    // says when it opens or closes (xfce4-panel's tray) may show it for a while after asking.
-    bool isShown() const { return m_shown || m_mayBeShown.isActive(); }
+    // Whether a panel shows the menu now, or may be about to.
+    bool isShown() const { return m_shown || m_held; }
 
     uint version() const { return 3; }
     QString textDirection() const;
@@ -130,16 +146,23 @@ private:
     };
 
     void publish(std::unique_ptr<QMenu> menu);
+    // Deletes a menu no panel shows any more once the clicks taken before are run.
+    void retire(std::unique_ptr<QMenu> menu);
     const Row *row(int id) const;
     // A row of the menu the panel last closed; only a click still reaches it.
     const Row *closedRow(int id) const;
     bool isKnown(int id) const { return id == kRootId || row(id); }
     QVariantMap properties(int id, const QStringList &names) const;
+    QVariantMap rowProperties(const QAction &action) const;
     void actionChanged(int id);
     bool activate(int id);
     // Handles one event; false when its id is unknown.
     bool handleEvent(int id, const QString &eventId);
     void refuse(const QString &message);
+    // A panel that does not say when it shows the menu asked for it.
+    void hold();
+    // That panel's menu is closed, or never showed: the newest menu is published.
+    void release();
 
     static constexpr int kRootId = 0;
 
@@ -155,11 +178,14 @@ private:
     int m_closedFirstId = 0;
     int m_nextId = 1;
     uint m_revision = 1;
+    ShortcutKeyNames m_shortcutKeys;
     bool m_shown = false;
-    // Runs for a while after the question of a panel that never says when it opens or closes:
-    // long enough for a person to choose a row, short enough that the next opening is current.
-    QTimer m_mayBeShown;
     bool m_saysWhenShown = false;
+    std::unique_ptr<PopupMenuWatcher> m_menus;
+    // From the AboutToShow of a panel that does not say when it shows the menu until its popup
+    // closes, or, if none shows, until m_menuMayShow runs out.
+    bool m_held = false;
+    QTimer m_menuMayShow;
     bool m_answeringAboutToShow = false;
 };
 

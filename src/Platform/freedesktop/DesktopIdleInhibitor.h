@@ -4,9 +4,11 @@
 
 #include <QDBusConnection>
 #include <QHash>
-#include <QList>
 
 #include <memory>
+#include <optional>
+
+class QDBusServiceWatcher;
 
 namespace morvane {
 
@@ -14,6 +16,10 @@ namespace morvane {
 // the session manager's idle inhibitor (org.gnome.SessionManager, which GNOME, MATE, Cinnamon
 // and Budgie honour) and org.freedesktop.ScreenSaver (KDE, GNOME's proxy). Only where neither
 // takes it is the fallback asked.
+//
+// A service's inhibitions end with the process that owns its name, so the owners are followed:
+// one that leaves no longer counts (the fallback steps in when none is left), and a new one is
+// asked again at once (the fallback steps back).
 class DesktopIdleInhibitor final : public DisplaySleepInhibitor
 {
 public:
@@ -26,15 +32,31 @@ public:
     struct Service;
 
 private:
+    // The service's cookie and the unique name of the owner that gave it.
     struct Taken
     {
-        const Service *service = nullptr;   // none: the fallback's
+        QString owner;
         quint32 cookie = 0;
     };
+    // One of our cookies: where it is held, and what to ask a service that comes later.
+    struct Held
+    {
+        QString applicationName;
+        QString reason;
+        QHash<const Service *, Taken> services;
+        std::optional<quint32> fallback;
+    };
+
+    std::optional<Taken> take(const Service &service, const Held &held);
+    void release(const Service &service, const Taken &taken);
+    void onOwnerChanged(const QString &name, const QString &oldOwner, const QString &newOwner);
+    // The fallback holds exactly while no service does.
+    void balanceFallback(Held &held);
 
     QDBusConnection m_bus;
     std::unique_ptr<DisplaySleepInhibitor> m_fallback;
-    QHash<quint32, QList<Taken>> m_held;
+    std::unique_ptr<QDBusServiceWatcher> m_owners;
+    QHash<quint32, Held> m_held;
     quint32 m_nextCookie = 1;
 };
 

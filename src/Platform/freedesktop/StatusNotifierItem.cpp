@@ -4,12 +4,8 @@
 #include "Platform/freedesktop/StatusIconForm.h"
 
 #include <QCoreApplication>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QDBusServiceWatcher>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -22,8 +18,6 @@ namespace {
 // The sizes panels draw status icons at: each picture a panel rereads four times a second while
 // the icon wiggles, so none larger.
 constexpr int kPixmapSizes[] = {16, 22, 24, 32};
-const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
-const QString kWatcherInterface = QStringLiteral("org.kde.StatusNotifierWatcher");
 
 QPoint reportedPoint(int x, int y)
 {
@@ -148,12 +142,12 @@ QString StatusNotifierItemAdaptor::accessibleDesc() const
     return m_item->m_accessibleName;
 }
 
-QString LabelledStatusNotifierItemAdaptor::label() const
+QString StatusNotifierItemAdaptor::label() const
 {
     return m_item->m_label;
 }
 
-QString LabelledStatusNotifierItemAdaptor::labelGuide() const
+QString StatusNotifierItemAdaptor::labelGuide() const
 {
     QString guide = m_item->m_label;
     for (QChar &c : guide) {
@@ -192,6 +186,8 @@ void StatusNotifierItemAdaptor::Scroll(int, const QString &)
 
 StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString iconThemePath,
                                        std::unique_ptr<StatusItem> fallback,
+                                       std::unique_ptr<PopupMenuWatcher> menus,
+                                       WatcherRegistration::Timing registrationTiming,
                                        std::unique_ptr<StatusHostProgram> host, QObject *parent)
     : StatusItem(parent)
     , m_bus(std::move(bus))
@@ -206,11 +202,11 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString iconThemePat
         return true;
     }();
     Q_UNUSED(registered);
-    m_plainItem = new QObject(this);
-    m_plain = new StatusNotifierItemAdaptor(m_plainItem, this);
-    m_labelledItem = new QObject(this);
-    m_labelled = new LabelledStatusNotifierItemAdaptor(m_labelledItem, this);
-    m_menu = new DBusMenuExporter(this);
+    m_itemObject = new QObject(this);
+    m_adaptor = new StatusNotifierItemAdaptor(m_itemObject, this);
+    m_menu = new DBusMenuExporter(std::move(menus), this);
+    m_registration = new WatcherRegistration(m_bus, registrationTiming, this);
+    connect(m_registration, &WatcherRegistration::heldChanged, this, &StatusNotifierItem::setHostShowsItem);
     connect(m_menu, &DBusMenuExporter::aboutToShow, this, &StatusItem::menuAboutToShow);
 
     connect(m_fallback.get(), &StatusItem::activated, this, &StatusItem::activated);
@@ -236,22 +232,12 @@ void StatusNotifierItem::show()
                         .arg(QCoreApplication::applicationPid())
                         .arg(++serial);
     // Everything a host reads is in place before the name appears and the watcher hears of it.
-    registerItemObject();
+    m_bus.registerObject(QString::fromLatin1(itemPath), m_itemObject, QDBusConnection::ExportAdaptors);
     m_bus.registerObject(QString::fromLatin1(menuPath), m_menu,
                          QDBusConnection::ExportScriptableContents
                              | QDBusConnection::ExportAllProperties);
     m_bus.registerService(m_serviceName);
-
-    if (!m_watcher) {
-        m_watcher = new QDBusServiceWatcher(QString::fromLatin1(watcherService), m_bus,
-                                            QDBusServiceWatcher::WatchForOwnerChange, this);
-        connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-                &StatusNotifierItem::askWatcher);
-        for (const char *signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
-            m_bus.connect(QString(), kWatcherPath, kWatcherInterface,
-                          QString::fromLatin1(signal), this, SLOT(hostsChanged()));
-    }
-    askWatcher();
+    m_registration->start(m_serviceName);
 }
 
 void StatusNotifierItem::hide()
@@ -259,6 +245,7 @@ void StatusNotifierItem::hide()
     if (!m_shown)
         return;
     m_shown = false;
+    m_registration->stop();
     m_bus.unregisterObject(QString::fromLatin1(menuPath));
     m_bus.unregisterObject(QString::fromLatin1(itemPath));
     m_bus.unregisterService(m_serviceName);
@@ -267,55 +254,6 @@ void StatusNotifierItem::hide()
         m_fallbackShown = false;
         m_fallback->hide();
     }
-}
-
-StatusNotifierItemAdaptor *StatusNotifierItem::adaptor() const
-{
-    return m_label.isEmpty() ? m_plain : m_labelled;
-}
-
-void StatusNotifierItem::registerItemObject()
-{
-    // Qt reads every property an adaptor declares: the label's presence is the choice of adaptor.
-    m_bus.registerObject(QString::fromLatin1(itemPath), adaptor()->parent(), QDBusConnection::ExportAdaptors);
-}
-
-void StatusNotifierItem::hostsChanged()
-{
-    askWatcher();
-}
-
-void StatusNotifierItem::askWatcher()
-{
-    if (!m_shown)
-        return;
-    if (!m_bus.interface() || !m_bus.interface()->isServiceRegistered(QString::fromLatin1(watcherService))) {
-        setHostShowsItem(false);
-        return;
-    }
-    // Registering again is harmless; a watcher that restarted has forgotten us.
-    QDBusMessage registration = QDBusMessage::createMethodCall(
-        QString::fromLatin1(watcherService), kWatcherPath, kWatcherInterface,
-        QStringLiteral("RegisterStatusNotifierItem"));
-    registration << m_serviceName;
-    auto *registering = new QDBusPendingCallWatcher(m_bus.asyncCall(registration), this);
-    connect(registering, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
-        call->deleteLater();
-        if (call->isError()) {
-            setHostShowsItem(false);
-            return;
-        }
-        QDBusMessage read = QDBusMessage::createMethodCall(
-            QString::fromLatin1(watcherService), kWatcherPath,
-            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-        read << kWatcherInterface << QStringLiteral("IsStatusNotifierHostRegistered");
-        auto *reading = new QDBusPendingCallWatcher(m_bus.asyncCall(read), this);
-        connect(reading, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *answer) {
-            answer->deleteLater();
-            const QDBusPendingReply<QDBusVariant> reply = *answer;
-            setHostShowsItem(!reply.isError() && reply.value().variant().toBool());
-        });
-    });
 }
 
 void StatusNotifierItem::setHostShowsItem(bool shows)
@@ -377,7 +315,7 @@ void StatusNotifierItem::applyIcon()
         m_sentIconThemePath.clear();
         m_pixmaps = std::move(pixmaps);
     }
-    emit adaptor()->NewIcon();
+    emit m_adaptor->NewIcon();
 }
 
 void StatusNotifierItem::setToolTip(const QString &title, const QString &text)
@@ -387,7 +325,7 @@ void StatusNotifierItem::setToolTip(const QString &title, const QString &text)
         return;
     m_toolTipTitle = title;
     m_toolTipText = text;
-    emit adaptor()->NewToolTip();
+    emit m_adaptor->NewToolTip();
 }
 
 void StatusNotifierItem::setLabel(const QString &label)
@@ -395,13 +333,8 @@ void StatusNotifierItem::setLabel(const QString &label)
     m_fallback->setLabel(label);
     if (label == m_label)
         return;
-    const bool appears = m_label.isEmpty() != label.isEmpty();
     m_label = label;
-    if (appears && m_shown) {
-        m_bus.unregisterObject(QString::fromLatin1(itemPath));
-        registerItemObject();
-    }
-    emit adaptor()->XAyatanaNewLabel(label, m_labelled->labelGuide());
+    emit m_adaptor->XAyatanaNewLabel(label, m_adaptor->labelGuide());
 }
 
 void StatusNotifierItem::setAccessibleName(const QString &name)

@@ -2,6 +2,7 @@
 
 #include "Platform/StatusHostProgram.h"
 #include "Platform/StatusItem.h"
+#include "Platform/freedesktop/WatcherRegistration.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusArgument>
@@ -11,11 +12,10 @@
 
 #include <memory>
 
-class QDBusServiceWatcher;
-
 namespace morvane {
 
 class DBusMenuExporter;
+class PopupMenuWatcher;
 class StatusNotifierItem;
 
 // One drawn icon as the item hands it over: width, height and ARGB32 pixels in network order.
@@ -46,8 +46,12 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, SniToolTip &toolT
 SniPixmaps sniPixmaps(const QIcon &icon);
 QImage sniImage(const SniPixmap &pixmap);
 
-// org.kde.StatusNotifierItem on behalf of a StatusNotifierItem, without the Ayatana label.
-class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor
+// org.kde.StatusNotifierItem on behalf of a StatusNotifierItem. The Ayatana label is always
+// there, empty without a countdown: GNOME's AppIndicator extension reads the properties once,
+// when the item registers, and afterwards follows only those it read. mate-panel sets any label,
+// even an empty one, on its button, where GTK hides the icon only while button images are off
+// (MATE's settings have them on).
+class StatusNotifierItemAdaptor final : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
@@ -70,6 +74,8 @@ class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor
     Q_PROPERTY(QString IconAccessibleDesc READ accessibleDesc)
     Q_PROPERTY(QString AttentionAccessibleDesc READ accessibleDesc)
     Q_PROPERTY(uint XAyatanaOrderingIndex READ orderingIndex)
+    Q_PROPERTY(QString XAyatanaLabel READ label)
+    Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
 
 public:
     // Exported on `holder`, the object registered at the item's path.
@@ -90,6 +96,9 @@ public:
     QDBusObjectPath menu() const;
     QString accessibleDesc() const;
     uint orderingIndex() const { return 0; }
+    QString label() const;
+    // The widest text of the label's shape, so the panel keeps its width as digits change.
+    QString labelGuide() const;
 
 public slots:
     void ContextMenu(int x, int y);
@@ -110,45 +119,30 @@ signals:
     void NewMenu();
     void XAyatanaNewLabel(const QString &label, const QString &guide);
 
-protected:
+private:
     StatusNotifierItem *m_item;
-};
-
-// The same with the Ayatana label and its guide, exported only while there is a label:
-// mate-panel draws the label, even an empty one, in place of the icon.
-class LabelledStatusNotifierItemAdaptor final : public StatusNotifierItemAdaptor
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
-    Q_PROPERTY(QString XAyatanaLabel READ label)
-    Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
-
-public:
-    using StatusNotifierItemAdaptor::StatusNotifierItemAdaptor;
-
-    QString label() const;
-    // The widest text of the label's shape, so the panel keeps its width as digits change.
-    QString labelGuide() const;
 };
 
 // The item for panels that speak the StatusNotifierItem protocol (KDE, XFCE, GNOME's
 // AppIndicator extension, ...), with its menu exported over dbusmenu. While no watcher with a
-// host is on the bus, the fallback (an XEmbed tray icon) stands in, and the item follows hosts
+// host keeps the item, the fallback (an XEmbed tray icon) stands in, and the item follows hosts
 // appearing and going.
 class StatusNotifierItem final : public StatusItem
 {
     Q_OBJECT
 
 public:
-    static constexpr const char *watcherService = "org.kde.StatusNotifierWatcher";
+    static constexpr const char *watcherService = WatcherRegistration::watcherService;
     static constexpr const char *itemPath = "/StatusNotifierItem";
     static constexpr const char *menuPath = "/MenuBar";
 
     // Theme icon names are sent only when they are found in `iconThemePath` (the hicolor theme
     // there) and `host` (none: a panel like most) takes them as they are meant; pictures
-    // otherwise.
+    // otherwise. `menus` sees the panel's popup menu (may be null).
     StatusNotifierItem(QDBusConnection bus, QString iconThemePath,
                        std::unique_ptr<StatusItem> fallback,
+                       std::unique_ptr<PopupMenuWatcher> menus,
+                       WatcherRegistration::Timing registrationTiming = {},
                        std::unique_ptr<StatusHostProgram> host = nullptr, QObject *parent = nullptr);
     ~StatusNotifierItem() override;
 
@@ -168,7 +162,9 @@ public:
 
     // Whether a host shows this item (rather than the fallback).
     bool isServedByHost() const { return m_hostShowsItem; }
-    QString serviceName() const { return m_serviceName; }
+    // The bus name hosts reach the item at: the connection's own, as the item registers by
+    // its path.
+    QString serviceName() const { return m_bus.baseService(); }
     StatusItem &fallback() const { return *m_fallback; }
 
     // The icon folder of an installed program: share/icons beside its bin folder; empty where
@@ -177,17 +173,9 @@ public:
     // Where a panel finds a status icon of that name under an icon theme path.
     static QString themeIconFile(const QString &iconThemePath, const QString &name);
 
-private slots:
-    void hostsChanged();
-
 private:
     friend class StatusNotifierItemAdaptor;
-    friend class LabelledStatusNotifierItemAdaptor;
 
-    // The adaptor of the object at the item's path: with the label while there is one.
-    StatusNotifierItemAdaptor *adaptor() const;
-    void registerItemObject();
-    void askWatcher();
     void setHostShowsItem(bool shows);
     // Hands the host the icon last set, in the form that host shows right.
     void applyIcon();
@@ -196,12 +184,12 @@ private:
     QString m_iconThemePath;
     std::unique_ptr<StatusItem> m_fallback;
     std::unique_ptr<StatusHostProgram> m_host;
-    QObject *m_plainItem = nullptr;
-    QObject *m_labelledItem = nullptr;
-    StatusNotifierItemAdaptor *m_plain = nullptr;
-    LabelledStatusNotifierItemAdaptor *m_labelled = nullptr;
+    // Registered once for the item's life: Qt sends an adaptor's signals later, from the
+    // event loop, to the path where the object is registered then.
+    QObject *m_itemObject = nullptr;
+    StatusNotifierItemAdaptor *m_adaptor = nullptr;
     DBusMenuExporter *m_menu = nullptr;
-    QDBusServiceWatcher *m_watcher = nullptr;
+    WatcherRegistration *m_registration = nullptr;
     QString m_serviceName;
     bool m_shown = false;
     bool m_hostShowsItem = false;

@@ -18,6 +18,7 @@
 #include "Platform/x11/X11DisplayLayout.h"
 #include "Platform/x11/X11EventSink.h"
 #include "Platform/x11/X11IdleClock.h"
+#include "Platform/x11/X11PopupMenuWatcher.h"
 #include "Platform/x11/X11PostingPermission.h"
 #include "Platform/x11/XEmbedStatusItem.h"
 #include "Platform/x11/XSettingsColorScheme.h"
@@ -45,6 +46,8 @@ PlatformServices createLinuxPlatform()
     // Panel icon and hot key.
     services.statusItem = std::make_unique<StatusNotifierItem>(
         session, StatusNotifierItem::installedIconThemePath(), std::make_unique<XEmbedStatusItem>(),
+        // Its own connection: it reads that connection's events.
+        std::make_unique<X11PopupMenuWatcher>(XcbConnection::open()), WatcherRegistration::Timing{},
         // The panel that owns the watcher draws the items (XFCE, MATE, LXQt, GNOME), or stands
         // for the one that does (kded5 for Plasma, xapp-sn-watcher for Cinnamon).
         std::make_unique<BusOwnerProgram>(session, QString::fromLatin1(StatusNotifierItem::watcherService)));

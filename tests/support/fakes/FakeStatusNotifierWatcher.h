@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QObject>
 #include <QStringList>
 
@@ -8,8 +10,9 @@
 namespace morvane::test {
 
 // A panel's org.kde.StatusNotifierWatcher: the items that registered, whether a host draws
-// them, and what the panel does the moment an item registers.
-class FakeStatusNotifierWatcher final : public QObject
+// them, and what the panel does the moment an item registers. An item given by its path is
+// the caller's, at that path; the list names each item by its bus name.
+class FakeStatusNotifierWatcher final : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
@@ -22,13 +25,25 @@ public:
     QStringList items() const { return registered; }
     int protocolVersion() const { return 0; }
 
+    // Takes an item out of the list, announcing it as `id` unless silently.
+    void drop(const QString &service, const QString &id, bool silently = false)
+    {
+        registered.removeAll(service);
+        if (!silently)
+            emit StatusNotifierItemUnregistered(id);
+    }
+
     bool hostRegistered = true;
     QStringList registered;
+    int registrations = 0;
     std::function<void(const QString &service)> onRegistration;
 
 public slots:
-    Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString &service)
+    Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString &serviceOrPath)
     {
+        const QString service =
+            serviceOrPath.startsWith(u'/') ? message().service() : serviceOrPath;
+        ++registrations;
         if (!registered.contains(service))
             registered << service;
         if (onRegistration)
@@ -39,6 +54,7 @@ public slots:
 
 signals:
     Q_SCRIPTABLE void StatusNotifierItemRegistered(const QString &service);
+    Q_SCRIPTABLE void StatusNotifierItemUnregistered(const QString &id);
     Q_SCRIPTABLE void StatusNotifierHostRegistered();
     Q_SCRIPTABLE void StatusNotifierHostUnregistered();
 };
