@@ -2,11 +2,17 @@
 # What the panel icon costs a panel that re-reads it after each change (Plasma, XFCE): change
 # signals per minute and bytes per read of all properties, for off / countdown / wiggle; once
 # run from the build tree (drawn pictures) and once installed (theme icon names).
-# Usage: bench/status-item-cost.sh [build dir] [seconds per state]
+# Given desktops (xfce mate lxqt cinnamon plasma gnome) and the real-panel harness
+# (scripts/panels, or MORVANE_PANELS=<its folder>), then also the panel's side: the CPU each
+# process of that desktop's session uses over the same time with Morvane off and with its icon
+# wiggling, Morvane installed into the session's ~/.local (or under MORVANE_BENCH_PREFIX).
+# Usage: bench/status-item-cost.sh [build dir] [seconds per state] [desktop...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 seconds=${2:-60}
+shift $(($# >= 2 ? 2 : $#))
+desktops=("$@")
 cmake --build "$build" --target morvane status_item_cost >/dev/null
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -15,3 +21,115 @@ echo "== run from the build tree"
 "$here/scripts/with-test-env.sh" "$build/bench/status_item_cost" --program "$build/src/App/morvane" --seconds "$seconds"
 echo "== installed"
 "$here/scripts/with-test-env.sh" "$build/bench/status_item_cost" --program "$prefix/bin/morvane" --seconds "$seconds"
+[ ${#desktops[@]} -eq 0 ] && exit 0
+
+panels=${MORVANE_PANELS:-$here/scripts/panels}
+if [ ! -x "$panels/start-panel.sh" ]; then
+    echo "== no real panels: $panels/start-panel.sh is missing (set MORVANE_PANELS)" >&2
+    exit 1
+fi
+
+# Waits up to $1 seconds for the command that follows to succeed.
+wait_for() {
+    local limit=$1
+    shift
+    for _ in $(seq 1 $((limit * 5))); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Whether the watcher lists an item of process $1 (by bus name, or bus name and path).
+item_registered() {
+    local entry name
+    for entry in $(gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
+        -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems \
+        2>/dev/null | grep -o "'[^']*'" | tr -d "'"); do
+        name=${entry%%/*}
+        gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+            -m org.freedesktop.DBus.GetConnectionUnixProcessID "$name" 2>/dev/null |
+            grep -q "(uint32 $1,)" && return 0
+    done
+    return 1
+}
+
+new_icons() { grep -c 'member=NewIcon$' "$MORVANE_PANEL_STATE/logs/dbus-monitor.log" || true; }
+
+# At least eight NewIcon signals within three seconds: the wiggle runs.
+wiggling() {
+    local before
+    before=$(new_icons)
+    sleep 3
+    [ $(($(new_icons) - before)) -ge 8 ]
+}
+
+# One desktop's session: Morvane off for $seconds, then switched on and wiggling for $seconds.
+panel_cost() {
+    local desktop=$1 env state pid
+    env=$(mktemp)
+    if ! "$panels/start-panel.sh" "$desktop" >"$env" 2>/dev/null; then
+        echo "== $desktop: the panel did not start"
+        rm -f "$env"
+        return 0
+    fi
+    # shellcheck disable=SC1090
+    . "$env"
+    rm -f "$env"
+    state=$MORVANE_PANEL_STATE
+    local install=${MORVANE_BENCH_PREFIX:-$HOME/.local}
+    cmake --install "$build" --prefix "$install" >/dev/null
+    # A first-run user, the shortest idle delay: the session moves soon after the start.
+    mkdir -p "$XDG_CONFIG_HOME/Morvane"
+    cat >"$XDG_CONFIG_HOME/Morvane/Morvane.conf" <<'CONF'
+[General]
+config.v1="{\"idleDelay\": 15, \"showMenuBarCountdown\": true, \"animateMenuIcon\": true}"
+installLocation.dismissed=true
+didPromptAccessibility=true
+updates.automaticallyChecks=false
+CONF
+    "$install/bin/morvane" >"$state/logs/morvane.log" 2>&1 &
+    pid=$!
+    local off active
+    off=$(mktemp)
+    active=$(mktemp)
+    if ! wait_for 30 item_registered "$pid"; then
+        echo "== $desktop: Morvane's item did not register"
+    else
+        sleep 5 # the panel reads the new item
+        "$panels/panel-cpu.sh" "$state" "$seconds" "$pid" >"$off"
+        gdbus call --session -d app.morvane.Morvane -o /app/morvane/Morvane \
+            -m app.morvane.Intents.Start 30 >/dev/null
+        if ! wait_for 60 wiggling; then
+            echo "== $desktop: the icon did not start to wiggle"
+        else
+            "$panels/panel-cpu.sh" "$state" "$seconds" "$pid" >"$active"
+            echo "== $desktop, installed in $install: CPU over ${seconds} s, Morvane off vs. wiggling"
+            printf '  %-18s %8s %8s %9s\n' process off active "added"
+            # Lines of panel-cpu.sh: "<seconds> s <percent> % <name> (pid <pid>)".
+            awk -v span="$seconds" -v morvane="$pid" '
+                function key(line) { sub(/^ *[0-9.]+ s +[0-9.]+ % +/, "", line); return line }
+                FNR == NR && / s / && !/total$/ { off[key($0)] = $1; next }
+                / s / && !/total$/ { on[key($0)] = $1 }
+                END {
+                    for (k in off) if (!(k in on)) on[k] = 0
+                    for (k in on) {
+                        added = on[k] - off[k]
+                        name = k; sub(/ \(pid .*/, "", name)
+                        if (index(k, "(pid " morvane ")")) name = "(Morvane itself)"
+                        else if (name != "dbus-monitor") rest += added
+                        printf "%f\t  %-18s %7.2fs %7.2fs %8.2f%%\n", added, name, off[k], on[k], 100 * added / span
+                    }
+                    printf "%f\t  %-18s %17s %8.2f%%\n", -1e9, "session, added", "", 100 * rest / span
+                }' "$off" "$active" | sort -t "$(printf '\t')" -k1,1 -rg | cut -f2-
+            echo "  (session: every process but Morvane and the harness's dbus-monitor)"
+        fi
+    fi
+    rm -f "$off" "$active"
+    kill "$pid" 2>/dev/null || true
+    "$panels/stop-panel.sh" "$state" >/dev/null 2>&1 || true
+}
+
+for desktop in "${desktops[@]}"; do
+    (panel_cost "$desktop")
+done

@@ -40,6 +40,9 @@ constexpr double kSymbolShare = 14.0 / 18.0;
 constexpr qint64 kSameClickMs = 400;
 // Panels redraw in new colours some time after the desktop announced them.
 constexpr int kPanelRedrawMs = 1500;
+// A panel that has just taken the icon may still be putting on its theme (Cinnamon and LXQt
+// when the session starts): its colour is read again this long after, twice.
+constexpr int kPanelSettleMs[] = {2000, 8000};
 
 QColor panelTint(const StatusItem &item)
 {
@@ -112,7 +115,7 @@ void StatusBarController::install(std::unique_ptr<StatusItem> item)
     connect(m_item.get(), &StatusItem::menuRequested, this, &StatusBarController::menuRequested);
     connect(m_item.get(), &StatusItem::menuAboutToShow, this, [this] { exportMenu(true); });
     // The panel's colour may only now be known, or have changed.
-    connect(m_item.get(), &StatusItem::inPanelChanged, this, &StatusBarController::panelMayHaveChanged);
+    connect(m_item.get(), &StatusItem::inPanelChanged, this, &StatusBarController::panelEntered);
 
     for (auto signal : {&JiggleEngine::isEnabledChanged, &JiggleEngine::phaseChanged,
                         &JiggleEngine::sessionDeadlineChanged})
@@ -357,6 +360,13 @@ void StatusBarController::scheduleRefresh()
 {
     // After the announcing assignment has completed, so refresh() reads the new values.
     QMetaObject::invokeMethod(this, &StatusBarController::refresh, Qt::QueuedConnection);
+}
+
+void StatusBarController::panelEntered()
+{
+    panelMayHaveChanged();
+    for (int after : kPanelSettleMs)
+        QTimer::singleShot(after, this, &StatusBarController::panelMayHaveChanged);
 }
 
 void StatusBarController::panelMayHaveChanged()

@@ -97,6 +97,8 @@ private:
     void scheduleRefresh();
     // Reads the panel's colour again at the next refresh.
     void panelMayHaveChanged();
+    // A panel took or dropped the icon: its colour now and once it has settled.
+    void panelEntered();
     void placePopover();
     void popoverActiveChanged();
     void showMenu(QPoint at);

@@ -1,6 +1,7 @@
 #include "Platform/freedesktop/StatusNotifierItem.h"
 
 #include "Platform/freedesktop/DBusMenuExporter.h"
+#include "Platform/freedesktop/StatusIconForm.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -14,7 +15,9 @@ namespace morvane {
 
 namespace {
 
-constexpr int kPixmapSizes[] = {16, 22, 24, 32, 48};
+// The sizes panels draw status icons at: each picture a panel rereads four times a second while
+// the icon wiggles, so none larger.
+constexpr int kPixmapSizes[] = {16, 22, 24, 32};
 
 QPoint reportedPoint(int x, int y)
 {
@@ -111,7 +114,7 @@ QString StatusNotifierItemAdaptor::title() const
 
 QString StatusNotifierItemAdaptor::iconThemePath() const
 {
-    return m_item->m_iconThemePath;
+    return m_item->m_sentIconThemePath;
 }
 
 QString StatusNotifierItemAdaptor::iconName() const
@@ -184,11 +187,13 @@ void StatusNotifierItemAdaptor::Scroll(int, const QString &)
 StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString iconThemePath,
                                        std::unique_ptr<StatusItem> fallback,
                                        std::unique_ptr<PopupMenuWatcher> menus,
-                                       WatcherRegistration::Timing registrationTiming, QObject *parent)
+                                       WatcherRegistration::Timing registrationTiming,
+                                       std::unique_ptr<StatusHostProgram> host, QObject *parent)
     : StatusItem(parent)
     , m_bus(std::move(bus))
     , m_iconThemePath(std::move(iconThemePath))
     , m_fallback(std::move(fallback))
+    , m_host(std::move(host))
 {
     static const bool registered = [] {
         qDBusRegisterMetaType<SniPixmap>();
@@ -208,6 +213,8 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString iconThemePat
     connect(m_fallback.get(), &StatusItem::menuRequested, this, &StatusItem::menuRequested);
     connect(m_fallback.get(), &StatusItem::menuAboutToShow, this, &StatusItem::menuAboutToShow);
     connect(m_fallback.get(), &StatusItem::inPanelChanged, this, &StatusItem::inPanelChanged);
+    if (m_host)
+        connect(m_host.get(), &StatusHostProgram::nameChanged, this, &StatusNotifierItem::applyIcon);
 }
 
 StatusNotifierItem::~StatusNotifierItem()
@@ -284,15 +291,29 @@ QString StatusNotifierItem::themeIconFile(const QString &iconThemePath, const QS
 void StatusNotifierItem::setIcon(const QString &themeName, const QIcon &pixmaps)
 {
     m_fallback->setIcon(themeName, pixmaps);
-    // A name the host cannot find becomes its missing-icon sign (LXQt never asks for the
-    // pictures), and a name on some pictures only makes the icon jump between two drawings.
-    const QString file = themeIconFile(m_iconThemePath, themeName);
-    if (!file.isEmpty() && QFileInfo::exists(file)) {
-        m_iconName = themeName;
+    m_themeName = themeName;
+    m_pictures = pixmaps;
+    applyIcon();
+}
+
+void StatusNotifierItem::applyIcon()
+{
+    // Every picture in one form for a host: a name on some pictures only makes the icon jump
+    // between two drawings.
+    const StatusIconForm form = StatusIconForm::choose(
+        StatusHostHabits::of(m_host ? m_host->name() : QString()), m_themeName, m_iconThemePath);
+    if (!form.iconName.isEmpty()) {
+        m_iconName = form.iconName;
+        m_sentIconThemePath = form.iconThemePath;
         m_pixmaps.clear();
     } else {
+        SniPixmaps pixmaps = sniPixmaps(m_pictures);
+        // A host draws pictures as they come: the same ones again would only cost it a read.
+        if (m_iconName.isEmpty() && pixmaps == m_pixmaps)
+            return;
         m_iconName.clear();
-        m_pixmaps = sniPixmaps(pixmaps);
+        m_sentIconThemePath.clear();
+        m_pixmaps = std::move(pixmaps);
     }
     emit m_adaptor->NewIcon();
 }

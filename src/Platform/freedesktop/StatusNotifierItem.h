@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/StatusHostProgram.h"
 #include "Platform/StatusItem.h"
 #include "Platform/freedesktop/WatcherRegistration.h"
 
@@ -23,6 +24,8 @@ struct SniPixmap
     int width = 0;
     int height = 0;
     QByteArray bytes;
+
+    bool operator==(const SniPixmap &) const = default;
 };
 using SniPixmaps = QList<SniPixmap>;
 
@@ -134,11 +137,13 @@ public:
     static constexpr const char *menuPath = "/MenuBar";
 
     // Theme icon names are sent only when they are found in `iconThemePath` (the hicolor theme
-    // there); pictures otherwise. `menus` sees the panel's popup menu (may be null).
+    // there) and `host` (none: a panel like most) takes them as they are meant; pictures
+    // otherwise. `menus` sees the panel's popup menu (may be null).
     StatusNotifierItem(QDBusConnection bus, QString iconThemePath,
                        std::unique_ptr<StatusItem> fallback,
                        std::unique_ptr<PopupMenuWatcher> menus,
-                       WatcherRegistration::Timing registrationTiming = {}, QObject *parent = nullptr);
+                       WatcherRegistration::Timing registrationTiming = {},
+                       std::unique_ptr<StatusHostProgram> host = nullptr, QObject *parent = nullptr);
     ~StatusNotifierItem() override;
 
     void show() override;
@@ -172,10 +177,13 @@ private:
     friend class StatusNotifierItemAdaptor;
 
     void setHostShowsItem(bool shows);
+    // Hands the host the icon last set, in the form that host shows right.
+    void applyIcon();
 
     QDBusConnection m_bus;
     QString m_iconThemePath;
     std::unique_ptr<StatusItem> m_fallback;
+    std::unique_ptr<StatusHostProgram> m_host;
     // Registered once for the item's life: Qt sends an adaptor's signals later, from the
     // event loop, to the path where the object is registered then.
     QObject *m_itemObject = nullptr;
@@ -187,7 +195,10 @@ private:
     bool m_hostShowsItem = false;
     bool m_fallbackShown = false;
 
+    QString m_themeName;
+    QIcon m_pictures;
     QString m_iconName;
+    QString m_sentIconThemePath;
     SniPixmaps m_pixmaps;
     QString m_toolTipTitle;
     QString m_toolTipText;

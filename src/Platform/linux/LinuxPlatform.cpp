@@ -1,11 +1,13 @@
 #include "Platform/linux/LinuxPlatform.h"
 
+#include "Platform/freedesktop/BusOwnerProgram.h"
 #include "Platform/freedesktop/DBusNotificationBus.h"
 #include "Platform/freedesktop/DesktopIdleInhibitor.h"
 #include "Platform/freedesktop/PortalColorScheme.h"
 #include "Platform/freedesktop/ScreenSaverService.h"
 #include "Platform/freedesktop/SessionWatcher.h"
 #include "Platform/freedesktop/StatusNotifierItem.h"
+#include "Platform/FirstStatedColorScheme.h"
 #include "Platform/procfs/ProcfsProcessTable.h"
 #include "Platform/sysfs/SysfsPowerSource.h"
 #include "Platform/x11/X11CompositingManager.h"
@@ -20,6 +22,7 @@
 #include "Platform/x11/X11PostingPermission.h"
 #include "Platform/x11/XEmbedStatusItem.h"
 #include "Platform/x11/XSettingsColorScheme.h"
+#include "Platform/xdg/KdeGlobalsColorScheme.h"
 #include "Platform/xdg/XdgAutostart.h"
 
 #include <QStandardPaths>
@@ -41,17 +44,23 @@ PlatformServices createLinuxPlatform()
     services.runningApplications = std::make_unique<X11RunningApplications>(x);
 
     // Panel icon and hot key.
-    services.statusItem =
-        std::make_unique<StatusNotifierItem>(session, StatusNotifierItem::installedIconThemePath(),
-                                             std::make_unique<XEmbedStatusItem>(),
-                                             // Its own connection: it reads that connection's events.
-                                             std::make_unique<X11PopupMenuWatcher>(XcbConnection::open()));
-    services.colorScheme = std::make_unique<PortalColorScheme>(
-        session,
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-            + QStringLiteral("/gtk-3.0/settings.ini"),
+    services.statusItem = std::make_unique<StatusNotifierItem>(
+        session, StatusNotifierItem::installedIconThemePath(), std::make_unique<XEmbedStatusItem>(),
         // Its own connection: it reads that connection's events.
-        std::make_unique<XSettingsColorScheme>(XcbConnection::open()));
+        std::make_unique<X11PopupMenuWatcher>(XcbConnection::open()), WatcherRegistration::Timing{},
+        // The panel that owns the watcher draws the items (XFCE, MATE, LXQt, GNOME), or stands
+        // for the one that does (kded5 for Plasma, xapp-sn-watcher for Cinnamon).
+        std::make_unique<BusOwnerProgram>(session, QString::fromLatin1(StatusNotifierItem::watcherService)));
+    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    std::vector<std::unique_ptr<ColorSchemePreference>> desktopThemes;
+    // Its own connection: it reads that connection's events.
+    desktopThemes.push_back(std::make_unique<XSettingsColorScheme>(XcbConnection::open()));
+    // Plasma without its portal says it nowhere else; elsewhere the file may be left over.
+    if (qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("KDE"), Qt::CaseInsensitive))
+        desktopThemes.push_back(std::make_unique<KdeGlobalsColorScheme>(configFolder + QStringLiteral("/kdeglobals")));
+    services.colorScheme = std::make_unique<PortalColorScheme>(
+        session, configFolder + QStringLiteral("/gtk-3.0/settings.ini"),
+        std::make_unique<FirstStatedColorScheme>(std::move(desktopThemes)));
     services.hotKeyGrabber = x11::X11HotKeyGrabber::create();
 
     // Input and displays, on the same X connection. Without a server they answer quietly:

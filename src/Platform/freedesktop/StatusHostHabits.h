@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace morvane {
+
+// What a panel program makes of a status item's icon name.
+struct StatusHostHabits
+{
+    // Draws an icon named "…-symbolic" in its own text colour, as GTK's and Plasma's panels do;
+    // MATE's and LXQt's draw the file as it is.
+    bool recoloursSymbolicNames = true;
+    // Takes a symbolic name found only in the item's own icon folder as a symbolic icon.
+    // Cinnamon's xapp-sn-watcher hands such a name on as the file's path, which the applet,
+    // seeing "symbolic" in it, looks up as a theme name and does not find.
+    bool takesSymbolicNamesFromTheItemsFolder = true;
+
+    // The habits of a panel program by its process name; an unknown one is taken to behave
+    // as most panels do.
+    static StatusHostHabits of(const QString &program);
+
+    bool operator==(const StatusHostHabits &) const = default;
+};
+
+} // namespace morvane
