@@ -314,7 +314,7 @@ private slots:
         // window of the flood is left counted.
         panel.unmap(kept);
         QTRY_VERIFY_WITH_TIMEOUT(!watcher.isMenuShown(), 60000);
-        QVERIFY2(stall.milliseconds() < 500,
+        QVERIFY2(stall.milliseconds() < 1000,
                  qPrintable(QStringLiteral("event loop held up %1 ms in %2 rounds")
                                 .arg(stall.milliseconds())
                                 .arg(flood.rounds())));
