@@ -1813,6 +1813,9 @@ void TestStatusNotifier::menuShownByAPanelThatNeverSaysSo_data()
     QTest::newRow("the popup shows a moment after the question")
         << QStringList{"ask", "wait 300", "show", "start 60", "wait 1500", "held", "close", "current"};
     QTest::newRow("no popup shows") << QStringList{"ask", "start 60", "held", "current"};
+    // The panel unmaps its popup as the row is clicked, before the click reaches the bus.
+    QTest::newRow("a change while shown, then a click that closes the popup")
+        << QStringList{"ask", "show", "start 60", "close", "click 30", "runs 30", "current"};
 }
 
 void TestStatusNotifier::menuShownByAPanelThatNeverSaysSo()
@@ -1856,6 +1859,9 @@ void TestStatusNotifier::menuShownByAPanelThatNeverSaysSo()
             QTest::qWait(50);
         } else if (verb == u"wait") {
             QTest::qWait(number);
+        } else if (verb == u"runs") {
+            // The clicked quick start ran.
+            QTRY_COMPARE(engine.sessionDeadline(), std::optional(m_rig->clock.now().addSecs(number * 60)));
         } else if (verb == u"held") {
             QCOMPARE(announced.count, announcedWhenAsked);
             QCOMPARE(rowsAndIds(layout()), rowsAndIds(asked));

@@ -249,7 +249,19 @@ void DBusMenuExporter::release()
     if (m_menus)
         m_menus->setWatching(false);
     if (m_waiting && !m_shown)
-        publish(std::move(m_waiting));
+        publishWaiting();
+}
+
+void DBusMenuExporter::publishWaiting()
+{
+    // A click on the menu that just closed may still be on its way: its rows stay known.
+    std::unique_ptr<QMenu> closed = std::move(m_menu);
+    const QList<Row> closedRows = m_rows;
+    const int closedFirstId = m_firstId;
+    publish(std::move(m_waiting));
+    m_closedMenu = std::move(closed);
+    m_closedRows = closedRows;
+    m_closedFirstId = closedFirstId;
 }
 
 void DBusMenuExporter::retire(std::unique_ptr<QMenu> menu)
@@ -401,15 +413,8 @@ bool DBusMenuExporter::handleEvent(int id, const QString &eventId)
     } else if (id == kRootId && eventId == QLatin1String("closed")) {
         m_shown = false;
         m_saysWhenShown = true;
-        if (m_waiting) {
-            std::unique_ptr<QMenu> closed = std::move(m_menu);
-            const QList<Row> closedRows = m_rows;
-            const int closedFirstId = m_firstId;
-            publish(std::move(m_waiting));
-            m_closedMenu = std::move(closed);
-            m_closedRows = closedRows;
-            m_closedFirstId = closedFirstId;
-        }
+        if (m_waiting)
+            publishWaiting();
         release();
     }
     return true;

@@ -135,6 +135,8 @@ private:
     };
 
     void publish(std::unique_ptr<QMenu> menu);
+    // Publishes the menu that waited for the shown one to close, keeping the closed one's rows.
+    void publishWaiting();
     // Deletes a menu no panel shows any more once the clicks taken before are run.
     void retire(std::unique_ptr<QMenu> menu);
     const Row *row(int id) const;
