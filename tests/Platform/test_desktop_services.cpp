@@ -9,6 +9,7 @@
 #include "support/PrivateBus.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -57,16 +58,17 @@ private:
 
     QString sessionAddress() const { return m_sessionBus.address(); }
 
-    // Lets everything the service (the bus itself by default) has sent reach the inhibitor: it
-    // answers in order, so once a later call has come back, the earlier answers are in, and
-    // their news is handled. The call is one it refuses and does not record.
+    // Lets everything the service (the bus itself by default) has sent reach the inhibitor and
+    // be handled: the service answers in order, so once a later call has come back the same
+    // way, the earlier answers are in. The call is one it refuses and does not record.
     void settle(const FakeService *service = nullptr)
     {
         const QString name = service ? service->name() : QStringLiteral("org.freedesktop.DBus");
         const QString path = service ? service->fake().shape().path : QStringLiteral("/org/freedesktop/DBus");
-        m_session.call(QDBusMessage::createMethodCall(name, path, QStringLiteral("app.morvane.Test"),
-                                                      QStringLiteral("Settle")));
-        QCoreApplication::processEvents();
+        const QDBusPendingCallWatcher answered(m_session.asyncCall(QDBusMessage::createMethodCall(
+            name, path, QStringLiteral("app.morvane.Test"), QStringLiteral("Settle"))));
+        QSignalSpy finished(&answered, &QDBusPendingCallWatcher::finished);
+        QVERIFY(finished.wait(10000));
     }
 
     // The login manager on a system bus of the test's own, and our connection to it.
