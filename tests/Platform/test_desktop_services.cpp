@@ -428,7 +428,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         const auto cookie = inhibitor->inhibit(QStringLiteral("Morvane"), reason);
-        // Not the second a service was once given to answer, nor any part of it worth the name.
+        // Back before the answer: waiting would take as long as the service sits on the call.
         QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(cookie.has_value());
         QCOMPARE(seen->active.size(), 1);   // the fallback holds while the service sits on the call

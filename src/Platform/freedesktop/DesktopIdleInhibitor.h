@@ -19,8 +19,8 @@ namespace morvane {
 // holds one is the fallback asked.
 //
 // The services are asked without waiting: one that hangs must not freeze the program. Until
-// one answers with a cookie the fallback holds; where it cannot, a cookie from inhibit() stands
-// for a question on its way, and nothing is reported only when no service can be asked.
+// one answers with a cookie the fallback holds. Where the fallback cannot, a cookie from
+// inhibit() stands for a question on its way; it reports nothing only when no service can be asked.
 //
 // A service's inhibitions end with the process that owns its name, so the owners are followed:
 // each is asked by its unique name, and a cookie counts only from the owner of the moment. One
