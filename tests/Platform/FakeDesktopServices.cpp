@@ -1,7 +1,9 @@
 #include "FakeDesktopServices.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusReply>
 #include <QDBusVariant>
 #include <QMutexLocker>
 #include <QUuid>
@@ -40,6 +42,34 @@ void FakeDesktopService::setRefusing(bool refusing)
     m_refusing = refusing;
 }
 
+void FakeDesktopService::setWithholding(bool withholding)
+{
+    QMutexLocker lock(&m_mutex);
+    m_withholding = withholding;
+}
+
+void FakeDesktopService::answerWithheld()
+{
+    QMutexLocker lock(&m_mutex);
+    for (auto &[message, bus] : std::exchange(m_withheld, {})) {
+        m_held.append(m_nextCookie);
+        bus.send(message.createReply(QVariant::fromValue(m_nextCookie++)));
+    }
+}
+
+void FakeDesktopService::answerWithheld(const QVariantList &values)
+{
+    QMutexLocker lock(&m_mutex);
+    for (auto &[message, bus] : std::exchange(m_withheld, {}))
+        bus.send(message.createReply(values));
+}
+
+QList<uint> FakeDesktopService::heldCookies() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_held;
+}
+
 void FakeDesktopService::setActive(bool active)
 {
     QMutexLocker lock(&m_mutex);
@@ -58,8 +88,17 @@ bool FakeDesktopService::handleMessage(const QDBusMessage &message, const QDBusC
     const QStringList arguments = texts(message.arguments());
     m_calls.append(arguments.isEmpty() ? method : method + u' ' + arguments.join(u'|'));
     if (method == u"Inhibit") {
-        bus.send(m_refusing ? message.createErrorReply(QDBusError::AccessDenied, QStringLiteral("not now"))
-                            : message.createReply(QVariant::fromValue(m_nextCookie++)));
+        if (m_withholding) {
+            m_withheld.append({message, bus});
+        } else if (m_refusing) {
+            bus.send(message.createErrorReply(QDBusError::AccessDenied, QStringLiteral("not now")));
+        } else {
+            m_held.append(m_nextCookie);
+            bus.send(message.createReply(QVariant::fromValue(m_nextCookie++)));
+        }
+    } else if (method.compare(u"UnInhibit", Qt::CaseInsensitive) == 0) {
+        m_held.removeOne(message.arguments().value(0).toUInt());
+        bus.send(message.createReply());
     } else if (method == u"GetActive") {
         bus.send(m_shape.activeUnsupported
                      ? message.createErrorReply(QDBusError::NotSupported, QStringLiteral("this method is not implemented"))
@@ -88,9 +127,19 @@ FakeDesktopService *madeActive(FakeDesktopService *fake, bool active)
 } // namespace
 
 FakeService::FakeService(const QString &address, FakeDesktopService::Shape shape, bool active)
-    : m_fake(madeActive(new FakeDesktopService(shape), active))
-    , m_served(address, shape.name, shape.path, std::unique_ptr<QObject>(m_fake))
+    : FakeService(address, std::move(shape), active, false)
 {
+}
+
+FakeService::FakeService(const QString &address, FakeDesktopService::Shape shape, bool active, bool replaceable)
+    : m_fake(madeActive(new FakeDesktopService(shape), active))
+    , m_served(address, shape.name, shape.path, std::unique_ptr<QObject>(m_fake), replaceable)
+{
+}
+
+std::unique_ptr<FakeService> FakeService::replacing(const QString &address, FakeDesktopService::Shape shape)
+{
+    return std::unique_ptr<FakeService>(new FakeService(address, std::move(shape), false, true));
 }
 
 void FakeService::setActive(bool active)
@@ -181,7 +230,7 @@ void FakeLoginService::sendLockOfAnotherSession()
 // MARK: serving
 
 ServedObject::ServedObject(const QString &address, const QString &serviceName, const QString &path,
-                           std::unique_ptr<QObject> object)
+                           std::unique_ptr<QObject> object, bool replaceable)
     : m_name(QStringLiteral("fake-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
     , m_connection(QDBusConnection::connectToBus(address, m_name))
 {
@@ -194,8 +243,15 @@ ServedObject::ServedObject(const QString &address, const QString &serviceName, c
         registered = m_connection.registerVirtualObject(path, virtualObject, QDBusConnection::SubPath);
     else
         registered = m_connection.registerObject(path, m_object, QDBusConnection::ExportAllSlots);
-    m_serving = m_connection.isConnected() && registered
-        && (serviceName.isEmpty() || m_connection.registerService(serviceName));
+    const auto takeName = [&] {
+        if (!replaceable)
+            return m_connection.registerService(serviceName);
+        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+            m_connection.interface()->registerService(serviceName, QDBusConnectionInterface::ReplaceExistingService,
+                                                      QDBusConnectionInterface::AllowReplacement);
+        return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+    };
+    m_serving = m_connection.isConnected() && registered && (serviceName.isEmpty() || takeName());
 }
 
 ServedObject::~ServedObject()

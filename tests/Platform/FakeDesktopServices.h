@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QMutex>
 #include <QObject>
@@ -33,6 +34,14 @@ public:
     QStringList calls() const;
     // Inhibit answers with an error while set.
     void setRefusing(bool refusing);
+    // Inhibit gets no answer while set, until one of the answers below.
+    void setWithholding(bool withholding);
+    // Answers each Inhibit withheld so far with a cookie of its own, as it would have at once.
+    void answerWithheld();
+    // Answers each withheld Inhibit with these values instead: no cookie is held.
+    void answerWithheld(const QVariantList &values);
+    // The cookies given out and not given back yet.
+    QList<uint> heldCookies() const;
     // What GetActive answers from now on.
     void setActive(bool active);
 
@@ -44,8 +53,11 @@ private:
     mutable QMutex m_mutex;
     QStringList m_calls;
     bool m_refusing = false;
+    bool m_withholding = false;
     bool m_active = false;
     uint m_nextCookie = 40;
+    QList<uint> m_held;
+    QList<std::pair<QDBusMessage, QDBusConnection>> m_withheld;
 };
 
 // The login manager and our session in it: sessionPath() carries the Lock and Unlock signals
@@ -72,9 +84,10 @@ class ServedObject
 {
 public:
     // Connects to the bus at `address`, takes `serviceName` and serves `object` at `path`
-    // (a virtual object also below it).
+    // (a virtual object also below it). `replaceable`: takes the name from an owner that allows
+    // it and allows the same to the next (`--replace`); a replaced one stays on the bus.
     ServedObject(const QString &address, const QString &serviceName, const QString &path,
-                 std::unique_ptr<QObject> object);
+                 std::unique_ptr<QObject> object, bool replaceable = false);
     ~ServedObject();
 
     bool isServing() const { return m_serving; }
@@ -98,6 +111,9 @@ class FakeService
 public:
     // `active`: the screen saver is already on when it takes its name.
     FakeService(const QString &address, FakeDesktopService::Shape shape, bool active = false);
+    // Takes the name over from the owner of now, as `--replace` does, and lets the next do the
+    // same; replaced, it stays on the bus and still answers at its unique name.
+    static std::unique_ptr<FakeService> replacing(const QString &address, FakeDesktopService::Shape shape);
 
     bool isServing() const { return m_served.isServing(); }
     FakeDesktopService &fake() const { return *m_fake; }
@@ -110,6 +126,8 @@ public:
     void announce(bool active);
 
 private:
+    FakeService(const QString &address, FakeDesktopService::Shape shape, bool active, bool replaceable);
+
     FakeDesktopService *m_fake;
     ServedObject m_served;
 };

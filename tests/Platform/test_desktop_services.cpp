@@ -9,6 +9,8 @@
 #include "support/PrivateBus.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -55,6 +57,19 @@ private:
     QDBusConnection m_session{QString()};
 
     QString sessionAddress() const { return m_sessionBus.address(); }
+
+    // Lets everything the service (the bus itself by default) has sent reach the inhibitor and
+    // be handled: the service answers in order, so once a later call has come back the same
+    // way, the earlier answers are in. The call is one it refuses and does not record.
+    void settle(const FakeService *service = nullptr)
+    {
+        const QString name = service ? service->name() : QStringLiteral("org.freedesktop.DBus");
+        const QString path = service ? service->fake().shape().path : QStringLiteral("/org/freedesktop/DBus");
+        const QDBusPendingCallWatcher answered(m_session.asyncCall(QDBusMessage::createMethodCall(
+            name, path, QStringLiteral("app.morvane.Test"), QStringLiteral("Settle"))));
+        QSignalSpy finished(&answered, &QDBusPendingCallWatcher::finished);
+        QVERIFY(finished.wait(10000));
+    }
 
     // The login manager on a system bus of the test's own, and our connection to it.
     struct System
@@ -115,26 +130,27 @@ private slots:
             guard.hold(true);
             guard.hold(true);
             QVERIFY(guard.isHolding());
-            QCOMPARE(inhibitCalls(manager), sessionManagerCalls);
-            QCOMPARE(inhibitCalls(saver), screenSaverCalls);
-            QCOMPARE(fallbackSeen->active.size(), viaFallback ? 1 : 0);
+            QTRY_COMPARE(inhibitCalls(manager), sessionManagerCalls);
+            QTRY_COMPARE(inhibitCalls(saver), screenSaverCalls);
+            // Where a service holds it, the fallback only bridged the wait for its answer.
+            QTRY_COMPARE(fallbackSeen->active.size(), viaFallback ? 1 : 0);
 
             // Released with each service's own call and cookie.
             guard.hold(false);
             QVERIFY(!guard.isHolding());
             if (manager)
-                QCOMPARE(inhibitCalls(manager).value(1), QStringLiteral("Uninhibit 40"));
+                QTRY_COMPARE(inhibitCalls(manager).value(1), QStringLiteral("Uninhibit 40"));
             if (saver)
-                QCOMPARE(inhibitCalls(saver).value(1), QStringLiteral("UnInhibit 40"));
+                QTRY_COMPARE(inhibitCalls(saver).value(1), QStringLiteral("UnInhibit 40"));
             QVERIFY(fallbackSeen->active.isEmpty());
-            QCOMPARE(fallbackSeen->released.size(), viaFallback ? 1 : 0);
+            QCOMPARE(fallbackSeen->released.size(), 1);
 
-            guard.hold(true);   // still held when the program goes away
+            guard.hold(true);   // still held, and not answered yet, when the program goes away
         }
         if (manager)
-            QCOMPARE(inhibitCalls(manager).value(3), QStringLiteral("Uninhibit 41"));
+            QTRY_COMPARE(inhibitCalls(manager).value(3), QStringLiteral("Uninhibit 41"));
         if (saver)
-            QCOMPARE(inhibitCalls(saver).value(3), QStringLiteral("UnInhibit 41"));
+            QTRY_COMPARE(inhibitCalls(saver).value(3), QStringLiteral("UnInhibit 41"));
     }
 
     void refusedOrMissingServiceFallsBack_data()
@@ -158,15 +174,27 @@ private slots:
         const auto cookie = inhibitor.inhibit(QStringLiteral("Morvane"), reason);
         QVERIFY(cookie.has_value());
         QCOMPARE(seen->active.size(), 1);
+        if (saver) {   // heard out, the refusal leaves it to the fallback
+            QTRY_COMPARE(saver->calls(), QStringList{screenSaverInhibit});
+            settle(saver.get());
+            QCOMPARE(seen->active.size(), 1);
+        }
         inhibitor.uninhibit(*cookie);
         QVERIFY(seen->active.isEmpty());
-        if (saver)   // the refusal never turns into an UnInhibit at the service
+        if (saver) {   // the refusal never turns into an UnInhibit at the service
+            settle(saver.get());
             QCOMPARE(saver->calls(), QStringList{screenSaverInhibit});
+        }
 
-        seen->failing = true;
-        SleepGuard guard(inhibitor);
-        guard.hold(true);
-        QVERIFY(!guard.isHolding());
+        // With no service to ask and the fallback failing, the failure is known at once. (A
+        // service that may still answer is a question on its way, reported as held.)
+        if (!saver) {
+            settle();   // the bus has said that nobody owns the names
+            seen->failing = true;
+            SleepGuard guard(inhibitor);
+            guard.hold(true);
+            QVERIFY(!guard.isHolding());
+        }
     }
 
     void theReasonIsInTheInterfacesLanguage_data()
@@ -184,9 +212,13 @@ private slots:
         const desktop::Session session = desktop::start(QStringLiteral("GNOME"), sessionAddress());
         QVERIFY(session.isServing());
         DesktopIdleInhibitor inhibitor(m_session, nullptr);
+        settle();   // the owners are known: both are asked at once
         SleepGuard guard(inhibitor);
         guard.hold(true);
         guard.hold(false);
+        // Answered after the release, and given back.
+        QTRY_COMPARE(inhibitCalls(session.named(sessionManagerName)).size(), 2);
+        QTRY_COMPARE(inhibitCalls(session.named(freedesktopName)).size(), 2);
 
         // The language changes while the guard exists; the next inhibition speaks it.
         QTranslator catalogue;
@@ -195,6 +227,8 @@ private slots:
             QVERIFY(QCoreApplication::installTranslator(&catalogue));
         }
         guard.hold(true);
+        QTRY_COMPARE(inhibitCalls(session.named(sessionManagerName)).size(), 3);
+        QTRY_COMPARE(inhibitCalls(session.named(freedesktopName)).size(), 3);
         const QStringList toSessionManager = inhibitCalls(session.named(sessionManagerName));
         const QStringList toScreenSaver = inhibitCalls(session.named(freedesktopName));
         QCOMPARE(toSessionManager.value(0), sessionManagerInhibit);
@@ -233,7 +267,15 @@ private slots:
         DesktopIdleInhibitor inhibitor(m_session, std::move(fallback));
         SleepGuard guard(inhibitor);
         guard.hold(true);
-        QCOMPARE(inhibitCalls(session.named(restarted)), QStringList{inhibitCall});
+        QTRY_COMPARE(inhibitCalls(session.named(restarted)), QStringList{inhibitCall});
+        for (const QString &name : {sessionManagerName, freedesktopName}) {
+            if (session.named(name))   // each holds its cookie
+                QTRY_COMPARE(session.named(name)->fake().heldCookies().size(), 1);
+        }
+        QTRY_VERIFY(seen->active.isEmpty());
+        // What the fallback did while the first answers were on their way.
+        const qsizetype requestedBefore = seen->requests.size();
+        const qsizetype releasedBefore = seen->released.size();
 
         end(session, restarted);
         if (fallbackMeanwhile)
@@ -241,18 +283,18 @@ private slots:
         const FakeService back(sessionAddress(), shape);
         QVERIFY(back.isServing());
         QTRY_COMPARE(inhibitCalls(&back), QStringList{inhibitCall});
-        QVERIFY(seen->active.isEmpty());
-        QCOMPARE(seen->requests.size(), fallbackMeanwhile ? 1 : 0);
+        QTRY_VERIFY(seen->active.isEmpty());
+        QCOMPARE(seen->requests.size() - requestedBefore, fallbackMeanwhile ? 1 : 0);
         QVERIFY(guard.isHolding());
 
         // Released where it is now held, with the newcomer's own cookie.
         guard.hold(false);
-        QCOMPARE(inhibitCalls(&back), (QStringList{inhibitCall, releaseCall}));
+        QTRY_COMPARE(inhibitCalls(&back), (QStringList{inhibitCall, releaseCall}));
         for (const QString &stayed : {sessionManagerName, freedesktopName}) {
             if (stayed != restarted && session.named(stayed))   // asked once, released once
-                QCOMPARE(inhibitCalls(session.named(stayed)).size(), 2);
+                QTRY_COMPARE(inhibitCalls(session.named(stayed)).size(), 2);
         }
-        QCOMPARE(seen->released.size(), fallbackMeanwhile ? 1 : 0);
+        QCOMPARE(seen->released.size() - releasedBefore, fallbackMeanwhile ? 1 : 0);
     }
 
     void aNewOwnerThatRefusesDoesNotCount()
@@ -263,6 +305,7 @@ private slots:
         DesktopIdleInhibitor inhibitor(m_session, std::move(fallback));
         SleepGuard guard(inhibitor);
         guard.hold(true);
+        QTRY_VERIFY(seen->active.isEmpty());
         saver.reset();
         QTRY_COMPARE(seen->active.size(), 1);
 
@@ -270,10 +313,12 @@ private slots:
         FakeService refusing(sessionAddress(), desktop::kdeScreenSaver());
         refusing.fake().setRefusing(true);
         QTRY_COMPARE(inhibitCalls(&refusing), QStringList{screenSaverInhibit});
+        settle(&refusing);
         QCOMPARE(seen->active.size(), 1);
 
         guard.hold(false);
         QVERIFY(seen->active.isEmpty());
+        settle(&refusing);
         QCOMPARE(inhibitCalls(&refusing), QStringList{screenSaverInhibit});
     }
 
@@ -295,14 +340,51 @@ private slots:
         const desktop::Session session = desktop::start(QStringLiteral("GNOME"), sessionAddress());
         QTRY_COMPARE(inhibitCalls(session.named(sessionManagerName)), QStringList{sessionManagerInhibit});
         QTRY_COMPARE(inhibitCalls(session.named(freedesktopName)), QStringList{screenSaverInhibit});
-        QVERIFY(seen->active.isEmpty());
+        QTRY_VERIFY(seen->active.isEmpty());
         QCOMPARE(seen->released.size(), 1);
 
         guard.hold(false);
-        QCOMPARE(inhibitCalls(session.named(sessionManagerName)).value(1), QStringLiteral("Uninhibit 40"));
-        QCOMPARE(inhibitCalls(session.named(freedesktopName)).value(1), QStringLiteral("UnInhibit 40"));
+        QTRY_COMPARE(inhibitCalls(session.named(sessionManagerName)).value(1), QStringLiteral("Uninhibit 40"));
+        QTRY_COMPARE(inhibitCalls(session.named(freedesktopName)).value(1), QStringLiteral("UnInhibit 40"));
         QCOMPARE(seen->released.size(), 1);
         QCOMPARE(seen->requests.size(), 1);
+    }
+
+    void everyReplacedOwnerGivesItsCookieBack_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::newRow("screen saver") << freedesktopName;
+        QTest::newRow("session manager") << sessionManagerName;
+    }
+    void everyReplacedOwnerGivesItsCookieBack()
+    {
+        QFETCH(QString, service);
+        const FakeDesktopService::Shape shape =
+            service == freedesktopName ? desktop::kdeScreenSaver() : desktop::sessionManager();
+        std::vector<std::unique_ptr<FakeService>> owners;
+        owners.push_back(FakeService::replacing(sessionAddress(), shape));
+        QVERIFY(owners.back()->isServing());
+        auto fallback = std::make_unique<FakeDisplaySleepInhibitor>();
+        FakeDisplaySleepInhibitor *seen = fallback.get();
+        DesktopIdleInhibitor inhibitor(m_session, std::move(fallback));
+        SleepGuard guard(inhibitor);
+        guard.hold(true);
+        QTRY_COMPARE(owners.back()->fake().heldCookies().size(), 1);
+
+        // Three others take the name in turn (`--replace`); each one replaced stays on the bus.
+        for (int i = 0; i < 3; ++i) {
+            owners.push_back(FakeService::replacing(sessionAddress(), shape));
+            QVERIFY(owners.back()->isServing());
+            QTRY_COMPARE(owners.back()->fake().heldCookies().size(), 1);
+            QTRY_VERIFY(owners.at(owners.size() - 2)->fake().heldCookies().isEmpty());
+        }
+        QTRY_VERIFY(seen->active.isEmpty());
+
+        guard.hold(false);
+        for (const auto &owner : owners) {
+            QTRY_VERIFY(owner->fake().heldCookies().isEmpty());
+            QCOMPARE(inhibitCalls(owner.get()).size(), 2);   // asked once, given back once
+        }
     }
 
     void unknownCookieIsIgnored()
@@ -310,8 +392,108 @@ private slots:
         const desktop::Session session = desktop::start(QStringLiteral("GNOME"), sessionAddress());
         DesktopIdleInhibitor inhibitor(m_session, nullptr);
         inhibitor.uninhibit(12345);
+        settle(session.named(sessionManagerName));
+        settle(session.named(freedesktopName));
         QVERIFY(session.named(sessionManagerName)->calls().isEmpty());
         QVERIFY(session.named(freedesktopName)->calls().isEmpty());
+    }
+
+    // MARK: services that keep us waiting
+
+    void anAnswerIsAwaitedWithoutWaiting_data()
+    {
+        QTest::addColumn<bool>("givesCookie");      // answers with a cookie of its own
+        QTest::addColumn<QVariantList>("otherAnswer");
+        QTest::addColumn<QString>("answeredWhen"); // "held", "released", "gone"
+        QTest::newRow("a cookie while held") << true << QVariantList() << "held";
+        QTest::newRow("a cookie after the release") << true << QVariantList() << "released";
+        QTest::newRow("a cookie after the inhibitor is gone") << true << QVariantList() << "gone";
+        QTest::newRow("text") << false << QVariantList{QStringLiteral("40")} << "held";
+        QTest::newRow("signed number") << false << QVariantList{qint32(40)} << "held";
+        QTest::newRow("two numbers") << false << QVariantList{quint32(40), quint32(41)} << "held";
+        QTest::newRow("nothing") << false << QVariantList() << "held";
+        QTest::newRow("text after the release") << false << QVariantList{QStringLiteral("40")} << "released";
+    }
+    void anAnswerIsAwaitedWithoutWaiting()
+    {
+        QFETCH(bool, givesCookie);
+        QFETCH(QVariantList, otherAnswer);
+        QFETCH(QString, answeredWhen);
+        const FakeService saver(sessionAddress(), desktop::kdeScreenSaver());
+        saver.fake().setWithholding(true);
+        auto fallback = std::make_unique<FakeDisplaySleepInhibitor>();
+        FakeDisplaySleepInhibitor *seen = fallback.get();
+        auto inhibitor = std::make_unique<DesktopIdleInhibitor>(m_session, std::move(fallback));
+
+        QElapsedTimer clock;
+        clock.start();
+        const auto cookie = inhibitor->inhibit(QStringLiteral("Morvane"), reason);
+        // Back before the answer: waiting would take as long as the service sits on the call.
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(cookie.has_value());
+        QCOMPARE(seen->active.size(), 1);   // the fallback holds while the service sits on the call
+        QTRY_COMPARE(saver.calls(), QStringList{screenSaverInhibit});
+
+        if (answeredWhen == u"released")
+            inhibitor->uninhibit(*cookie);
+        else if (answeredWhen == u"gone")
+            inhibitor.reset();
+        if (givesCookie)
+            saver.fake().answerWithheld();
+        else
+            saver.fake().answerWithheld(otherAnswer);
+        if (answeredWhen == u"held") {
+            if (givesCookie) {
+                QTRY_VERIFY(seen->active.isEmpty());   // the cookie counts: the fallback steps back
+            } else {
+                settle(&saver);
+                QCOMPARE(seen->active.size(), 1);
+            }
+            inhibitor->uninhibit(*cookie);
+        }
+
+        // A cookie goes back to the service whenever it comes; anything else holds nothing.
+        if (givesCookie) {
+            QTRY_COMPARE(saver.calls(), (QStringList{screenSaverInhibit, QStringLiteral("UnInhibit 40")}));
+        } else {
+            settle(&saver);
+            QCOMPARE(saver.calls(), QStringList{screenSaverInhibit});
+        }
+        QVERIFY(saver.fake().heldCookies().isEmpty());
+    }
+
+    void ownersThatSitOnTheCallKeepNothing()
+    {
+        auto fallback = std::make_unique<FakeDisplaySleepInhibitor>();
+        FakeDisplaySleepInhibitor *seen = fallback.get();
+        DesktopIdleInhibitor inhibitor(m_session, std::move(fallback));
+        SleepGuard guard(inhibitor);
+        // Five screen savers, each replacing the last; each sits on the call and answers only once
+        // the next has the name: by then it is no longer the one to hold it.
+        std::vector<std::unique_ptr<FakeService>> owners;
+        for (int i = 0; i < 5; ++i) {
+            owners.push_back(FakeService::replacing(sessionAddress(), desktop::kdeScreenSaver()));
+            QVERIFY(owners.back()->isServing());
+            owners.back()->fake().setWithholding(true);
+            if (i == 0)
+                guard.hold(true);
+            QTRY_COMPARE(inhibitCalls(owners.back().get()), QStringList{screenSaverInhibit});
+            if (i > 0)
+                owners.at(i - 1)->fake().answerWithheld();
+        }
+        QVERIFY(guard.isHolding());
+        QCOMPARE(seen->active.size(), 1);
+
+        // The owner of now answers: that cookie counts, the others went back at once.
+        owners.back()->fake().answerWithheld();
+        QTRY_VERIFY(seen->active.isEmpty());
+        for (int i = 0; i < 4; ++i)
+            QTRY_VERIFY(owners.at(i)->fake().heldCookies().isEmpty());
+        QCOMPARE(owners.back()->fake().heldCookies().size(), 1);
+
+        guard.hold(false);
+        QTRY_VERIFY(owners.back()->fake().heldCookies().isEmpty());
+        QCOMPARE(seen->active.size(), 0);
     }
 
     // MARK: user activity

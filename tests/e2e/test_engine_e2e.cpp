@@ -107,7 +107,7 @@ private slots:
         engine.launch();
         engine.start(std::nullopt);
         QCOMPARE(engine.phaseKind(), JiggleEngine::PhaseKind::waiting);
-        QCOMPARE(callsStartingWith(saver, QStringLiteral("Inhibit ")), 1);
+        QTRY_COMPARE(callsStartingWith(saver, QStringLiteral("Inhibit ")), 1);
 
         const QPointF before = platform.displayLayout->pointerPosition();
         rig.time.skip(20); // the user steps away
@@ -125,7 +125,7 @@ private slots:
 
         engine.stop();
         QCOMPARE(engine.phaseKind(), JiggleEngine::PhaseKind::off);
-        QCOMPARE(callsStartingWith(saver, QStringLiteral("UnInhibit ")), 1);
+        QTRY_COMPARE(callsStartingWith(saver, QStringLiteral("UnInhibit ")), 1);
 
         const DayStats today = rig.stats.today();
         QCOMPARE(today.sessions, qint64(1));
@@ -192,7 +192,7 @@ private slots:
         // Unlocked: the inhibitor is taken while the user is back; moves come once idle again.
         setLocked(false);
         QTRY_COMPARE_WITH_TIMEOUT(engine.phaseKind(), JiggleEngine::PhaseKind::waiting, 3000);
-        QCOMPARE(held(), 1);
+        QTRY_COMPARE(held(), 1);
         rig.time.skip(20);
         QTRY_COMPARE_WITH_TIMEOUT(engine.sessionMoves(), qint64(1), 3000);
         QCOMPARE(held(), 1);
@@ -200,16 +200,16 @@ private slots:
         // Locked again while on: the moves stop and the lock screen may sleep.
         setLocked(true);
         QTRY_COMPARE_WITH_TIMEOUT(engine.phaseKind(), JiggleEngine::PhaseKind::paused, 3000);
-        QCOMPARE(held(), 0);
+        QTRY_COMPARE(held(), 0);
         rig.time.skip(120);
         QTest::qWait(1200);
         QCOMPARE(engine.sessionMoves(), qint64(1));
 
         setLocked(false);
         QTRY_COMPARE_WITH_TIMEOUT(engine.phaseKind(), JiggleEngine::PhaseKind::waiting, 3000);
-        QCOMPARE(held(), 1);
+        QTRY_COMPARE(held(), 1);
         engine.stop();
-        QCOMPARE(held(), 0);
+        QTRY_COMPARE(held(), 0);
         if (throughLogin)
             login->setLockedHint(false);
     }

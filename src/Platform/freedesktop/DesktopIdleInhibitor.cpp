@@ -1,7 +1,10 @@
 #include "Platform/freedesktop/DesktopIdleInhibitor.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
+
+#include <climits>
 
 namespace morvane {
 
@@ -17,8 +20,9 @@ struct DesktopIdleInhibitor::Service
 
 namespace {
 
-// A desktop that answers at all answers at once; keep a stuck one from freezing the tick.
-constexpr int callTimeoutMs = 1000;
+// Nobody waits for the answer, and a cookie that comes late must still be known to be given
+// back: no time limit.
+constexpr int noTimeout = INT_MAX;
 // The session manager's inhibitor flag for "idle": the session is not marked idle.
 constexpr quint32 inhibitIdle = 8;
 
@@ -49,9 +53,21 @@ const DesktopIdleInhibitor::Service *serviceNamed(const QString &name)
     return nullptr;
 }
 
-QDBusMessage serviceCall(const DesktopIdleInhibitor::Service &service, const QString &method)
+// Only a cookie counts: an error (no owner, refused, no such method) or another answer holds nothing.
+std::optional<quint32> cookieIn(const QDBusMessage &reply)
 {
-    return QDBusMessage::createMethodCall(service.name, service.path, service.name, method);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String("u"))
+        return std::nullopt;
+    return reply.arguments().constFirst().value<quint32>();
+}
+
+// To the owner that gave the cookie: it means nothing to a successor. One that has left the
+// bus ended it already, and the bus drops the call.
+void giveBack(QDBusConnection bus, const DesktopIdleInhibitor::Service &service, const QString &owner, quint32 cookie)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(owner, service.path, service.name, service.uninhibit);
+    call << cookie;
+    bus.send(call);
 }
 
 } // namespace
@@ -60,8 +76,11 @@ DesktopIdleInhibitor::DesktopIdleInhibitor(QDBusConnection sessionBus, std::uniq
     : m_bus(std::move(sessionBus))
     , m_fallback(std::move(fallback))
 {
-    if (!m_bus.isConnected())
+    if (!m_bus.isConnected()) {
+        for (const Service &service : services())
+            m_ownerOf.insert(&service, QString());
         return;
+    }
     QStringList names;
     for (const Service &service : services())
         names.append(service.name);
@@ -70,79 +89,124 @@ DesktopIdleInhibitor::DesktopIdleInhibitor(QDBusConnection sessionBus, std::uniq
     m_owners->setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
     m_owners->setWatchedServices(names);
     QObject::connect(m_owners.get(), &QDBusServiceWatcher::serviceOwnerChanged, m_owners.get(),
-                     [this](const QString &name, const QString &oldOwner, const QString &newOwner) {
-                         onOwnerChanged(name, oldOwner, newOwner);
+                     [this](const QString &name, const QString &, const QString &newOwner) {
+                         if (const Service *service = serviceNamed(name))
+                             onOwnerChanged(*service, newOwner);
                      });
+    // The owners of now, for the changes to start from.
+    for (const Service &service : services()) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+        call << service.name;
+        auto *lookup = new QDBusPendingCallWatcher(m_bus.asyncCall(call), m_owners.get());
+        QObject::connect(lookup, &QDBusPendingCallWatcher::finished, m_owners.get(),
+                         [this, service = &service](QDBusPendingCallWatcher *answered) {
+                             answered->deleteLater();
+                             // A change heard meanwhile is newer than this answer.
+                             if (m_ownerOf.contains(service))
+                                 return;
+                             const QDBusMessage reply = answered->reply();
+                             const bool owned = reply.type() == QDBusMessage::ReplyMessage
+                                 && reply.signature() == QLatin1String("s");
+                             onOwnerChanged(*service, owned ? reply.arguments().constFirst().toString() : QString());
+                         });
+    }
 }
 
 DesktopIdleInhibitor::~DesktopIdleInhibitor()
 {
     for (const quint32 cookie : m_held.keys())
         uninhibit(cookie);
+    // Questions still on their way outlive us: a cookie that comes is given back at once.
+    for (auto it = m_questions.cbegin(); it != m_questions.cend(); ++it) {
+        QDBusPendingCallWatcher *watcher = it.key();
+        watcher->setParent(nullptr);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                         [bus = m_bus, question = it.value()](QDBusPendingCallWatcher *answered) {
+                             if (const auto cookie = cookieIn(answered->reply()))
+                                 giveBack(bus, *question.service, question.owner, *cookie);
+                             answered->deleteLater();
+                         });
+    }
 }
 
 std::optional<quint32> DesktopIdleInhibitor::inhibit(const QString &applicationName, const QString &reason)
 {
     Held held{applicationName, reason, {}, std::nullopt};
-    for (const Service &service : services()) {
-        if (const auto taken = take(service, held))
-            held.services.insert(&service, *taken);
-    }
     balanceFallback(held);
-    if (held.services.isEmpty() && !held.fallback)
+    // A service with an owner is asked now; one whose owner the bus has not named yet, then.
+    bool asking = false;
+    for (const Service &service : services())
+        asking = asking || !m_ownerOf.contains(&service) || !m_ownerOf.value(&service).isEmpty();
+    if (!held.fallback && !asking)
         return std::nullopt;
     // Our own cookies: one stands for all the services' own, and none is 0.
     const quint32 cookie = m_nextCookie++;
     m_held.insert(cookie, held);
+    for (const Service &service : services()) {
+        if (!m_ownerOf.value(&service).isEmpty())
+            ask(cookie, held, service);
+    }
     return cookie;
 }
 
 void DesktopIdleInhibitor::uninhibit(quint32 cookie)
 {
+    // Questions still on their way find no inhibition when answered, and give the cookie back.
     const Held held = m_held.take(cookie);
     for (auto it = held.services.cbegin(); it != held.services.cend(); ++it)
-        release(*it.key(), it.value());
+        giveBack(m_bus, *it.key(), it->owner, it->cookie);
     if (held.fallback && m_fallback)
         m_fallback->uninhibit(*held.fallback);
 }
 
-std::optional<DesktopIdleInhibitor::Taken> DesktopIdleInhibitor::take(const Service &service, const Held &held)
+void DesktopIdleInhibitor::ask(quint32 cookie, const Held &held, const Service &service)
 {
-    if (!m_bus.isConnected())
-        return std::nullopt;
-    QDBusMessage call = serviceCall(service, service.inhibit);
+    const QString owner = m_ownerOf.value(&service);
+    // The owner by its unique name, so the answer is known to be its own.
+    QDBusMessage call = QDBusMessage::createMethodCall(owner, service.path, service.name, service.inhibit);
     call.setArguments(service.arguments(held.applicationName, held.reason));
-    // Only a cookie counts: an error (no owner, refused, no such method) holds nothing.
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, callTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String("u"))
-        return std::nullopt;
-    return Taken{reply.service(), reply.arguments().first().value<quint32>()};
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, noTimeout), m_owners.get());
+    m_questions.insert(watcher, Question{cookie, &service, owner});
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, m_owners.get(),
+                     [this](QDBusPendingCallWatcher *answered) { onAnswer(answered); });
 }
 
-void DesktopIdleInhibitor::release(const Service &service, const Taken &taken)
+void DesktopIdleInhibitor::onAnswer(QDBusPendingCallWatcher *watcher)
 {
-    // To the owner that gave the cookie: a cookie means nothing to its successor.
-    QDBusMessage call = QDBusMessage::createMethodCall(taken.owner, service.path, service.name, service.uninhibit);
-    call << taken.cookie;
-    m_bus.call(call, QDBus::Block, callTimeoutMs);
-}
-
-void DesktopIdleInhibitor::onOwnerChanged(const QString &name, const QString &oldOwner, const QString &newOwner)
-{
-    const Service *service = serviceNamed(name);
-    if (!service)
+    const Question question = m_questions.take(watcher);
+    watcher->deleteLater();
+    const auto cookie = cookieIn(watcher->reply());
+    if (!cookie)
         return;
-    for (Held &held : m_held) {
-        // What the leaving owner held ended with it. One taken from the newcomer already (our
-        // call can overtake this news) stays, so the newcomer is not asked twice.
-        const auto it = held.services.constFind(service);
-        if (it != held.services.cend() && it->owner == oldOwner)
-            held.services.erase(it);
-        if (!newOwner.isEmpty() && !held.services.contains(service)) {
-            if (const auto taken = take(*service, held))
-                held.services.insert(service, *taken);
+    // It counts for an inhibition still wanted, from the service's owner of now, once.
+    const auto held = m_held.find(question.held);
+    if (held == m_held.end() || m_ownerOf.value(question.service) != question.owner
+        || held->services.contains(question.service)) {
+        giveBack(m_bus, *question.service, question.owner, *cookie);
+        return;
+    }
+    held->services.insert(question.service, Taken{question.owner, *cookie});
+    balanceFallback(*held);
+}
+
+void DesktopIdleInhibitor::onOwnerChanged(const Service &service, const QString &newOwner)
+{
+    if (m_ownerOf.contains(&service) && m_ownerOf.value(&service) == newOwner)
+        return;
+    m_ownerOf.insert(&service, newOwner);
+    for (auto it = m_held.begin(); it != m_held.end(); ++it) {
+        // The former owner gives back what it held, if it is still there to hear it (replaced,
+        // not ended); the newcomer is asked.
+        const auto taken = it->services.constFind(&service);
+        if (taken != it->services.cend()) {
+            giveBack(m_bus, service, taken->owner, taken->cookie);
+            it->services.erase(taken);
         }
-        balanceFallback(held);
+        if (!newOwner.isEmpty())
+            ask(it.key(), *it, service);
+        balanceFallback(*it);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QDBusPendingCallWatcher;
 class QDBusServiceWatcher;
 
 namespace morvane {
@@ -15,11 +16,16 @@ namespace morvane {
 // Keeps the session from going idle through every desktop service that takes an inhibition:
 // the session manager's idle inhibitor (org.gnome.SessionManager, which GNOME, MATE, Cinnamon
 // and Budgie honour) and org.freedesktop.ScreenSaver (KDE, GNOME's proxy). Only where neither
-// takes it is the fallback asked.
+// holds one is the fallback asked.
+//
+// The services are asked without waiting: one that hangs must not freeze the program. Until
+// one answers with a cookie the fallback holds. Where the fallback cannot, a cookie from
+// inhibit() stands for a question on its way; it reports nothing only when no service can be asked.
 //
 // A service's inhibitions end with the process that owns its name, so the owners are followed:
-// one that leaves no longer counts (the fallback steps in when none is left), and a new one is
-// asked again at once (the fallback steps back).
+// each is asked by its unique name, and a cookie counts only from the owner of the moment. One
+// that hands the name on gives its cookie back; a new one is asked again at once (the fallback
+// steps back when it answers).
 class DesktopIdleInhibitor final : public DisplaySleepInhibitor
 {
 public:
@@ -46,16 +52,26 @@ private:
         QHash<const Service *, Taken> services;
         std::optional<quint32> fallback;
     };
+    // An Inhibit call on its way: for which of our cookies, to which owner.
+    struct Question
+    {
+        quint32 held = 0;
+        const Service *service = nullptr;
+        QString owner;
+    };
 
-    std::optional<Taken> take(const Service &service, const Held &held);
-    void release(const Service &service, const Taken &taken);
-    void onOwnerChanged(const QString &name, const QString &oldOwner, const QString &newOwner);
+    void ask(quint32 cookie, const Held &held, const Service &service);
+    void onAnswer(QDBusPendingCallWatcher *watcher);
+    void onOwnerChanged(const Service &service, const QString &newOwner);
     // The fallback holds exactly while no service does.
     void balanceFallback(Held &held);
 
     QDBusConnection m_bus;
     std::unique_ptr<DisplaySleepInhibitor> m_fallback;
     std::unique_ptr<QDBusServiceWatcher> m_owners;
+    // Each service's owner: empty while it has none, absent until the bus has said.
+    QHash<const Service *, QString> m_ownerOf;
+    QHash<QDBusPendingCallWatcher *, Question> m_questions;
     QHash<quint32, Held> m_held;
     quint32 m_nextCookie = 1;
 };
