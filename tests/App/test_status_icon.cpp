@@ -3,6 +3,7 @@
 #include "TrayParts.h"
 #include "Platform/PopupMenuWatcher.h"
 #include "Platform/freedesktop/StatusNotifierItem.h"
+#include "support/Contrast.h"
 #include "support/fakes/FakeStatusHostProgram.h"
 #include "support/fakes/FakeStatusItem.h"
 #include "support/fakes/FakeStatusNotifierWatcher.h"
@@ -29,19 +30,6 @@ const QString kItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
 QString generatedFolder()
 {
     return qEnvironmentVariable("MORVANE_BINARY_DIR") + QStringLiteral("/data/symbolic");
-}
-
-// Contrast of two colours as WCAG measures it: 1 (none) to 21.
-double contrast(const QColor &a, const QColor &b)
-{
-    auto luminance = [](const QColor &c) {
-        auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The colours of the pixels a drawing covers at least `minAlpha`.
