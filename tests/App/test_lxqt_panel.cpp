@@ -7,7 +7,7 @@
 #include "Platform/freedesktop/StatusNotifierItem.h"
 #include "Platform/x11/XEmbedStatusItem.h"
 #include "Platform/xdg/LxqtThemeFile.h"
-#include "support/Contrast.h"
+#include "support/DrawnColours.h"
 #include "support/OwnXServer.h"
 #include "support/PrivateBus.h"
 #include "support/fakes/FakePopupMenuWatcher.h"
@@ -43,17 +43,6 @@ QColor commonest(const QImage &image)
         }
     }
     return counts.isEmpty() ? QColor() : QColor(best);
-}
-
-// The colour of the most opaque pixel of a drawing: its symbol's.
-QColor symbolColour(const QImage &image)
-{
-    QRgb strongest = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > qAlpha(strongest))
-                strongest = image.pixel(x, y);
-    return qAlpha(strongest) > 200 ? QColor(strongest) : QColor();
 }
 
 // Writes `text` the way LXQt's Appearance settings do: a new file renamed over the old one.

@@ -6,7 +6,7 @@
 #include "Model/UserDefaults.h"
 #include "TrayParts.h"
 #include "System/Updater.h"
-#include "support/Contrast.h"
+#include "support/DrawnColours.h"
 #include "support/fakes/FakePanelStyleSignals.h"
 #include "support/fakes/FakeStatusItem.h"
 
@@ -408,17 +408,6 @@ void TestStatusBar::panelColourTintsTheDrawnIcon()
 }
 
 namespace {
-
-// The colour of the most opaque pixel of `image`, which is the symbol's.
-QColor symbolColour(const QImage &image)
-{
-    QRgb strongest = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > qAlpha(strongest))
-                strongest = image.pixel(x, y);
-    return qAlpha(strongest) > 200 ? QColor(strongest) : QColor();
-}
 
 // Colours apart by no more than the smoothing of a small drawing.
 bool near(const QColor &a, const QColor &b)

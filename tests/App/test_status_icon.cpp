@@ -3,7 +3,7 @@
 #include "TrayParts.h"
 #include "Platform/PopupMenuWatcher.h"
 #include "Platform/freedesktop/StatusNotifierItem.h"
-#include "support/Contrast.h"
+#include "support/DrawnColours.h"
 #include "support/fakes/FakeStatusHostProgram.h"
 #include "support/fakes/FakeStatusItem.h"
 #include "support/fakes/FakeStatusNotifierWatcher.h"
