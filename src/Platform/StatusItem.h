@@ -62,7 +62,7 @@ signals:
     void menuRequested(QPoint at);
     // The panel is about to show the exported menu: a good moment to set a current one.
     void menuAboutToShow();
-    // A panel took or dropped the item.
+    // A panel took or dropped the item, or another panel program shows it now.
     void inPanelChanged();
 };
 

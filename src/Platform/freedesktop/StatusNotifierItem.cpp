@@ -217,6 +217,8 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString iconThemePat
         connect(m_host.get(), &StatusHostProgram::nameChanged, this, [this] {
             applyIcon();
             m_menu->setIconNamesRecoloured(hostHabits().recoloursMenuIconNames);
+            if (m_hostShowsItem)
+                emit inPanelChanged();
         });
         m_menu->setIconNamesRecoloured(hostHabits().recoloursMenuIconNames);
     }
