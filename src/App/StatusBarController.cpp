@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QWindow>
 #include <QScreen>
+#include <QShortcut>
 #include <QSvgRenderer>
 #include <QTimer>
 
@@ -56,6 +57,21 @@ QColor panelTint(const StatusItem &item)
             return Symbols::tintFor(Qt::black);
     }
     return Symbols::tintFor(QGuiApplication::palette().color(QPalette::Window));
+}
+
+// Qt runs an action's shortcut only in a window that holds the action, never in the open popup
+// menu itself: the menu takes the keys it shows, and closes as after a click.
+void runShortcutsWhileOpen(QMenu &menu)
+{
+    for (QAction *action : menu.actions()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        auto *keys = new QShortcut(action->shortcut(), &menu);
+        QObject::connect(keys, &QShortcut::activated, action, [&menu, action] {
+            menu.hide();
+            action->trigger();
+        });
+    }
 }
 
 } // namespace
@@ -297,6 +313,7 @@ void StatusBarController::showMenu(QPoint at)
     m_menu = buildMenu().release();
     // Built for this opening only; the next one reflects the state of its own moment.
     connect(m_menu, &QMenu::aboutToHide, m_menu, &QObject::deleteLater);
+    runShortcutsWhileOpen(*m_menu);
     m_menu->popup(at);
 }
 

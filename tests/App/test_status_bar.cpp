@@ -107,6 +107,8 @@ private slots:
     void workdayEndReadAgainWhenChosen();
     void outsideTextMakesNoMnemonic();
     void menuIsBuiltFreshEachOpening();
+    void ownMenuRunsTheShortcutsItShows_data();
+    void ownMenuRunsTheShortcutsItShows();
     void exportedMenuWaitsForPanelsThatDoNotReadAhead_data();
     void exportedMenuWaitsForPanelsThatDoNotReadAhead();
     void exportedMenuFollowsTheUpdater();
@@ -614,6 +616,37 @@ void TestStatusBar::menuIsBuiltFreshEachOpening()
     QVERIFY(m_bar->openMenu());
     QCOMPARE(m_bar->openMenu()->actions().first()->text(), QStringLiteral("Morvane ist aktiv"));
     m_bar->openMenu()->hide();
+}
+
+void TestStatusBar::ownMenuRunsTheShortcutsItShows_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("settingsShows");
+    QTest::addColumn<int>("quits");
+    QTest::newRow("settings") << QKeySequence(Qt::CTRL | Qt::Key_Comma) << 1 << 0;
+    QTest::newRow("quit") << QKeySequence(Qt::CTRL | Qt::Key_Q) << 0 << 1;
+    QTest::newRow("a key no row shows") << QKeySequence(Qt::CTRL | Qt::Key_W) << 0 << 0;
+}
+
+void TestStatusBar::ownMenuRunsTheShortcutsItShows()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, settingsShows);
+    QFETCH(int, quits);
+    install();
+    m_bar->menuRequested(QPoint(40, 10));
+    QPointer<QMenu> menu = m_bar->openMenu();
+    QVERIFY(menu);
+    QVERIFY(menu->isVisible());
+    QTest::keySequence(menu.data(), keys);
+    QCOMPARE(m_parts->shell.settingsShows, settingsShows);
+    QCOMPARE(m_parts->shell.quits, quits);
+    if (settingsShows + quits == 0) {
+        QVERIFY(menu->isVisible());
+        menu->hide();
+    }
+    // Closed as after a click.
+    QTRY_VERIFY(!menu);
 }
 
 void TestStatusBar::exportedMenuWaitsForPanelsThatDoNotReadAhead_data()

@@ -17,6 +17,7 @@
 #include "support/fakes/FakeSettingsPortal.h"
 #include "support/fakes/FakePopupMenuWatcher.h"
 #include "support/fakes/FakeStatusNotifierWatcher.h"
+#include "support/fakes/FakeStatusHostProgram.h"
 #include "support/fakes/FakeStatusItem.h"
 
 #include "Core/Symbols.h"
@@ -441,10 +442,11 @@ private slots:
     void menuShownByAPanelThatNeverSaysSo_data();
     void menuShownByAPanelThatNeverSaysSo();
     void libdbusmenuGtkPanelShowsTheMenuOfTheMoment();
-    void gtkPanelsDrawTheShortcutsTheyCan_data();
-    void gtkPanelsDrawTheShortcutsTheyCan();
-    void qtPanelsReadTheShortcuts_data();
-    void qtPanelsReadTheShortcuts();
+    void gtkPanelsDrawNoShortcut_data();
+    void gtkPanelsDrawNoShortcut();
+    void panelMenusCarryNoShortcut_data();
+    void panelMenusCarryNoShortcut();
+    void shortcutsOnlyWhereMorvaneDrawsTheMenu();
     void menuIsToldWhenTheWorkdayEnds();
 
 public slots:
@@ -462,8 +464,10 @@ public slots:
 private:
     void startWatcher(bool withHost = true);
     void stopWatcher();
-    // The item sees the panel's popup menu through `menus`; by default through m_menus.
-    void install(std::unique_ptr<PopupMenuWatcher> menus = nullptr);
+    // The item sees the panel's popup menu through `menus`; by default through m_menus. `host`
+    // is the panel program that draws the items.
+    void install(std::unique_ptr<PopupMenuWatcher> menus = nullptr,
+                 std::unique_ptr<StatusHostProgram> host = nullptr);
     // A call from the host's side, waited for with the event loop running (the item answers
     // on this same thread).
     QDBusMessage call(const QString &path, const QString &interface, const QString &method,
@@ -480,6 +484,8 @@ private:
     void installThemeIcons(const QTemporaryDir &prefix);
     DBusMenuLayoutItem layout();
     QStringList labels(const DBusMenuLayoutItem &root);
+    // The rows that carry a shortcut, as drawn.
+    static QStringList rowsWithShortcut(const DBusMenuLayoutItem &root);
     // The id of the row drawn as `row`; 0 when there is none.
     int idOf(const DBusMenuLayoutItem &root, const QString &row);
     QDBusMessage menuCall(const QString &method, const QVariantList &arguments);
@@ -564,7 +570,8 @@ void TestStatusNotifier::stopWatcher()
     m_watcher.reset();
 }
 
-void TestStatusNotifier::install(std::unique_ptr<PopupMenuWatcher> menus)
+void TestStatusNotifier::install(std::unique_ptr<PopupMenuWatcher> menus,
+                                 std::unique_ptr<StatusHostProgram> host)
 {
     auto fallback = std::make_unique<FakeStatusItem>();
     m_fallback = fallback.get();
@@ -575,7 +582,7 @@ void TestStatusNotifier::install(std::unique_ptr<PopupMenuWatcher> menus)
     }
     auto item = std::make_unique<StatusNotifierItem>(QDBusConnection::sessionBus(), m_iconThemePath,
                                                      std::move(fallback), std::move(menus),
-                                                     m_registrationTiming);
+                                                     m_registrationTiming, std::move(host));
     m_item = item.get();
     m_bar->install(std::move(item));
 }
@@ -665,6 +672,16 @@ QStringList TestStatusNotifier::labels(const DBusMenuLayoutItem &root)
     QStringList out;
     for (const DBusMenuLayoutItem &row : root.children)
         out << drawnRow(row.properties);
+    return out;
+}
+
+QStringList TestStatusNotifier::rowsWithShortcut(const DBusMenuLayoutItem &root)
+{
+    QStringList out;
+    for (const DBusMenuLayoutItem &row : root.children) {
+        if (row.properties.contains(QStringLiteral("shortcut")))
+            out << drawnRow(row.properties);
+    }
     return out;
 }
 
@@ -761,13 +778,6 @@ void TestStatusNotifier::exportedMenuIsTheQuickMenuOfTheMoment()
     const QStringList on = labels(root);
     QCOMPARE(on.first(), QStringLiteral("Morvane ist aktiv [off]"));
     QVERIFY(on.contains(QStringLiteral("Ausschalten")));
-
-    // Shortcuts in the names panels read.
-    const DBusMenuLayoutItem quit = root.children.last();
-    QDBusArgument shortcutArgument = quit.properties.value(QStringLiteral("shortcut")).value<QDBusArgument>();
-    DBusMenuShortcut shortcut;
-    shortcutArgument >> shortcut;
-    QCOMPARE(shortcut, (DBusMenuShortcut{{QStringLiteral("Control"), QStringLiteral("q")}}));
 }
 
 void TestStatusNotifier::activateAnchorsThePopoverThere()
@@ -1803,6 +1813,9 @@ void TestStatusNotifier::menuShownByAPanelThatNeverSaysSo_data()
     QTest::newRow("the popup shows a moment after the question")
         << QStringList{"ask", "wait 300", "show", "start 60", "wait 1500", "held", "close", "current"};
     QTest::newRow("no popup shows") << QStringList{"ask", "start 60", "held", "current"};
+    // The panel unmaps its popup as the row is clicked, before the click reaches the bus.
+    QTest::newRow("a change while shown, then a click that closes the popup")
+        << QStringList{"ask", "show", "start 60", "close", "click 30", "runs 30", "current"};
 }
 
 void TestStatusNotifier::menuShownByAPanelThatNeverSaysSo()
@@ -1846,6 +1859,9 @@ void TestStatusNotifier::menuShownByAPanelThatNeverSaysSo()
             QTest::qWait(50);
         } else if (verb == u"wait") {
             QTest::qWait(number);
+        } else if (verb == u"runs") {
+            // The clicked quick start ran.
+            QTRY_COMPARE(engine.sessionDeadline(), std::optional(m_rig->clock.now().addSecs(number * 60)));
         } else if (verb == u"held") {
             QCOMPARE(announced.count, announcedWhenAsked);
             QCOMPARE(rowsAndIds(layout()), rowsAndIds(asked));
@@ -1923,23 +1939,20 @@ void TestStatusNotifier::libdbusmenuGtkPanelShowsTheMenuOfTheMoment()
     QCOMPARE(escape(), closed);
 }
 
-void TestStatusNotifier::gtkPanelsDrawTheShortcutsTheyCan_data()
+void TestStatusNotifier::gtkPanelsDrawNoShortcut_data()
 {
     QTest::addColumn<QByteArray>("desktop");
     QTest::addColumn<bool>("accelGroup");
-    QTest::addColumn<QString>("settings");
-    QTest::addColumn<QString>("quit");
-    QTest::newRow("XFCE") << QByteArray("XFCE") << true << "Ctrl+," << "Ctrl+Q";
-    // xapp-sn-watcher gives the library no accelerator group: it would complain of any.
-    QTest::newRow("Cinnamon") << QByteArray("X-Cinnamon") << false << "" << "";
+    // XFCE's panel gives libdbusmenu-gtk an accelerator group and draws what it reads;
+    // xapp-sn-watcher gives none and would complain of any.
+    QTest::newRow("XFCE") << QByteArray("XFCE") << true;
+    QTest::newRow("Cinnamon") << QByteArray("X-Cinnamon") << false;
 }
 
-void TestStatusNotifier::gtkPanelsDrawTheShortcutsTheyCan()
+void TestStatusNotifier::gtkPanelsDrawNoShortcut()
 {
     QFETCH(QByteArray, desktop);
     QFETCH(bool, accelGroup);
-    QFETCH(QString, settings);
-    QFETCH(QString, quit);
     setEnvironment("XDG_CURRENT_DESKTOP", desktop);
     const OwnXServer display(QSize(800, 600));
     QVERIFY(display.isRunning());
@@ -1953,46 +1966,76 @@ void TestStatusNotifier::gtkPanelsDrawTheShortcutsTheyCan()
     for (const QJsonValue row : shown.value(QStringLiteral("rows")).toArray())
         drawn.insert(row[QStringLiteral("row")].toString(), row[QStringLiteral("shortcut")].toString());
     QVERIFY2(drawn.contains(QStringLiteral("Morvane beenden")), QJsonDocument(shown).toJson().constData());
-    QCOMPARE(drawn.value(QStringLiteral("Einstellungen …")), settings);
-    QCOMPARE(drawn.value(QStringLiteral("Morvane beenden")), quit);
+    QCOMPARE(drawn.value(QStringLiteral("Einstellungen …")), QString());
+    QCOMPARE(drawn.value(QStringLiteral("Morvane beenden")), QString());
     panel.command(QStringLiteral("escape"));
     const QByteArray complaints = panel.quit();
     QVERIFY2(!complaints.contains("CRITICAL"), complaints.constData());
 }
 
-void TestStatusNotifier::qtPanelsReadTheShortcuts_data()
+void TestStatusNotifier::panelMenusCarryNoShortcut_data()
 {
     QTest::addColumn<QByteArray>("desktop");
-    QTest::newRow("Plasma") << QByteArray("KDE");
-    QTest::newRow("LXQt") << QByteArray("LXQt");
+    QTest::addColumn<QString>("program");
+    // The programs that own the watcher, as the kernel names them. None runs a row's shortcut
+    // pressed in its open menu.
+    QTest::newRow("Plasma") << QByteArray("KDE") << "kded5";
+    QTest::newRow("LXQt") << QByteArray("LXQt") << "lxqt-panel";
+    QTest::newRow("XFCE") << QByteArray("XFCE") << "panel-4-systray";
+    QTest::newRow("MATE") << QByteArray("MATE") << "notification-ar";
+    QTest::newRow("GNOME") << QByteArray("ubuntu:GNOME") << "gnome-shell";
+    QTest::newRow("Cinnamon") << QByteArray("X-Cinnamon") << "xapp-sn-watcher";
+    QTest::newRow("unknown") << QByteArray() << QString();
 }
 
-void TestStatusNotifier::qtPanelsReadTheShortcuts()
+void TestStatusNotifier::panelMenusCarryNoShortcut()
 {
     QFETCH(QByteArray, desktop);
+    QFETCH(QString, program);
     setEnvironment("XDG_CURRENT_DESKTOP", desktop);
     startWatcher();
-    install();
+    install(nullptr, std::make_unique<FakeStatusHostProgram>(program));
     QTRY_VERIFY(m_item->isServedByHost());
-    // As libdbusmenu-qt reads a shortcut: the names in Qt's spelling, joined the Qt way.
-    const auto readByQt = [](const QVariant &property) {
-        DBusMenuShortcut shortcut;
-        if (property.isValid())
-            property.value<QDBusArgument>() >> shortcut;
-        QStringList chords;
-        for (QStringList keys : std::as_const(shortcut)) {
-            keys.replaceInStrings(QStringLiteral("Control"), QStringLiteral("Ctrl"));
-            keys.replaceInStrings(QStringLiteral("Super"), QStringLiteral("Meta"));
-            chords << keys.join(u'+');
-        }
-        return QKeySequence::fromString(chords.join(QStringLiteral(", ")));
-    };
     const DBusMenuLayoutItem root = layout();
-    QHash<QString, QKeySequence> read;
-    for (const DBusMenuLayoutItem &row : root.children)
-        read.insert(drawnRow(row.properties), readByQt(row.properties.value(QStringLiteral("shortcut"))));
-    QCOMPARE(read.value(QStringLiteral("Einstellungen …")), QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    QCOMPARE(read.value(QStringLiteral("Morvane beenden")), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QVERIFY(labels(root).contains(QStringLiteral("Morvane beenden")));
+    QCOMPARE(rowsWithShortcut(root), QStringList());
+}
+
+void TestStatusNotifier::shortcutsOnlyWhereMorvaneDrawsTheMenu()
+{
+    setEnvironment("XDG_CURRENT_DESKTOP", "XFCE");
+    startWatcher();
+    auto host = std::make_unique<FakeStatusHostProgram>(QStringLiteral("panel-4-systray"));
+    FakeStatusHostProgram *program = host.get();
+    install(nullptr, std::move(host));
+    QTRY_VERIFY(m_item->isServedByHost());
+    QVERIFY(labels(layout()).contains(QStringLiteral("Morvane beenden")));
+    QCOMPARE(rowsWithShortcut(layout()), QStringList());
+
+    program->setName(QStringLiteral("lxqt-panel"));
+    QCOMPARE(rowsWithShortcut(layout()), QStringList());
+
+    // No panel: Morvane's own menu shows the shortcuts it runs.
+    stopWatcher();
+    QTRY_VERIFY(m_fallback->shown);
+    emit m_fallback->menuRequested(QPoint(40, 10));
+    QPointer<QMenu> own = m_bar->openMenu();
+    QVERIFY(own);
+    QStringList keyed;
+    for (const QAction *action : own->actions()) {
+        if (!action->shortcut().isEmpty())
+            keyed << action->text() + u' ' + action->shortcut().toString(QKeySequence::PortableText);
+    }
+    QCOMPARE(keyed, (QStringList{QStringLiteral("Einstellungen … Ctrl+,"),
+                                 QStringLiteral("Morvane beenden Ctrl+Q")}));
+    own->hide();
+    QTRY_VERIFY(!own);
+
+    // The panel is back.
+    startWatcher();
+    QTRY_VERIFY(m_item->isServedByHost());
+    QVERIFY(labels(layout()).contains(QStringLiteral("Morvane beenden")));
+    QCOMPARE(rowsWithShortcut(layout()), QStringList());
 }
 
 void TestStatusNotifier::menuIsToldWhenTheWorkdayEnds()

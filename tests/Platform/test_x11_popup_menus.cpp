@@ -6,12 +6,19 @@
 #include "support/OwnXServer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
+#include <vector>
 
 using namespace morvane;
 
@@ -67,8 +74,87 @@ private:
     std::shared_ptr<XcbConnection> m_x;
 };
 
+// A watcher on a display, and what it has told.
+struct Watched
+{
+    explicit Watched(const QByteArray &display = {}) : watcher(XcbConnection::open(display)) {}
+    X11PopupMenuWatcher watcher;
+    QSignalSpy shown{&watcher, &PopupMenuWatcher::menuShown};
+    QSignalSpy closed{&watcher, &PopupMenuWatcher::menusClosed};
+};
+
 // Another process than this one.
 constexpr quint32 kPanelPid = 1;
+const WindowKind kMenu{true, "_NET_WM_WINDOW_TYPE_POPUP_MENU", kPanelPid};
+
+// Another program mapping and unmapping its menus as fast as the server takes it, from a thread
+// of its own while the test's event loop runs.
+class MenuFlood
+{
+public:
+    explicit MenuFlood(int windows)
+    {
+        for (int i = 0; i < windows; ++i)
+            m_windows.push_back(m_panel.create(kMenu));
+    }
+    ~MenuFlood() { stop(); }
+
+    void start(std::chrono::milliseconds length)
+    {
+        m_thread = std::thread([this, length] {
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < length.count()) {
+                for (const quint32 window : m_windows)
+                    m_panel.map(window);
+                for (const quint32 window : m_windows)
+                    m_panel.unmap(window);
+                // Keeps pace with the server rather than with the socket.
+                m_panel.sync();
+                ++m_rounds;
+            }
+            m_over = true;
+        });
+    }
+    void stop()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool isOver() const { return m_over; }
+    int rounds() const { return m_rounds; }
+    // Only once the flood is over.
+    Panel &panel() { return m_panel; }
+    quint32 window(int i) const { return m_windows.at(size_t(i)); }
+
+private:
+    Panel m_panel;
+    std::vector<quint32> m_windows;
+    std::thread m_thread;
+    std::atomic<bool> m_over = false;
+    std::atomic<int> m_rounds = 0;
+};
+
+// The longest wait between two turns of the event loop, taken by a timer.
+class LongestStall
+{
+public:
+    LongestStall()
+    {
+        m_clock.start();
+        m_tick.setInterval(50);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_clock.restart());
+        });
+        m_tick.start();
+    }
+    qint64 milliseconds() const { return std::max(m_longest, m_clock.elapsed()); }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_tick;
+    qint64 m_longest = 0;
+};
 
 } // namespace
 
@@ -110,9 +196,8 @@ private slots:
         QFETCH(bool, counts);
         Panel panel;
         QVERIFY2(panel.isValid(), "no X display");
-        X11PopupMenuWatcher watcher(XcbConnection::open());
-        QSignalSpy shown(&watcher, &PopupMenuWatcher::menuShown);
-        QSignalSpy closed(&watcher, &PopupMenuWatcher::menusClosed);
+        Watched watched;
+        auto &[watcher, shown, closed] = watched;
         watcher.setWatching(true);
 
         const quint32 window = panel.create({overrideRedirect, type, pid});
@@ -121,7 +206,7 @@ private slots:
             QTRY_COMPARE(shown.count(), 1);
         } else {
             // Another menu after it, so the window has surely been looked at.
-            const quint32 menu = panel.create({true, "_NET_WM_WINDOW_TYPE_POPUP_MENU", kPanelPid});
+            const quint32 menu = panel.create(kMenu);
             panel.map(menu);
             QTRY_COMPARE(shown.count(), 1);
             panel.unmap(menu);
@@ -142,10 +227,9 @@ private slots:
     {
         Panel panel;
         QVERIFY2(panel.isValid(), "no X display");
-        X11PopupMenuWatcher watcher(XcbConnection::open());
-        QSignalSpy shown(&watcher, &PopupMenuWatcher::menuShown);
-        QSignalSpy closed(&watcher, &PopupMenuWatcher::menusClosed);
-        const WindowKind menu{true, "_NET_WM_WINDOW_TYPE_POPUP_MENU", kPanelPid};
+        Watched watched;
+        auto &[watcher, shown, closed] = watched;
+        const WindowKind &menu = kMenu;
 
         // Shown before the watching starts: taken in without a signal.
         const quint32 first = panel.create(menu);
@@ -177,11 +261,71 @@ private slots:
         panel.destroy(later);
     }
 
-    void withoutAServerNothingIsShown()
+    // A program started without an X server sees no menu, even one shown on the display the
+    // environment names; the same watcher on that display does.
+    void onlyAServerReachedShowsMenus_data()
     {
-        X11PopupMenuWatcher watcher(XcbConnection::open(":987654"));
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<bool>("seen");
+        QTest::newRow("the panel's display") << QByteArray() << true;
+        QTest::newRow("no server there") << QByteArray(":987654") << false;
+    }
+    void onlyAServerReachedShowsMenus()
+    {
+        QFETCH(QByteArray, display);
+        QFETCH(bool, seen);
+        Panel panel;
+        QVERIFY2(panel.isValid(), "no X display");
+        const quint32 menu = panel.create(kMenu);
+        panel.map(menu);
+        panel.sync();
+        Watched watched(display);
+        auto &[watcher, shown, closed] = watched;
         watcher.setWatching(true);
+        QCOMPARE(watcher.isMenuShown(), seen);
+        panel.destroy(menu);
+        panel.sync();
+        QTRY_COMPARE(closed.count(), seen ? 1 : 0);
+        QCOMPARE(shown.count(), 0);
         QVERIFY(!watcher.isMenuShown());
+    }
+
+    // Another program's flood of menus neither holds up the event loop nor leaves a window
+    // counted that is gone, however early it goes after being mapped.
+    void aFloodOfMenusHoldsNothingUp()
+    {
+        Panel panel;
+        QVERIFY2(panel.isValid(), "no X display");
+        Watched watched;
+        auto &[watcher, shown, closed] = watched;
+        watcher.setWatching(true);
+        // Shown all through the flood.
+        const quint32 kept = panel.create(kMenu);
+        panel.map(kept);
+        QTRY_COMPARE(shown.count(), 1);
+
+        MenuFlood flood(200);
+        const LongestStall stall;
+        flood.start(std::chrono::seconds(3));
+        QTRY_VERIFY_WITH_TIMEOUT(flood.isOver(), 60000);
+        flood.stop();
+        QVERIFY(flood.rounds() > 0);
+        // Gone after every window of the flood in the server's order: closed only when no
+        // window of the flood is left counted.
+        panel.unmap(kept);
+        QTRY_VERIFY_WITH_TIMEOUT(!watcher.isMenuShown(), 60000);
+        QVERIFY2(stall.milliseconds() < 1000,
+                 qPrintable(QStringLiteral("event loop held up %1 ms in %2 rounds")
+                                .arg(stall.milliseconds())
+                                .arg(flood.rounds())));
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(closed.count(), 1);
+
+        // Still following menus afterwards.
+        flood.panel().map(flood.window(7));
+        QTRY_COMPARE(shown.count(), 2);
+        flood.panel().unmap(flood.window(7));
+        QTRY_COMPARE(closed.count(), 2);
     }
 };
 

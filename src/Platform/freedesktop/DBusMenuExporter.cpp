@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QMenu>
 #include <QStandardPaths>
 
@@ -102,7 +101,6 @@ void registerDBusMenuTypes()
         qDBusRegisterMetaType<DBusMenuItemKeysList>();
         qDBusRegisterMetaType<DBusMenuEvent>();
         qDBusRegisterMetaType<DBusMenuEventList>();
-        qDBusRegisterMetaType<DBusMenuShortcut>();
         qDBusRegisterMetaType<QList<int>>();
         return true;
     }();
@@ -164,45 +162,6 @@ QByteArray pngOf(const QIcon &icon)
 
 } // namespace
 
-ShortcutKeyNames shortcutKeyNames(const QByteArray &currentDesktop)
-{
-    for (const QByteArray &desktop : currentDesktop.toLower().split(':')) {
-        if (desktop == "kde" || desktop == "lxqt")
-            return ShortcutKeyNames::qt;
-        if (desktop == "x-cinnamon" || desktop == "cinnamon")
-            return ShortcutKeyNames::none;
-    }
-    return ShortcutKeyNames::gtk;
-}
-
-DBusMenuShortcut dbusMenuShortcut(const QKeySequence &sequence, ShortcutKeyNames names)
-{
-    DBusMenuShortcut out;
-    if (names == ShortcutKeyNames::none)
-        return out;
-    for (int i = 0; i < sequence.count(); ++i) {
-        const QKeyCombination combination = sequence[i];
-        QStringList keys;
-        const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
-        if (modifiers & Qt::ControlModifier)
-            keys << QStringLiteral("Control");
-        if (modifiers & Qt::AltModifier)
-            keys << QStringLiteral("Alt");
-        if (modifiers & Qt::ShiftModifier)
-            keys << QStringLiteral("Shift");
-        if (modifiers & Qt::MetaModifier)
-            keys << QStringLiteral("Super");
-        const Qt::Key key = combination.key();
-        // GTK names punctuation by the key symbol's name; Qt by the character.
-        if (key == Qt::Key_Comma && names == ShortcutKeyNames::gtk)
-            keys << QStringLiteral("comma");
-        else
-            keys << QKeySequence(key).toString(QKeySequence::PortableText).toLower();
-        out << keys;
-    }
-    return out;
-}
-
 // Every property a panel may keep about a row, also those at their default value.
 QVariantMap DBusMenuExporter::rowProperties(const QAction &action) const
 {
@@ -216,9 +175,7 @@ QVariantMap DBusMenuExporter::rowProperties(const QAction &action) const
     if (separator)
         return out;
     out.insert(QStringLiteral("label"), dbusMenuLabel(action.text()));
-    if (const DBusMenuShortcut shortcut = dbusMenuShortcut(action.shortcut(), m_shortcutKeys);
-        !shortcut.isEmpty())
-        out.insert(QStringLiteral("shortcut"), QVariant::fromValue(shortcut));
+    // No "shortcut": panels draw one, but none runs it when pressed in its open menu.
     if (action.isCheckable()) {
         out.insert(QStringLiteral("toggle-type"), QStringLiteral("checkmark"));
         out.insert(QStringLiteral("toggle-state"), action.isChecked() ? 1 : 0);
@@ -236,7 +193,6 @@ QVariantMap DBusMenuExporter::rowProperties(const QAction &action) const
 
 DBusMenuExporter::DBusMenuExporter(std::unique_ptr<PopupMenuWatcher> menus, QObject *parent)
     : QObject(parent)
-    , m_shortcutKeys(shortcutKeyNames(qgetenv("XDG_CURRENT_DESKTOP")))
     , m_menus(std::move(menus))
 {
     registerDBusMenuTypes();
@@ -302,7 +258,19 @@ void DBusMenuExporter::release()
     if (m_menus)
         m_menus->setWatching(false);
     if (m_waiting && !m_shown)
-        publish(std::move(m_waiting));
+        publishWaiting();
+}
+
+void DBusMenuExporter::publishWaiting()
+{
+    // A click on the menu that just closed may still be on its way: its rows stay known.
+    std::unique_ptr<QMenu> closed = std::move(m_menu);
+    const QList<Row> closedRows = m_rows;
+    const int closedFirstId = m_firstId;
+    publish(std::move(m_waiting));
+    m_closedMenu = std::move(closed);
+    m_closedRows = closedRows;
+    m_closedFirstId = closedFirstId;
 }
 
 void DBusMenuExporter::retire(std::unique_ptr<QMenu> menu)
@@ -454,15 +422,8 @@ bool DBusMenuExporter::handleEvent(int id, const QString &eventId)
     } else if (id == kRootId && eventId == QLatin1String("closed")) {
         m_shown = false;
         m_saysWhenShown = true;
-        if (m_waiting) {
-            std::unique_ptr<QMenu> closed = std::move(m_menu);
-            const QList<Row> closedRows = m_rows;
-            const int closedFirstId = m_firstId;
-            publish(std::move(m_waiting));
-            m_closedMenu = std::move(closed);
-            m_closedRows = closedRows;
-            m_closedFirstId = closedFirstId;
-        }
+        if (m_waiting)
+            publishWaiting();
         release();
     }
     return true;

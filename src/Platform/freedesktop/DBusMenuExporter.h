@@ -15,7 +15,6 @@
 #include <memory>
 
 class QAction;
-class QKeySequence;
 class QMenu;
 
 namespace morvane {
@@ -52,7 +51,6 @@ struct DBusMenuEvent
 using DBusMenuItemPropertiesList = QList<DBusMenuItemProperties>;
 using DBusMenuItemKeysList = QList<DBusMenuItemKeys>;
 using DBusMenuEventList = QList<DBusMenuEvent>;
-using DBusMenuShortcut = QList<QStringList>;
 
 QDBusArgument &operator<<(QDBusArgument &argument, const DBusMenuLayoutItem &item);
 const QDBusArgument &operator>>(const QDBusArgument &argument, DBusMenuLayoutItem &item);
@@ -68,15 +66,6 @@ void registerDBusMenuTypes();
 
 // The menu label of an action's text: Qt's "&" mnemonics become the "_" ones of dbusmenu.
 QString dbusMenuLabel(const QString &actionText);
-
-// How a desktop's panel reads the key of a shortcut: Qt's key names (Plasma's and LXQt's
-// panels), GTK's (libdbusmenu-gtk, XFCE's), or not at all where the panel shows none and
-// complains of any it can read (Cinnamon's xapp-sn-watcher gives libdbusmenu-gtk no
-// accelerator group).
-enum class ShortcutKeyNames { qt, gtk, none };
-ShortcutKeyNames shortcutKeyNames(const QByteArray &currentDesktop);
-// A shortcut as such a panel reads it; empty for none.
-DBusMenuShortcut dbusMenuShortcut(const QKeySequence &sequence, ShortcutKeyNames names);
 
 // Whether panels find a theme icon of this name: a scalable hicolor icon in the data folders
 // every desktop searches.
@@ -149,6 +138,8 @@ private:
     };
 
     void publish(std::unique_ptr<QMenu> menu);
+    // Publishes the menu that waited for the shown one to close, keeping the closed one's rows.
+    void publishWaiting();
     // Deletes a menu no panel shows any more once the clicks taken before are run.
     void retire(std::unique_ptr<QMenu> menu);
     const Row *row(int id) const;
@@ -181,7 +172,6 @@ private:
     int m_closedFirstId = 0;
     int m_nextId = 1;
     uint m_revision = 1;
-    ShortcutKeyNames m_shortcutKeys;
     bool m_iconNamesRecoloured = true;
     bool m_shown = false;
     bool m_saysWhenShown = false;

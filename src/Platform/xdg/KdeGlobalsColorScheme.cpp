@@ -5,11 +5,29 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <optional>
 
 namespace morvane {
 
 namespace {
+
+// Far above any real kdeglobals, which holds a few KB.
+constexpr qint64 kMaxFileSize = 1024 * 1024;
+
+// A pipe would block the open and a device might never end.
+bool isSmallRegularFile(const struct stat &info)
+{
+    return S_ISREG(info.st_mode) && info.st_size <= kMaxFileSize;
+}
+
+qint64 nanoseconds(const timespec &time)
+{
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
 
 // A group or key without KDE's "[$i]"-style markers.
 QByteArray withoutMarkers(QByteArray text)
@@ -29,24 +47,66 @@ KdeGlobalsColorScheme::KdeGlobalsColorScheme(QString file, QObject *parent)
 {
     // Plasma writes a new file and renames it over the old one: the folder tells of that.
     m_watcher->addPath(QFileInfo(m_file).absolutePath());
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &KdeGlobalsColorScheme::read);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &KdeGlobalsColorScheme::onFolderChanged);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &KdeGlobalsColorScheme::read);
     read();
 }
 
+KdeGlobalsColorScheme::Stamp KdeGlobalsColorScheme::stampOf(const struct stat &info)
+{
+    return {qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size), nanoseconds(info.st_mtim),
+            nanoseconds(info.st_ctim)};
+}
+
+void KdeGlobalsColorScheme::onFolderChanged()
+{
+    // The folder holds every other program's settings too.
+    struct stat info = {};
+    std::optional<Stamp> now;
+    if (::stat(QFile::encodeName(m_file).constData(), &info) == 0)
+        now = stampOf(info);
+    if (now != m_stamp)
+        read();
+}
+
 void KdeGlobalsColorScheme::read()
 {
-    QFile file(m_file);
-    Scheme scheme = Scheme::noPreference;
-    if (file.open(QIODevice::ReadOnly)) {
-        scheme = fromText(file.readAll());
-        if (!m_watcher->files().contains(m_file))
-            m_watcher->addPath(m_file);
-    }
+    const std::optional<QByteArray> text = readFile();
+    const Scheme scheme = text ? fromText(*text) : Scheme::noPreference;
+    if (text && !m_watcher->files().contains(m_file))
+        m_watcher->addPath(m_file);
     if (scheme == m_scheme)
         return;
     m_scheme = scheme;
     emit schemeChanged();
+}
+
+std::optional<QByteArray> KdeGlobalsColorScheme::readFile()
+{
+    const QByteArray path = QFile::encodeName(m_file);
+    struct stat info = {};
+    m_stamp.reset();
+    if (::stat(path.constData(), &info) != 0)
+        return std::nullopt;
+    m_stamp = stampOf(info);
+    if (!isSmallRegularFile(info))
+        return std::nullopt;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    QFile file;
+    // Looked at again once open: another file may have taken its place meanwhile.
+    if (::fstat(fd, &info) != 0 || !isSmallRegularFile(info)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    m_stamp = stampOf(info);
+    // The one byte more tells of a file that grew past the limit since.
+    QByteArray text = file.read(kMaxFileSize + 1);
+    if (text.size() > kMaxFileSize)
+        return std::nullopt;
+    return text;
 }
 
 KdeGlobalsColorScheme::Scheme KdeGlobalsColorScheme::fromText(const QByteArray &text)
