@@ -38,15 +38,18 @@ void LxqtThemeFile::watch()
         if (QFileInfo::exists(file))
             m_watcher->addPath(file);
     }
-    // A missing folder is watched for from the nearest one that exists.
+    // A missing folder is watched for from the nearest one that exists, until it is there.
     QStringList folders;
     for (const QString &file : std::as_const(m_files)) {
         QDir folder = QFileInfo(file).absoluteDir();
         while (!folder.exists() && !folder.isRoot())
             folder.setPath(QFileInfo(folder.absolutePath()).absolutePath());
-        const QString path = folder.absolutePath();
-        if (!folders.contains(path) && !m_watcher->directories().contains(path))
-            folders << path;
+        if (!folders.contains(folder.absolutePath()))
+            folders << folder.absolutePath();
+    }
+    for (const QString &watched : m_watcher->directories()) {
+        if (!folders.removeOne(watched))
+            m_watcher->removePath(watched);
     }
     if (!folders.isEmpty())
         m_watcher->addPaths(folders);
