@@ -17,6 +17,7 @@ packages=(
   bootstrap-icons
   clang libclang-rt-14-dev
   xvfb xauth dbus dbus-bin x11-utils trayer libglib2.0-bin
+  lxqt-panel openbox
   python3-gi gir1.2-dbusmenu-glib-0.4 gir1.2-dbusmenu-gtk3-0.4 gir1.2-gtk-3.0
   qt6-translations-l10n
   fonts-dejavu-core fonts-cantarell fonts-comfortaa fonts-roboto-unhinted fonts-quicksand

@@ -39,7 +39,7 @@ Program::Program(PlatformServices &platform, Clock &clock, RandomSource &random,
     , views(ViewServices{&clock, platform.runningApplications.get(), platform.displayLayout.get(),
                          platform.compositingManager.get(), &shell, &loginItem, &hotKeys,
                          platform.postingPermission.get()})
-    , statusBar(store, engine, stats, updater, views, clock, shell)
+    , statusBar(store, engine, stats, updater, views, clock, shell, platform.panelStyle.get())
     , settings(shell, views, store, engine, updater)
     , actions(engine, shell)
     , intents(actions, clock)

@@ -7,6 +7,7 @@
 #include "Engine/JiggleEngine.h"
 #include "Model/ConfigStore.h"
 #include "Model/StatsStore.h"
+#include "Platform/PanelStyleSignals.h"
 #include "Platform/StatusItem.h"
 #include "System/Shell.h"
 #include "System/Updater.h"
@@ -58,16 +59,6 @@ QColor panelTint(const StatusItem &item)
     return Symbols::tintFor(QGuiApplication::palette().color(QPalette::Window));
 }
 
-// The symbols of the menu a panel draws itself, in the colour of that menu's text.
-QColor exportedMenuTint()
-{
-    // GNOME Shell and Unity draw their menus dark whatever the application theme says.
-    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP").toLower();
-    if (desktop.contains("gnome") || desktop.contains("unity"))
-        return Symbols::tintFor(Qt::black);
-    return QGuiApplication::palette().color(QPalette::WindowText);
-}
-
 // Qt runs an action's shortcut only in a window that holds the action, never in the open popup
 // menu itself: the menu takes the keys it shows, and closes as after a click.
 void runShortcutsWhileOpen(QMenu &menu)
@@ -88,7 +79,7 @@ void runShortcutsWhileOpen(QMenu &menu)
 StatusBarController::StatusBarController(ConfigStore &store, JiggleEngine &engine,
                                          StatsStore &stats, Updater &updater,
                                          ViewModuleLoader &views, Clock &clock, Shell &shell,
-                                         QObject *parent)
+                                         PanelStyleSignals *panelStyle, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_engine(engine)
@@ -111,6 +102,11 @@ StatusBarController::StatusBarController(ConfigStore &store, JiggleEngine &engin
         if (isPopoverShown() && m_popoverIsPanel)
             placePopover();
     });
+    if (panelStyle)
+        connect(panelStyle, &PanelStyleSignals::panelMayHaveRestyled, this, [this] {
+            if (m_item)
+                panelRestyled();
+        });
 }
 
 StatusBarController::~StatusBarController()
@@ -335,6 +331,18 @@ QString StatusBarController::menuStateKey() const
         .join(u'|');
 }
 
+QColor StatusBarController::exportedMenuTint() const
+{
+    // That menu is as light or dark as the panel: the icon's tint stands out on both.
+    if (m_item && m_item->menuMatchesPanel() && m_lastTint.isValid())
+        return m_lastTint;
+    // GNOME Shell and Unity draw their menus dark whatever the application theme says.
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP").toLower();
+    if (desktop.contains("gnome") || desktop.contains("unity"))
+        return Symbols::tintFor(Qt::black);
+    return QGuiApplication::palette().color(QPalette::WindowText);
+}
+
 void StatusBarController::exportMenu(bool asked)
 {
     // Panels that draw the menu themselves read it ahead of time: keep it current, but build
@@ -472,23 +480,28 @@ bool StatusBarController::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_popover.isCreated() && watched == m_popover.window() && popoverEvent(event))
         return true;
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
-        // A light or dark switch: the panel changes its colours too, once it has redrawn.
-        panelMayHaveChanged();
-        if (!m_panelRedrawn) {
-            m_panelRedrawn = new QTimer(this);
-            m_panelRedrawn->setSingleShot(true);
-            m_panelRedrawn->setInterval(kPanelRedrawMs);
-            // Announced again even in the same tint: a panel that recolours a named icon
-            // itself (XFCE) read it in its old colours and does not redraw it on its own.
-            connect(m_panelRedrawn, &QTimer::timeout, this, [this] {
-                m_lastImageKey.clear();
-                panelMayHaveChanged();
-            });
-        }
-        m_panelRedrawn->start();
-    }
+    // A light or dark switch: the panel changes its colours too.
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        panelRestyled();
     return QObject::eventFilter(watched, event);
+}
+
+void StatusBarController::panelRestyled()
+{
+    panelMayHaveChanged();
+    // Once it has redrawn in its new colours.
+    if (!m_panelRedrawn) {
+        m_panelRedrawn = new QTimer(this);
+        m_panelRedrawn->setSingleShot(true);
+        m_panelRedrawn->setInterval(kPanelRedrawMs);
+        // Announced again even in the same tint: a panel that recolours a named icon
+        // itself (XFCE) read it in its old colours and does not redraw it on its own.
+        connect(m_panelRedrawn, &QTimer::timeout, this, [this] {
+            m_lastImageKey.clear();
+            panelMayHaveChanged();
+        });
+    }
+    m_panelRedrawn->start();
 }
 
 QString StatusBarController::themeIconName(const QString &symbol, double offset)

@@ -24,6 +24,7 @@ class ConfigStore;
 class Shell;
 class StatusItem;
 class JiggleEngine;
+class PanelStyleSignals;
 class StatsStore;
 class Updater;
 class ViewModuleLoader;
@@ -39,10 +40,11 @@ class StatusBarController final : public QObject
 
 public:
     // The popover's view comes from `views`; the quick menu opens the settings and quits
-    // through `shell`.
+    // through `shell`. `panelStyle` (may be null) tells of theme switches of the desktop that
+    // leave the program's palette as it was.
     StatusBarController(ConfigStore &store, JiggleEngine &engine, StatsStore &stats,
                         Updater &updater, ViewModuleLoader &views, Clock &clock, Shell &shell,
-                        QObject *parent = nullptr);
+                        PanelStyleSignals *panelStyle = nullptr, QObject *parent = nullptr);
     ~StatusBarController() override;
 
     // Puts `item` in the panel and starts following the engine and the settings. Once.
@@ -99,6 +101,8 @@ private:
     void panelMayHaveChanged();
     // A panel took or dropped the icon: its colour now and once it has settled.
     void panelEntered();
+    // The desktop switched its theme: the panel's colour once it has redrawn.
+    void panelRestyled();
     void placePopover();
     void popoverActiveChanged();
     void showMenu(QPoint at);
@@ -110,6 +114,8 @@ private:
     // Exports the menu again when its workday end row turns on or off.
     void awaitMenuTurn();
     QString menuStateKey() const;
+    // The symbols of the menu a panel draws itself, in the colour of that menu's text.
+    QColor exportedMenuTint() const;
 
     ConfigStore &m_store;
     JiggleEngine &m_engine;

@@ -9,6 +9,7 @@
 #include "Platform/HotKeyGrabber.h"
 #include "Platform/IdleClock.h"
 #include "Platform/NotificationBus.h"
+#include "Platform/PanelStyleSignals.h"
 #include "Platform/PostingPermission.h"
 #include "Platform/PowerSource.h"
 #include "Platform/ProcessTable.h"
@@ -41,6 +42,7 @@ struct PlatformServices
 
     // Tray, appearance and hot key.
     std::unique_ptr<StatusItem> statusItem;
+    std::unique_ptr<PanelStyleSignals> panelStyle;
     std::unique_ptr<ColorSchemePreference> colorScheme;
     std::unique_ptr<HotKeyGrabber> hotKeyGrabber;
 

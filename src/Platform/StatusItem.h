@@ -41,6 +41,9 @@ public:
     // Whether a panel reads that menu ahead of time; otherwise the menu is only wanted when
     // menuRequested() or menuAboutToShow() asks for it.
     virtual bool readsMenuAhead() const = 0;
+    // Whether the panel draws that menu light or dark as it draws itself (LXQt's themes do),
+    // and its symbols as they are given: then they want the tint that stands out on the panel.
+    virtual bool menuMatchesPanel() const = 0;
 
     // Whether some panel currently shows the item.
     virtual bool isInPanel() const = 0;
@@ -59,7 +62,7 @@ signals:
     void menuRequested(QPoint at);
     // The panel is about to show the exported menu: a good moment to set a current one.
     void menuAboutToShow();
-    // A panel took or dropped the item.
+    // A panel took or dropped the item, or another panel program shows it now.
     void inPanelChanged();
 };
 

@@ -22,11 +22,12 @@ struct TrayParts
     {
     }
 
-    // A controller on these parts; the shell's popover closes reach it.
-    std::unique_ptr<StatusBarController> makeBar()
+    // A controller on these parts; the shell's popover closes reach it. `panelStyle` tells of
+    // the desktop's theme switches.
+    std::unique_ptr<StatusBarController> makeBar(PanelStyleSignals *panelStyle = nullptr)
     {
         auto bar = std::make_unique<StatusBarController>(rig.store, *rig.engine, rig.stats, updater,
-                                                         views, rig.clock, shell);
+                                                         views, rig.clock, shell, panelStyle);
         shell.onClosePopover = [controller = bar.get()] { controller->closePopover(); };
         return bar;
     }

@@ -1,10 +1,13 @@
 #include "App/ActionMenuItem.h"
 #include "App/StatusBarController.h"
 #include "Core/Fmt.h"
+#include "Core/Symbols.h"
 #include "EngineRig.h"
 #include "Model/UserDefaults.h"
 #include "TrayParts.h"
 #include "System/Updater.h"
+#include "support/DrawnColours.h"
+#include "support/fakes/FakePanelStyleSignals.h"
 #include "support/fakes/FakeStatusItem.h"
 
 #include <QApplication>
@@ -95,6 +98,8 @@ private slots:
     void everyFrameHasItsThemeIcon();
     void panelColourTintsTheDrawnIcon_data();
     void panelColourTintsTheDrawnIcon();
+    void iconAndMenuFollowTheDesktopsThemeSwitch_data();
+    void iconAndMenuFollowTheDesktopsThemeSwitch();
 
     void menuRows_data();
     void menuRows();
@@ -132,6 +137,7 @@ private:
 
     FakeStatusItem *m_item = nullptr;
 
+    FakePanelStyleSignals m_panelStyle;
     std::unique_ptr<EngineRig> m_rig;
     std::unique_ptr<TrayParts> m_parts;
     std::unique_ptr<StatusBarController> m_bar;
@@ -141,7 +147,7 @@ void TestStatusBar::init()
 {
     m_rig = std::make_unique<EngineRig>();
     m_parts = std::make_unique<TrayParts>(*m_rig);
-    m_bar = m_parts->makeBar();
+    m_bar = m_parts->makeBar(&m_panelStyle);
 }
 
 void TestStatusBar::cleanup()
@@ -401,6 +407,56 @@ void TestStatusBar::panelColourTintsTheDrawnIcon()
                 symbolPixel = image.pixel(x, y);
     QVERIFY(qAlpha(symbolPixel) > 200);
     QCOMPARE(QColor(symbolPixel).lightnessF() > 0.5, lightSymbol);
+}
+
+namespace {
+
+// Colours apart by no more than the smoothing of a small drawing.
+bool near(const QColor &a, const QColor &b)
+{
+    return a.isValid() && b.isValid()
+        && std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+}
+
+} // namespace
+
+void TestStatusBar::iconAndMenuFollowTheDesktopsThemeSwitch_data()
+{
+    QTest::addColumn<bool>("menuLikePanel");
+    QTest::newRow("menus as light or dark as the panel (LXQt)") << true;
+    QTest::newRow("menus in the program's colours") << false;
+}
+
+void TestStatusBar::iconAndMenuFollowTheDesktopsThemeSwitch()
+{
+    // The desktop restyles its panel without a palette change for the program: only the
+    // desktop's own signal says so.
+    QFETCH(bool, menuLikePanel);
+    auto item = std::make_unique<FakeStatusItem>();
+    m_item = item.get();
+    m_item->panel = QColor(0xed, 0xec, 0xeb);
+    m_item->menuLikePanel = menuLikePanel;
+    m_bar->install(std::move(item));
+    settle();
+    const QColor menuText = QGuiApplication::palette().color(QPalette::WindowText);
+    const auto menuSymbol = [this] {
+        QAction *row = find(*m_item->menu, QStringLiteral("Ohne Zeitlimit"));
+        return row ? symbolColour(row->icon().pixmap(16, 16).toImage()) : QColor();
+    };
+    QVERIFY(symbolColour(m_item->icon.pixmap(48, 48).toImage()).lightnessF() < 0.5);
+    QVERIFY(menuLikePanel ? contrast(menuSymbol(), *m_item->panel) >= 3 : near(menuSymbol(), menuText));
+
+    for (const QColor panel : {QColor(Qt::black), QColor(0xed, 0xec, 0xeb)}) {
+        m_item->panel = panel;
+        m_panelStyle.restyle();
+        const bool dark = panel.lightnessF() < 0.5;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            symbolColour(m_item->icon.pixmap(48, 48).toImage()).lightnessF() > 0.5, dark, 10000);
+        if (menuLikePanel)
+            QTRY_VERIFY(contrast(menuSymbol(), panel) >= 3);
+        else
+            QTRY_VERIFY(near(menuSymbol(), menuText));
+    }
 }
 
 void TestStatusBar::menuRows_data()

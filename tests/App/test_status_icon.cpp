@@ -2,7 +2,9 @@
 #include "EngineRig.h"
 #include "TrayParts.h"
 #include "Platform/PopupMenuWatcher.h"
+#include "Platform/freedesktop/DBusMenuExporter.h"
 #include "Platform/freedesktop/StatusNotifierItem.h"
+#include "support/DrawnColours.h"
 #include "support/fakes/FakeStatusHostProgram.h"
 #include "support/fakes/FakeStatusItem.h"
 #include "support/fakes/FakeStatusNotifierWatcher.h"
@@ -29,19 +31,6 @@ const QString kItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
 QString generatedFolder()
 {
     return qEnvironmentVariable("MORVANE_BINARY_DIR") + QStringLiteral("/data/symbolic");
-}
-
-// Contrast of two colours as WCAG measures it: 1 (none) to 21.
-double contrast(const QColor &a, const QColor &b)
-{
-    auto luminance = [](const QColor &c) {
-        auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The colours of the pixels a drawing covers at least `minAlpha`.
@@ -82,6 +71,7 @@ private slots:
     void panelsThatDrawTheFileAsItIsGetPictures_data();
     void panelsThatDrawTheFileAsItIsGetPictures();
     void anotherPanelProgramGetsItsOwnForm();
+    void anotherPanelProgramGetsItsOwnMenuSymbols();
     void picturesContrastWithThePanel_data();
     void picturesContrastWithThePanel();
     void panelColourIsReadAgainOnceThePanelHasSettled();
@@ -313,6 +303,52 @@ void TestStatusIcon::anotherPanelProgramGetsItsOwnForm()
     read = readIcon();
     QVERIFY(!read.name.isEmpty());
     QVERIFY(read.pixmaps.isEmpty());
+}
+
+void TestStatusIcon::anotherPanelProgramGetsItsOwnMenuSymbols()
+{
+    // LXQt's panel draws a row's icon name as the file is, and its menus as dark as its panel;
+    // others recolour the name. The panel is replaced by LXQt's, and back.
+    QVERIFY(copySymbols(m_desktopIcons));
+    install(QStringLiteral("xfce4-panel"), m_desktopIcons);
+    m_fallback->panel = QColor(Qt::black);
+    // Each symbol of the menu as the panel reads it: its name, or the colour of its picture.
+    const auto symbols = [this] {
+        QStringList out;
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            m_item->serviceName(), QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+            QStringLiteral("GetLayout"));
+        message << 0 << -1 << QStringList();
+        const QDBusPendingCall pending = m_panel.asyncCall(message);
+        if (!QTest::qWaitFor([&] { return pending.isFinished(); }, 5000) || pending.isError())
+            return out;
+        DBusMenuLayoutItem root;
+        pending.reply().arguments().value(1).value<QDBusArgument>() >> root;
+        for (const DBusMenuLayoutItem &row : std::as_const(root.children)) {
+            const QString name = row.properties.value(QStringLiteral("icon-name")).toString();
+            const QByteArray png = row.properties.value(QStringLiteral("icon-data")).toByteArray();
+            if (!name.isEmpty())
+                out << name;
+            else if (!png.isEmpty())
+                out << symbolColour(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32)).name();
+        }
+        return out;
+    };
+    const auto named = [](const QStringList &all) {
+        return !all.isEmpty() && std::all_of(all.cbegin(), all.cend(), [](const QString &s) {
+            return s.startsWith(QStringLiteral("morvane-"));
+        });
+    };
+    const auto lightPictures = [](const QStringList &all) {
+        return !all.isEmpty() && std::all_of(all.cbegin(), all.cend(), [](const QString &s) {
+            return QColor::isValidColorName(s) && contrast(QColor::fromString(s), Qt::black) >= 3;
+        });
+    };
+    QTRY_VERIFY(named(symbols()));
+    m_host->setName(QStringLiteral("lxqt-panel"));
+    QTRY_VERIFY2(lightPictures(symbols()), qPrintable(symbols().join(u' ')));
+    m_host->setName(QStringLiteral("xfce4-panel"));
+    QTRY_VERIFY2(named(symbols()), qPrintable(symbols().join(u' ')));
 }
 
 void TestStatusIcon::picturesContrastWithThePanel_data()

@@ -183,7 +183,7 @@ QVariantMap DBusMenuExporter::rowProperties(const QAction &action) const
     const QIcon icon = action.icon();
     if (!icon.isNull()) {
         // A theme icon the panel recolours like its own; else the picture as drawn.
-        if (isInstalledThemeIcon(icon.name()))
+        if (m_iconNamesRecoloured && isInstalledThemeIcon(icon.name()))
             out.insert(QStringLiteral("icon-name"), icon.name());
         else
             out.insert(QStringLiteral("icon-data"), pngOf(icon));
@@ -229,6 +229,15 @@ void DBusMenuExporter::setMenu(std::unique_ptr<QMenu> menu)
     }
     m_waiting.reset();
     publish(std::move(menu));
+}
+
+void DBusMenuExporter::setIconNamesRecoloured(bool recoloured)
+{
+    if (recoloured == m_iconNamesRecoloured)
+        return;
+    m_iconNamesRecoloured = recoloured;
+    for (int id = m_firstId; id < m_firstId + m_rows.size(); ++id)
+        actionChanged(id);
 }
 
 void DBusMenuExporter::hold()

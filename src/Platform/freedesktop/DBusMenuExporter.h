@@ -95,6 +95,9 @@ public:
     ~DBusMenuExporter() override;
 
     void setMenu(std::unique_ptr<QMenu> menu);
+    // Whether the panel draws a row's installed theme icon in the menu's colours; where it
+    // does not, rows carry their drawn symbols instead. By default it does.
+    void setIconNamesRecoloured(bool recoloured);
     QMenu *menu() const { return m_menu.get(); }
     uint revision() const { return m_revision; }
     // Whether a panel shows the menu now, or may be about to.
@@ -169,6 +172,7 @@ private:
     int m_closedFirstId = 0;
     int m_nextId = 1;
     uint m_revision = 1;
+    bool m_iconNamesRecoloured = true;
     bool m_shown = false;
     bool m_saysWhenShown = false;
     std::unique_ptr<PopupMenuWatcher> m_menus;

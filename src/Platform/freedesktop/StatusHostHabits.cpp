@@ -23,6 +23,10 @@ StatusHostHabits StatusHostHabits::of(const QString &program)
         if (is(program, grey))
             habits.recoloursSymbolicNames = false;
     }
+    if (is(program, QLatin1StringView("lxqt-panel"))) {
+        habits.recoloursMenuIconNames = false;
+        habits.menusLookLikeThePanel = true;
+    }
     if (is(program, QLatin1StringView("xapp-sn-watcher")))
         habits.takesSymbolicNamesFromTheItemsFolder = false;
     return habits;

@@ -14,6 +14,12 @@ struct StatusHostHabits
     // Cinnamon's xapp-sn-watcher hands such a name on as the file's path, which the applet,
     // seeing "symbolic" in it, looks up as a theme name and does not find.
     bool takesSymbolicNamesFromTheItemsFolder = true;
+    // Draws the icon named by a menu row in its menu's colours. LXQt's draws the file as it
+    // is, and finds one installed after it started only once it restarts.
+    bool recoloursMenuIconNames = true;
+    // Draws the menus of items light or dark as the panel itself: LXQt's themes style the
+    // panel and its menus alike.
+    bool menusLookLikeThePanel = false;
 
     // The habits of a panel program by its process name; an unknown one is taken to behave
     // as most panels do.

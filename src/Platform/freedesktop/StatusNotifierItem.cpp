@@ -213,8 +213,15 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString iconThemePat
     connect(m_fallback.get(), &StatusItem::menuRequested, this, &StatusItem::menuRequested);
     connect(m_fallback.get(), &StatusItem::menuAboutToShow, this, &StatusItem::menuAboutToShow);
     connect(m_fallback.get(), &StatusItem::inPanelChanged, this, &StatusItem::inPanelChanged);
-    if (m_host)
-        connect(m_host.get(), &StatusHostProgram::nameChanged, this, &StatusNotifierItem::applyIcon);
+    if (m_host) {
+        connect(m_host.get(), &StatusHostProgram::nameChanged, this, [this] {
+            applyIcon();
+            m_menu->setIconNamesRecoloured(hostHabits().recoloursMenuIconNames);
+            if (m_hostShowsItem)
+                emit inPanelChanged();
+        });
+        m_menu->setIconNamesRecoloured(hostHabits().recoloursMenuIconNames);
+    }
 }
 
 StatusNotifierItem::~StatusNotifierItem()
@@ -300,8 +307,7 @@ void StatusNotifierItem::applyIcon()
 {
     // Every picture in one form for a host: a name on some pictures only makes the icon jump
     // between two drawings.
-    const StatusIconForm form = StatusIconForm::choose(
-        StatusHostHabits::of(m_host ? m_host->name() : QString()), m_themeName, m_iconThemePath);
+    const StatusIconForm form = StatusIconForm::choose(hostHabits(), m_themeName, m_iconThemePath);
     if (!form.iconName.isEmpty()) {
         m_iconName = form.iconName;
         m_sentIconThemePath = form.iconThemePath;
@@ -346,6 +352,16 @@ void StatusNotifierItem::setAccessibleName(const QString &name)
 void StatusNotifierItem::setMenu(std::unique_ptr<QMenu> menu)
 {
     m_menu->setMenu(std::move(menu));
+}
+
+StatusHostHabits StatusNotifierItem::hostHabits() const
+{
+    return StatusHostHabits::of(m_host ? m_host->name() : QString());
+}
+
+bool StatusNotifierItem::menuMatchesPanel() const
+{
+    return m_hostShowsItem && hostHabits().menusLookLikeThePanel;
 }
 
 bool StatusNotifierItem::isInPanel() const

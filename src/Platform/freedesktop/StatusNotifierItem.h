@@ -2,6 +2,7 @@
 
 #include "Platform/StatusHostProgram.h"
 #include "Platform/StatusItem.h"
+#include "Platform/freedesktop/StatusHostHabits.h"
 #include "Platform/freedesktop/WatcherRegistration.h"
 
 #include <QDBusAbstractAdaptor>
@@ -155,6 +156,7 @@ public:
     void setMenu(std::unique_ptr<QMenu> menu) override;
     bool isInPanel() const override;
     bool readsMenuAhead() const override { return m_hostShowsItem; }
+    bool menuMatchesPanel() const override;
     std::optional<QRect> geometry() const override;
     std::optional<QColor> panelColor() const override;
     // The popup is a window of the fallback's display either way.
@@ -177,6 +179,7 @@ private:
     friend class StatusNotifierItemAdaptor;
 
     void setHostShowsItem(bool shows);
+    StatusHostHabits hostHabits() const;
     // Hands the host the icon last set, in the form that host shows right.
     void applyIcon();
 

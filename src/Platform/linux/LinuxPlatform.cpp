@@ -1,6 +1,7 @@
 #include "Platform/linux/LinuxPlatform.h"
 
 #include "Platform/freedesktop/BusOwnerProgram.h"
+#include "Platform/freedesktop/DconfWriterSignal.h"
 #include "Platform/freedesktop/DBusNotificationBus.h"
 #include "Platform/freedesktop/DesktopIdleInhibitor.h"
 #include "Platform/freedesktop/PortalColorScheme.h"
@@ -23,6 +24,7 @@
 #include "Platform/x11/XEmbedStatusItem.h"
 #include "Platform/x11/XSettingsColorScheme.h"
 #include "Platform/xdg/KdeGlobalsColorScheme.h"
+#include "Platform/xdg/LxqtThemeFile.h"
 #include "Platform/xdg/XdgAutostart.h"
 
 #include <QStandardPaths>
@@ -51,12 +53,18 @@ PlatformServices createLinuxPlatform()
         // The panel that owns the watcher draws the items (XFCE, MATE, LXQt, GNOME), or stands
         // for the one that does (kded5 for Plasma, xapp-sn-watcher for Cinnamon).
         std::make_unique<BusOwnerProgram>(session, QString::fromLatin1(StatusNotifierItem::watcherService)));
+    // Theme switches of desktops whose panel restyles without a palette change for the program.
+    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    if (desktop.contains(QLatin1String("LXQt"), Qt::CaseInsensitive))
+        services.panelStyle = std::make_unique<LxqtThemeFile>(LxqtThemeFile::standardFiles());
+    else if (desktop.contains(QLatin1String("Cinnamon"), Qt::CaseInsensitive))
+        services.panelStyle = std::make_unique<DconfWriterSignal>(session, QStringLiteral("/org/cinnamon/theme/"));
     const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     std::vector<std::unique_ptr<ColorSchemePreference>> desktopThemes;
     // Its own connection: it reads that connection's events.
     desktopThemes.push_back(std::make_unique<XSettingsColorScheme>(XcbConnection::open()));
     // Plasma without its portal says it nowhere else; elsewhere the file may be left over.
-    if (qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("KDE"), Qt::CaseInsensitive))
+    if (desktop.contains(QLatin1String("KDE"), Qt::CaseInsensitive))
         desktopThemes.push_back(std::make_unique<KdeGlobalsColorScheme>(configFolder + QStringLiteral("/kdeglobals")));
     services.colorScheme = std::make_unique<PortalColorScheme>(
         session, configFolder + QStringLiteral("/gtk-3.0/settings.ini"),

@@ -29,6 +29,7 @@ public:
     void setMenu(std::unique_ptr<QMenu> menu) override;
     bool isInPanel() const override;
     bool readsMenuAhead() const override { return false; }
+    bool menuMatchesPanel() const override { return false; }
     std::optional<QRect> geometry() const override;
     std::optional<QColor> panelColor() const override;
     void preparePopup(QWindow &window) override;

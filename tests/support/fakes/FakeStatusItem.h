@@ -28,6 +28,7 @@ public:
     void setMenu(std::unique_ptr<QMenu> exported) override { menu = std::move(exported); }
     bool isInPanel() const override { return shown && inPanel; }
     bool readsMenuAhead() const override { return menuReadAhead; }
+    bool menuMatchesPanel() const override { return menuLikePanel; }
     std::optional<QRect> geometry() const override { return iconGeometry; }
     std::optional<QColor> panelColor() const override { return panel; }
     void preparePopup(QWindow &window) override { preparedPopups.append(&window); }
@@ -35,6 +36,7 @@ public:
     bool shown = false;
     bool inPanel = true;
     bool menuReadAhead = true;
+    bool menuLikePanel = false;
     std::optional<QRect> iconGeometry;
     std::optional<QColor> panel;
     QList<QWindow *> preparedPopups;
