@@ -24,11 +24,6 @@ bool isSmallRegularFile(const struct stat &info)
     return S_ISREG(info.st_mode) && info.st_size <= kMaxFileSize;
 }
 
-qint64 nanoseconds(const timespec &time)
-{
-    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
-}
-
 // A group or key without KDE's "[$i]"-style markers.
 QByteArray withoutMarkers(QByteArray text)
 {
@@ -52,20 +47,10 @@ KdeGlobalsColorScheme::KdeGlobalsColorScheme(QString file, QObject *parent)
     read();
 }
 
-KdeGlobalsColorScheme::Stamp KdeGlobalsColorScheme::stampOf(const struct stat &info)
-{
-    return {qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size), nanoseconds(info.st_mtim),
-            nanoseconds(info.st_ctim)};
-}
-
 void KdeGlobalsColorScheme::onFolderChanged()
 {
     // The folder holds every other program's settings too.
-    struct stat info = {};
-    std::optional<Stamp> now;
-    if (::stat(QFile::encodeName(m_file).constData(), &info) == 0)
-        now = stampOf(info);
-    if (now != m_stamp)
+    if (FileStamp::ofFile(m_file) != m_stamp)
         read();
 }
 
@@ -88,7 +73,7 @@ std::optional<QByteArray> KdeGlobalsColorScheme::readFile()
     m_stamp.reset();
     if (::stat(path.constData(), &info) != 0)
         return std::nullopt;
-    m_stamp = stampOf(info);
+    m_stamp = FileStamp::of(info);
     if (!isSmallRegularFile(info))
         return std::nullopt;
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -101,7 +86,7 @@ std::optional<QByteArray> KdeGlobalsColorScheme::readFile()
         ::close(fd);
         return std::nullopt;
     }
-    m_stamp = stampOf(info);
+    m_stamp = FileStamp::of(info);
     // The one byte more tells of a file that grew past the limit since.
     QByteArray text = file.read(kMaxFileSize + 1);
     if (text.size() > kMaxFileSize)

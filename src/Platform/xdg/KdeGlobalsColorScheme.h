@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/ColorSchemePreference.h"
+#include "Platform/xdg/FileStamp.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,7 +9,6 @@
 #include <optional>
 
 class QFileSystemWatcher;
-struct stat;
 
 namespace morvane {
 
@@ -29,25 +29,13 @@ public:
     static Scheme fromText(const QByteArray &text);
 
 private:
-    // What tells one version of the file from the next, as Plasma renames a new one over it.
-    struct Stamp
-    {
-        qint64 device = 0;
-        qint64 inode = 0;
-        qint64 size = 0;
-        qint64 modified = 0; // nanoseconds
-        qint64 statusChanged = 0; // nanoseconds
-        bool operator==(const Stamp &) const = default;
-    };
-
-    static Stamp stampOf(const struct ::stat &info);
     void onFolderChanged();
     void read();
     std::optional<QByteArray> readFile();
 
     QString m_file;
     QFileSystemWatcher *m_watcher = nullptr;
-    std::optional<Stamp> m_stamp; // of the file last read, none while there was none
+    std::optional<FileStamp> m_stamp; // of the file last read, none while there was none
     Scheme m_scheme = Scheme::noPreference;
 };
 

@@ -5,8 +5,6 @@
 #include <QFileSystemWatcher>
 #include <QStandardPaths>
 
-#include <sys/stat.h>
-
 namespace morvane {
 
 LxqtThemeFile::LxqtThemeFile(QStringList files, QObject *parent)
@@ -58,25 +56,18 @@ void LxqtThemeFile::watch()
 void LxqtThemeFile::changed()
 {
     watch();
-    QList<Stamp> now = stamps();
+    QList<std::optional<FileStamp>> now = stamps();
     if (now == m_stamps)
         return;
     m_stamps = std::move(now);
     emit panelMayHaveRestyled();
 }
 
-QList<LxqtThemeFile::Stamp> LxqtThemeFile::stamps() const
+QList<std::optional<FileStamp>> LxqtThemeFile::stamps() const
 {
-    QList<Stamp> out;
-    for (const QString &file : m_files) {
-        struct stat info {};
-        if (::stat(QFile::encodeName(file).constData(), &info) != 0) {
-            out << Stamp{};
-            continue;
-        }
-        out << Stamp{true, qint64(info.st_ino), qint64(info.st_size),
-                     qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
-    }
+    QList<std::optional<FileStamp>> out;
+    for (const QString &file : m_files)
+        out << FileStamp::ofFile(file);
     return out;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Platform/PanelStyleSignals.h"
+#include "Platform/xdg/FileStamp.h"
 
 #include <QList>
 #include <QStringList>
+
+#include <optional>
 
 class QFileSystemWatcher;
 
@@ -25,23 +28,13 @@ public:
     static QStringList standardFiles();
 
 private:
-    struct Stamp
-    {
-        bool exists = false;
-        qint64 inode = 0;
-        qint64 size = 0;
-        qint64 modifiedNs = 0;
-
-        bool operator==(const Stamp &) const = default;
-    };
-
     void watch();
     void changed();
-    QList<Stamp> stamps() const;
+    QList<std::optional<FileStamp>> stamps() const;
 
     QStringList m_files;
     QFileSystemWatcher *m_watcher = nullptr;
-    QList<Stamp> m_stamps;
+    QList<std::optional<FileStamp>> m_stamps;
 };
 
 } // namespace morvane
