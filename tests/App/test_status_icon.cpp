@@ -539,7 +539,7 @@ void TestStatusIcon::aReplacedPanelGetsEveryFrameInItsForm()
             stepOnward();
             QTRY_VERIFY(m_newIcons > before);
             const IconRead read = readIcon();
-            const QString step = QStringLiteral("%1, step %2").arg(then).arg(i);
+            const QString step = QStringLiteral("%1, step %2").arg(named == namedFirst ? first : then).arg(i);
             QVERIFY2(read.name.isEmpty() != named, qPrintable(step));
             QVERIFY2(read.pixmaps.isEmpty() == named, qPrintable(step));
             phases << m_bar->wigglePhase();
