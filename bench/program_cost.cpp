@@ -11,6 +11,7 @@
 #include "CommandLineOption.h"
 #include "EventLoopWait.h"
 #include "FirstRunUser.h"
+#include "ProcessCpu.h"
 #include "ResidentMemory.h"
 
 #include <QCoreApplication>
@@ -18,10 +19,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSettings>
@@ -37,19 +36,6 @@ namespace {
 const QString service = QStringLiteral("app.morvane.Morvane");
 const QString path = QStringLiteral("/app/morvane/Morvane");
 
-// CPU time of every thread of a process, in seconds, to the nanosecond.
-double cpuSeconds(qint64 pid)
-{
-    double total = 0;
-    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
-        if (stat.open(QIODevice::ReadOnly))
-            total += stat.readAll().split(' ').value(0).toDouble() / 1e9;
-    }
-    return total;
-}
-
 struct Cost
 {
     double cpuPerHour = 0; // s
@@ -59,12 +45,12 @@ struct Cost
 
 Cost measure(qint64 pid, double seconds)
 {
-    const double before = cpuSeconds(pid);
+    const double before = processCpuSeconds(pid);
     QElapsedTimer wall;
     wall.start();
     runFor(seconds);
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
-    const double used = cpuSeconds(pid) - before;
+    const double used = processCpuSeconds(pid) - before;
     return {used * 3600.0 / elapsed, used * 100.0 / elapsed, residentMegabytes(QString::number(pid))};
 }
 

@@ -5,7 +5,8 @@
 # Given desktops (xfce mate lxqt cinnamon plasma gnome) and the real-panel harness
 # (scripts/panels, or MORVANE_PANELS=<its folder>), then also the panel's side: the CPU each
 # process of that desktop's session uses over the same time with Morvane off and with its icon
-# wiggling, Morvane installed into the session's ~/.local (or under MORVANE_BENCH_PREFIX).
+# wiggling, and Morvane's own CPU in the active phase with the animation off and on, Morvane
+# installed into the session's ~/.local (or under MORVANE_BENCH_PREFIX).
 # Usage: bench/status-item-cost.sh [build dir] [seconds per state] [desktop...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -64,7 +65,38 @@ wiggling() {
     [ $(($(new_icons) - before)) -ge 8 ]
 }
 
-# One desktop's session: Morvane off for $seconds, then switched on and wiggling for $seconds.
+# CPU seconds every thread of process $1 has used, to the nanosecond.
+cpu_seconds() {
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ used += $1 } END { printf "%.6f\n", used / 1e9 }'
+}
+
+# Morvane's settings: a first-run user, the shortest idle delay (the session moves soon after
+# the start), the animation on ($1 true) or off.
+write_config() {
+    mkdir -p "$XDG_CONFIG_HOME/Morvane"
+    cat >"$XDG_CONFIG_HOME/Morvane/Morvane.conf" <<CONF
+[General]
+config.v1="{\\"idleDelay\\": 15, \\"showMenuBarCountdown\\": true, \\"animateMenuIcon\\": $1}"
+installLocation.dismissed=true
+didPromptAccessibility=true
+updates.automaticallyChecks=false
+CONF
+}
+
+# Switches the engine on for 30 minutes, once Morvane answers on the bus.
+intent() {
+    gdbus call --session -d app.morvane.Morvane -o /app/morvane/Morvane -m "app.morvane.Intents.$1" "${@:2}" 2>/dev/null
+}
+session_started() { intent Start 30 >/dev/null && intent Status | grep -q true; }
+start_session() { wait_for 30 session_started; }
+
+stop_morvane() {
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+# One desktop's session: Morvane's own CPU in the active phase with the animation off; then,
+# with it on, the session's CPU with Morvane off for $seconds, then switched on and wiggling.
 panel_cost() {
     local desktop=$1 env state pid
     env=$(mktemp)
@@ -79,18 +111,33 @@ panel_cost() {
     state=$MORVANE_PANEL_STATE
     local install=${MORVANE_BENCH_PREFIX:-$HOME/.local}
     cmake --install "$build" --prefix "$install" >/dev/null
-    # A first-run user, the shortest idle delay: the session moves soon after the start.
-    mkdir -p "$XDG_CONFIG_HOME/Morvane"
-    cat >"$XDG_CONFIG_HOME/Morvane/Morvane.conf" <<'CONF'
-[General]
-config.v1="{\"idleDelay\": 15, \"showMenuBarCountdown\": true, \"animateMenuIcon\": true}"
-installLocation.dismissed=true
-didPromptAccessibility=true
-updates.automaticallyChecks=false
-CONF
+
+    # The animation off: nothing tells that the active phase has begun, so the idle delay and
+    # a margin after the start.
+    local still_cpu still_icons
+    write_config false
+    "$install/bin/morvane" >"$state/logs/morvane-still.log" 2>&1 &
+    pid=$!
+    if ! wait_for 30 item_registered "$pid"; then
+        echo "== $desktop: Morvane's item did not register"
+        stop_morvane "$pid"
+        "$panels/stop-panel.sh" "$state" >/dev/null 2>&1 || true
+        return 0
+    fi
+    sleep 5
+    start_session || echo "== $desktop: the engine did not start"
+    sleep 25
+    still_icons=$(new_icons)
+    still_cpu=$(cpu_seconds "$pid")
+    sleep "$seconds"
+    still_cpu=$(awk -v a="$still_cpu" -v b="$(cpu_seconds "$pid")" 'BEGIN { print b - a }')
+    still_icons=$(($(new_icons) - still_icons))
+    stop_morvane "$pid"
+
+    write_config true
     "$install/bin/morvane" >"$state/logs/morvane.log" 2>&1 &
     pid=$!
-    local off active
+    local off active wiggle_cpu wiggle_icons
     off=$(mktemp)
     active=$(mktemp)
     if ! wait_for 30 item_registered "$pid"; then
@@ -98,12 +145,15 @@ CONF
     else
         sleep 5 # the panel reads the new item
         "$panels/panel-cpu.sh" "$state" "$seconds" "$pid" >"$off"
-        gdbus call --session -d app.morvane.Morvane -o /app/morvane/Morvane \
-            -m app.morvane.Intents.Start 30 >/dev/null
+        start_session || echo "== $desktop: the engine did not start"
         if ! wait_for 60 wiggling; then
             echo "== $desktop: the icon did not start to wiggle"
         else
+            wiggle_icons=$(new_icons)
+            wiggle_cpu=$(cpu_seconds "$pid")
             "$panels/panel-cpu.sh" "$state" "$seconds" "$pid" >"$active"
+            wiggle_cpu=$(awk -v a="$wiggle_cpu" -v b="$(cpu_seconds "$pid")" 'BEGIN { print b - a }')
+            wiggle_icons=$(($(new_icons) - wiggle_icons))
             echo "== $desktop, installed in $install: CPU over ${seconds} s, Morvane off vs. wiggling"
             printf '  %-18s %8s %8s %9s\n' process off active "added"
             # Lines of panel-cpu.sh: "<seconds> s <percent> % <name> (pid <pid>)".
@@ -123,10 +173,19 @@ CONF
                     printf "%f\t  %-18s %17s %8.2f%%\n", -1e9, "session, added", "", 100 * rest / span
                 }' "$off" "$active" | sort -t "$(printf '\t')" -k1,1 -rg | cut -f2-
             echo "  (session: every process but Morvane and the harness's dbus-monitor)"
+            echo "== $desktop: Morvane's own CPU in the active phase, animation off vs. on"
+            awk -v span="$seconds" -v still="$still_cpu" -v wiggle="$wiggle_cpu" \
+                -v still_icons="$still_icons" -v wiggle_icons="$wiggle_icons" 'BEGIN {
+                    m = 60 / span; added = (wiggle - still) * m; changes = (wiggle_icons - still_icons) * m
+                    printf "  still     %7.3f s/min  %5.0f NewIcon/min\n", still * m, still_icons * m
+                    printf "  wiggling  %7.3f s/min  %5.0f NewIcon/min\n", wiggle * m, wiggle_icons * m
+                    printf "  added     %7.3f s/min  (%.2f %% of a core), %.2f ms per icon change\n",
+                        added, added * 100 / 60, (changes > 0 ? added * 1000 / changes : 0)
+                }'
         fi
     fi
     rm -f "$off" "$active"
-    kill "$pid" 2>/dev/null || true
+    stop_morvane "$pid"
     "$panels/stop-panel.sh" "$state" >/dev/null 2>&1 || true
 }
 

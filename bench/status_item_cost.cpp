@@ -1,11 +1,14 @@
 // What the panel icon costs the panel, as Plasma and XFCE read it: they re-read every property
-// of the item after each change signal. For the engine off, a countdown and the wiggle, this
-// prints the item's change signals per minute and the bytes of one read of all its properties
-// (the body of the GetAll answer). Start it through bench/status-item-cost.sh.
+// of the item after each change signal. For the engine off, a countdown, the active phase with
+// the icon still and the same phase with it wiggling, this prints the item's change signals per
+// minute, the bytes of one read of all its properties (the body of the GetAll answer) and
+// Morvane's own CPU seconds per minute; then what the wiggle adds to Morvane's CPU beside such
+// a host. Start it through bench/status-item-cost.sh.
 #include "ChildProgram.h"
 #include "CommandLineOption.h"
 #include "EventLoopWait.h"
 #include "FirstRunUser.h"
+#include "ProcessCpu.h"
 #include "support/fakes/FakeStatusNotifierWatcher.h"
 
 #include <QCoreApplication>
@@ -17,6 +20,7 @@
 #include <QDBusObjectPath>
 #include <QDBusSignature>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QTimer>
 
@@ -192,29 +196,54 @@ public slots:
     }
 };
 
-void intent(const QString &method, const QVariantList &arguments = {})
+QDBusMessage intent(const QString &method, const QVariantList &arguments = {})
 {
     QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("app.morvane.Morvane"),
                                                           QStringLiteral("/app/morvane/Morvane"),
                                                           QStringLiteral("app.morvane.Intents"), method);
     message.setArguments(arguments);
-    QDBusConnection::sessionBus().call(message, QDBus::Block, 10000);
+    return QDBusConnection::sessionBus().call(message, QDBus::Block, 10000);
 }
 
-void writeConfig(qint64 idleDelay)
+// Switches the engine on for 30 minutes once the program answers on the bus, which may be a
+// moment after its item is in the panel; false when it never does.
+bool startSession()
+{
+    return waitUntil(
+        [] {
+            intent(QStringLiteral("Start"), {30});
+            const QDBusMessage status = intent(QStringLiteral("Status"));
+            return status.type() == QDBusMessage::ReplyMessage && status.arguments().value(0).toBool();
+        },
+        30);
+}
+
+void writeConfig(qint64 idleDelay, bool animate = true)
 {
     writeFirstRunUserSettings(QStringLiteral("{\"idleDelay\": %1, \"showMenuBarCountdown\": true, "
-                                             "\"animateMenuIcon\": true}")
-                                  .arg(idleDelay));
+                                             "\"animateMenuIcon\": %2}")
+                                  .arg(idleDelay)
+                                  .arg(animate ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
-void measure(Host &panel, const char *state, double seconds)
+struct StateCost
+{
+    double newIconsPerMinute = 0;
+    double cpuPerMinute = 0; // Morvane's own, s
+};
+
+StateCost measure(Host &panel, qint64 pid, const char *state, double seconds)
 {
     runFor(2); // the change into the state settles
     panel.signalCounts.clear();
     panel.readBytes = 0;
     panel.reads = 0;
+    const double cpuBefore = processCpuSeconds(pid);
+    QElapsedTimer wall;
+    wall.start();
     runFor(seconds);
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    const double cpu = processCpuSeconds(pid) - cpuBefore;
     const double perMinute = 60.0 / seconds;
     int all = 0;
     QStringList named;
@@ -222,10 +251,19 @@ void measure(Host &panel, const char *state, double seconds)
         all += it.value();
         named << QStringLiteral("%1 %2").arg(it.key()).arg(it.value() * perMinute, 0, 'f', 0);
     }
+    const StateCost cost{panel.signalCounts.value(QStringLiteral("NewIcon")) * perMinute, cpu * 60.0 / elapsed};
     const qint64 oneRead = panel.readAll();
-    std::printf("%-10s %14.0f %14lld %16.0f   %s\n", state, all * perMinute, static_cast<long long>(oneRead),
-                panel.readBytes * perMinute, qPrintable(named.join(QStringLiteral(", "))));
+    std::printf("%-10s %14.0f %14lld %16.0f %12.3f   %s\n", state, all * perMinute,
+                static_cast<long long>(oneRead), panel.readBytes * perMinute, cost.cpuPerMinute,
+                qPrintable(named.join(QStringLiteral(", "))));
     std::fflush(stdout);
+    return cost;
+}
+
+// Morvane started afresh for `host`, its old item gone.
+bool registeredAgain(Host &panel, QString before)
+{
+    return waitUntil([&] { return panel.item != before || panel.signalCounts.value("NewIcon") > 0; }, 30);
 }
 
 } // namespace
@@ -255,8 +293,8 @@ int main(int argc, char **argv)
 
     std::printf("%s, %.0f s each; a host that re-reads all properties after each change signal\n",
                 qPrintable(program), seconds);
-    std::printf("%-10s %14s %14s %16s   %s\n", "state", "signals/min", "bytes/read", "bytes read/min",
-                "signals/min by name");
+    std::printf("%-10s %14s %14s %16s %12s   %s\n", "state", "signals/min", "bytes/read", "bytes read/min",
+                "CPU s/min", "signals/min by name");
     std::fflush(stdout);
     {
         // The idle delay outlasts the run: a session waits and shows its countdown.
@@ -264,24 +302,49 @@ int main(int argc, char **argv)
         ChildProgram morvane(program, {});
         if (!waitUntil([&] { return !panel.item.isEmpty(); }, 30))
             qFatal("the item did not register");
-        measure(panel, "off", seconds);
-        intent(QStringLiteral("Start"), {30});
-        measure(panel, "countdown", seconds);
+        measure(panel, morvane.pid(), "off", seconds);
+        if (!startSession())
+            qFatal("the engine did not start");
+        measure(panel, morvane.pid(), "countdown", seconds);
     }
+    // The shortest idle delay: the session moves, and the icon wiggles, soon after the start.
+    double untilActive = 0;
+    StateCost wiggle;
     panel.signalCounts.clear();
     {
-        // The shortest idle delay: the session moves, and the icon wiggles, soon after the start.
         writeConfig(15);
         ChildProgram morvane(program, {});
-        const QString before = panel.item;
-        if (!waitUntil([&] { return panel.item != before || panel.signalCounts.value("NewIcon") > 0; }, 30))
+        if (!registeredAgain(panel, panel.item))
             qFatal("the item did not register again");
-        intent(QStringLiteral("Start"), {30});
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        if (!startSession())
+            qFatal("the engine did not start");
         panel.signalCounts.clear();
         if (!waitUntil([&] { return panel.signalCounts.value(QStringLiteral("NewIcon")) >= 8; }, 60))
             qFatal("the icon did not start to wiggle");
-        measure(panel, "wiggle", seconds);
+        untilActive = double(sinceStart.elapsed()) / 1000.0;
+        wiggle = measure(panel, morvane.pid(), "wiggle", seconds);
     }
+    // The same phase with the animation off: nothing on the bus tells it has begun, so as long
+    // after the start as the wiggle took to show, and a margin.
+    StateCost still;
+    panel.signalCounts.clear();
+    {
+        writeConfig(15, false);
+        ChildProgram morvane(program, {});
+        if (!registeredAgain(panel, panel.item))
+            qFatal("the item did not register again");
+        if (!startSession())
+            qFatal("the engine did not start");
+        runFor(untilActive + 3);
+        still = measure(panel, morvane.pid(), "still", seconds);
+    }
+    const double added = wiggle.cpuPerMinute - still.cpuPerMinute;
+    const double changes = wiggle.newIconsPerMinute - still.newIconsPerMinute;
+    std::printf("the wiggle adds %.3f s of Morvane's CPU a minute (%.2f %% of a core), %.2f ms per icon change\n",
+                added, added * 100.0 / 60.0, changes > 0 ? added * 1000.0 / changes : 0.0);
+    std::fflush(stdout);
     return 0;
 }
 

@@ -38,6 +38,8 @@ namespace {
 // Panel sizes the icon is drawn at; the symbol takes 14 of every 18 points of the icon.
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48};
 constexpr double kSymbolShare = 14.0 / 18.0;
+// Drawn frames kept: the five of the switched-on symbol's wiggle and the switched-off symbol.
+constexpr qsizetype kDrawnFrames = 8;
 // A click on the icon right after a focus loss closed the popover is that same click.
 constexpr qint64 kSameClickMs = 400;
 // Panels redraw in new colours some time after the desktop announced them.
@@ -384,7 +386,7 @@ int StatusBarController::refreshInterval() const
 void StatusBarController::scheduleRefresh()
 {
     // After the announcing assignment has completed, so refresh() reads the new values.
-    QMetaObject::invokeMethod(this, &StatusBarController::refresh, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
 }
 
 void StatusBarController::panelEntered()
@@ -400,7 +402,7 @@ void StatusBarController::panelMayHaveChanged()
     scheduleRefresh();
 }
 
-void StatusBarController::refresh()
+void StatusBarController::refresh(bool ticked)
 {
     if (!m_item)
         return;
@@ -425,7 +427,7 @@ void StatusBarController::refresh()
         m_timer = new QTimer(this);
         m_timer->setTimerType(Qt::CoarseTimer);
         m_timer->setInterval(interval);
-        connect(m_timer, &QTimer::timeout, this, &StatusBarController::refresh);
+        connect(m_timer, &QTimer::timeout, this, [this] { refresh(true); });
         m_timer->start();
     }
 
@@ -441,25 +443,35 @@ void StatusBarController::refresh()
         retint = tint != m_lastTint;
         m_lastTint = tint;
     }
+    if (retint)
+        m_drawnFrames.clear();
     if (key != m_lastImageKey || retint) {
         m_lastImageKey = key;
+        auto drawn = m_drawnFrames.constFind(key);
+        if (drawn == m_drawnFrames.cend()) {
+            if (m_drawnFrames.size() >= kDrawnFrames)
+                m_drawnFrames.clear();
+            drawn = m_drawnFrames.insert(key, statusImage(symbol, offset, m_lastTint));
+        }
         // Each frame, moving or not, has its theme icon beside the drawing of it.
-        m_item->setIcon(themeIconName(symbol, offset), statusImage(symbol, offset, m_lastTint));
+        m_item->setIcon(themeIconName(symbol, offset), *drawn);
     }
 
     const bool countdown = config.showMenuBarCountdown && deadline;
     const QString title = countdown
         ? Fmt::countdown(double(m_clock.now().msecsTo(*deadline)) / 1000.0)
         : QString();
+    if (title != m_title) {
+        m_title = title;
+        m_item->setLabel(title);
+    }
+    if (ticked)
+        return;
     const QString label = m_engine.isEnabled()
         //: Name des Symbols in der Leiste für Bildschirmleser, Morvane eingeschaltet
         ? tr("Morvane aktiv")
         //: Name des Symbols in der Leiste für Bildschirmleser, Morvane ausgeschaltet
         : tr("Morvane aus");
-    if (title != m_title) {
-        m_title = title;
-        m_item->setLabel(title);
-    }
     // Where the panel shows no text beside the icon, the tooltip names the end. Not the
     // seconds: every change of the tooltip makes a panel read the whole item again.
     const QString toolTip = countdown
@@ -522,7 +534,8 @@ QString StatusBarController::themeIconName(const QString &symbol, double offset)
 
 QString StatusBarController::imageKey(const QString &symbol, double offset)
 {
-    return symbol + u'|' + QString::number(offset);
+    // In tenths of a point: formatting a whole number is cheaper, four times a second.
+    return symbol + u'|' + QString::number(std::lround(offset * 10));
 }
 
 QIcon StatusBarController::statusImage(const QString &symbol, double offset, const QColor &tint)

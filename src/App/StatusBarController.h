@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QIcon>
 #include <QMenu>
 #include <QObject>
@@ -95,7 +96,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void refresh();
+    // `ticked`: the timer ran out, so only the wiggle and the countdown can have moved; all
+    // else changes with an announcement, which refreshes everything.
+    void refresh(bool ticked = false);
     void scheduleRefresh();
     // Reads the panel's colour again at the next refresh.
     void panelMayHaveChanged();
@@ -130,6 +133,8 @@ private:
     int m_wigglePhase = 0;
     QString m_lastImageKey;
     QColor m_lastTint;
+    // The drawn frames in m_lastTint by image key: the wiggle shows each again and again.
+    QHash<QString, QIcon> m_drawnFrames;
     bool m_tintStale = true;
     QTimer *m_panelRedrawn = nullptr;
     QString m_title;

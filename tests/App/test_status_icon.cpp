@@ -80,6 +80,11 @@ private slots:
     void eachWiggleStepSendsItsPictureOnce_data();
     void eachWiggleStepSendsItsPictureOnce();
     void samePicturesAreNotSentAgain();
+    void aReplacedPanelGetsEveryFrameInItsForm_data();
+    void aReplacedPanelGetsEveryFrameInItsForm();
+    void framesAreDrawnAgainInNewPanelColours();
+    void iconsInstalledOrRemovedWhileRunningChangeTheForm();
+    void fallbackShowsTheFrameOfTheMoment();
 
 public slots:
     void countNewIcon() { ++m_newIcons; }
@@ -94,6 +99,10 @@ private:
     IconRead readIcon();
     // One refresh of the controller, so one wiggle step.
     void step();
+    // The icon wiggles, stepped only by the test.
+    void startWiggle();
+    // At least one step, also where the controller refreshes on its own meanwhile.
+    void stepOnward();
 
     std::unique_ptr<EngineRig> m_rig;
     std::unique_ptr<TrayParts> m_parts;
@@ -197,6 +206,23 @@ void TestStatusIcon::step()
     const int before = m_bar->wigglePhase();
     m_rig->store.setConfig(m_rig->store.config());
     QTRY_COMPARE(m_bar->wigglePhase(), (before + 1) % 8);
+}
+
+void TestStatusIcon::startWiggle()
+{
+    m_rig->startActive();
+    QTRY_COMPARE(m_bar->refreshInterval(), 250);
+    for (QTimer *timer : m_bar->findChildren<QTimer *>())
+        if (timer->interval() == 250)
+            timer->stop();
+    QTest::qWait(50);
+}
+
+void TestStatusIcon::stepOnward()
+{
+    const int before = m_bar->wigglePhase();
+    m_rig->store.setConfig(m_rig->store.config());
+    QTRY_VERIFY(m_bar->wigglePhase() != before);
 }
 
 void TestStatusIcon::installedSymbolsTakeTheSchemeColour_data()
@@ -470,12 +496,7 @@ void TestStatusIcon::eachWiggleStepSendsItsPictureOnce()
     QFETCH(bool, named);
     QVERIFY(copySymbols(m_desktopIcons));
     install(program, m_desktopIcons);
-    m_rig->startActive();
-    QTRY_COMPARE(m_bar->refreshInterval(), 250);
-    for (QTimer *timer : m_bar->findChildren<QTimer *>())
-        if (timer->interval() == 250)
-            timer->stop();
-    QTest::qWait(50);
+    startWiggle();
 
     IconRead last = readIcon();
     QSet<QString> names;
@@ -522,6 +543,137 @@ void TestStatusIcon::samePicturesAreNotSentAgain()
     QCOMPARE(m_newIcons, before + 1);
     m_item->setIcon(QString(), StatusBarController::statusImage(QStringLiteral("cursorarrow"), 0, Qt::white));
     QTRY_COMPARE(m_newIcons, before + 2);
+}
+
+void TestStatusIcon::aReplacedPanelGetsEveryFrameInItsForm_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("namedFirst");
+    QTest::newRow("XFCE, then LXQt") << QStringLiteral("xfce4-panel") << QStringLiteral("lxqt-panel") << true;
+    QTest::newRow("LXQt, then XFCE") << QStringLiteral("lxqt-panel") << QStringLiteral("xfce4-panel") << false;
+}
+
+void TestStatusIcon::aReplacedPanelGetsEveryFrameInItsForm()
+{
+    // Every frame has had its form for the first panel when another takes its place.
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    QFETCH(bool, namedFirst);
+    QVERIFY(copySymbols(m_desktopIcons));
+    install(first, m_desktopIcons);
+    startWiggle();
+    for (const bool named : {namedFirst, !namedFirst}) {
+        if (named != namedFirst) {
+            const int before = m_newIcons;
+            m_host->setName(then);
+            QTRY_VERIFY(m_newIcons > before);
+        }
+        QSet<int> phases;
+        for (int i = 0; i < 40 && phases.size() < 8; ++i) {
+            const int before = m_newIcons;
+            stepOnward();
+            QTRY_VERIFY(m_newIcons > before);
+            const IconRead read = readIcon();
+            const QString step = QStringLiteral("%1, step %2").arg(named == namedFirst ? first : then).arg(i);
+            QVERIFY2(read.name.isEmpty() != named, qPrintable(step));
+            QVERIFY2(read.pixmaps.isEmpty() == named, qPrintable(step));
+            phases << m_bar->wigglePhase();
+        }
+        QCOMPARE(phases.size(), 8);
+    }
+}
+
+void TestStatusIcon::framesAreDrawnAgainInNewPanelColours()
+{
+    // Every frame has been drawn for the light panel when the panel turns dark.
+    startWatcher();
+    auto fallback = std::make_unique<FakeStatusItem>();
+    fallback->panel = QColor(0xf6, 0xf5, 0xf4);
+    m_fallback = fallback.get();
+    auto item = std::make_unique<StatusNotifierItem>(
+        QDBusConnection::sessionBus(), QString(), std::move(fallback), nullptr,
+        WatcherRegistration::Timing{}, std::make_unique<FakeStatusHostProgram>(QStringLiteral("mate-panel")));
+    m_item = item.get();
+    m_bar->install(std::move(item));
+    QTRY_VERIFY(m_item->isServedByHost());
+    startWiggle();
+
+    // The lightness of the most covered pixel of the largest picture the panel reads.
+    auto lightness = [this] {
+        const IconRead read = readIcon();
+        if (read.pixmaps.isEmpty())
+            return -1.0;
+        const QImage image = sniImage(read.pixmaps.last());
+        QRgb strongest = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > qAlpha(strongest))
+                    strongest = image.pixel(x, y);
+        return double(QColor(strongest).lightnessF());
+    };
+    for (const bool dark : {false, true}) {
+        if (dark) {
+            m_fallback->panel = QColor(0x2b, 0x2e, 0x33);
+            emit m_fallback->inPanelChanged(); // the panel is read again
+            QTRY_VERIFY(lightness() > 0.5);
+        }
+        QSet<int> phases;
+        for (int i = 0; i < 40 && phases.size() < 8; ++i) {
+            stepOnward();
+            const double light = lightness();
+            QVERIFY2(dark ? light > 0.5 : (light >= 0 && light < 0.5),
+                     qPrintable(QStringLiteral("phase %1: %2").arg(m_bar->wigglePhase()).arg(light)));
+            phases << m_bar->wigglePhase();
+        }
+        QCOMPARE(phases.size(), 8);
+    }
+}
+
+void TestStatusIcon::iconsInstalledOrRemovedWhileRunningChangeTheForm()
+{
+    // Cinnamon's panel gets pictures for icons only in the program's own folder, and names for
+    // those the desktop finds itself: installing them there while the program runs, and taking
+    // them away again, changes what it needs without any change of the icon.
+    QTemporaryDir prefix;
+    const QString icons = prefix.filePath(QStringLiteral("share/icons"));
+    QVERIFY(copySymbols(icons));
+    install(QStringLiteral("xapp-sn-watcher"), icons);
+    IconRead read = readIcon();
+    QCOMPARE(read.name, QString());
+    QVERIFY(!read.pixmaps.isEmpty());
+
+    QVERIFY(copySymbols(m_desktopIcons));
+    QTRY_VERIFY_WITH_TIMEOUT(!readIcon().name.isEmpty(), 5000);
+    read = readIcon();
+    QVERIFY(read.pixmaps.isEmpty());
+    QCOMPARE(read.themePath, QString());
+
+    const int before = m_newIcons;
+    QVERIFY(QDir(m_desktopIcons).removeRecursively());
+    QTRY_VERIFY_WITH_TIMEOUT(readIcon().name.isEmpty(), 5000);
+    QVERIFY(!readIcon().pixmaps.isEmpty());
+    QVERIFY(m_newIcons > before);
+}
+
+void TestStatusIcon::fallbackShowsTheFrameOfTheMoment()
+{
+    // While a panel shows the item, the tray icon standing in for it is not drawn for each
+    // step; when that panel goes, it shows the icon of that moment.
+    install(QStringLiteral("mate-panel"), QString());
+    startWiggle();
+    for (int i = 0; i < 8; ++i)
+        stepOnward();
+    QCOMPARE(m_fallback->iconChanges, 0);
+    m_rig->engine->stop();
+    QTRY_COMPARE(m_bar->refreshInterval(), 0);
+    QCOMPARE(m_fallback->iconChanges, 0);
+
+    m_panel.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+    QTRY_VERIFY(m_fallback->shown);
+    QCOMPARE(m_fallback->themeName,
+             StatusBarController::themeIconName(symbol(m_rig->store.config().menuIcon, false)));
+    QVERIFY(!m_fallback->icon.isNull());
 }
 
 QTEST_MAIN(TestStatusIcon)

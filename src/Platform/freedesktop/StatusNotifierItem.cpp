@@ -1,7 +1,7 @@
 #include "Platform/freedesktop/StatusNotifierItem.h"
 
 #include "Platform/freedesktop/DBusMenuExporter.h"
-#include "Platform/freedesktop/StatusIconForm.h"
+#include "Platform/freedesktop/StatusIconForms.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -18,6 +18,8 @@ namespace {
 // The sizes panels draw status icons at: each picture a panel rereads four times a second while
 // the icon wiggles, so none larger.
 constexpr int kPixmapSizes[] = {16, 22, 24, 32};
+// The wiggle's frames in the colours of now and of before a change.
+constexpr qsizetype kConvertedIcons = 16;
 
 QPoint reportedPoint(int x, int y)
 {
@@ -194,6 +196,7 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString iconThemePat
     , m_iconThemePath(std::move(iconThemePath))
     , m_fallback(std::move(fallback))
     , m_host(std::move(host))
+    , m_forms(new StatusIconForms(m_iconThemePath, this))
 {
     static const bool registered = [] {
         qDBusRegisterMetaType<SniPixmap>();
@@ -222,6 +225,12 @@ StatusNotifierItem::StatusNotifierItem(QDBusConnection bus, QString iconThemePat
         });
         m_menu->setIconNamesRecoloured(hostHabits().recoloursMenuIconNames);
     }
+    connect(m_forms, &StatusIconForms::foldersChanged, this, [this] {
+        // Told again only when it would now get something else.
+        const StatusIconForm form = iconForm();
+        if (form.iconName != m_iconName || form.iconThemePath != m_sentIconThemePath)
+            applyIcon();
+    });
 }
 
 StatusNotifierItem::~StatusNotifierItem()
@@ -274,6 +283,7 @@ void StatusNotifierItem::setHostShowsItem(bool shows)
         m_fallback->hide();
     } else if (!shows && !m_fallbackShown) {
         m_fallbackShown = true;
+        m_fallback->setIcon(m_themeName, m_pictures);
         m_fallback->show();
     }
     if (changed)
@@ -297,23 +307,40 @@ QString StatusNotifierItem::themeIconFile(const QString &iconThemePath, const QS
 
 void StatusNotifierItem::setIcon(const QString &themeName, const QIcon &pixmaps)
 {
-    m_fallback->setIcon(themeName, pixmaps);
+    // A hidden fallback gets the icon of the moment when it is shown.
+    if (m_fallbackShown)
+        m_fallback->setIcon(themeName, pixmaps);
     m_themeName = themeName;
     m_pictures = pixmaps;
     applyIcon();
+}
+
+StatusIconForm StatusNotifierItem::iconForm()
+{
+    return m_forms->of(hostHabits(), m_themeName);
+}
+
+SniPixmaps StatusNotifierItem::pixmapsOf(const QIcon &icon)
+{
+    const qint64 key = icon.cacheKey();
+    if (const auto known = m_convertedPixmaps.constFind(key); known != m_convertedPixmaps.cend())
+        return *known;
+    if (m_convertedPixmaps.size() >= kConvertedIcons)
+        m_convertedPixmaps.clear();
+    return *m_convertedPixmaps.insert(key, sniPixmaps(icon));
 }
 
 void StatusNotifierItem::applyIcon()
 {
     // Every picture in one form for a host: a name on some pictures only makes the icon jump
     // between two drawings.
-    const StatusIconForm form = StatusIconForm::choose(hostHabits(), m_themeName, m_iconThemePath);
+    const StatusIconForm form = iconForm();
     if (!form.iconName.isEmpty()) {
         m_iconName = form.iconName;
         m_sentIconThemePath = form.iconThemePath;
         m_pixmaps.clear();
     } else {
-        SniPixmaps pixmaps = sniPixmaps(m_pictures);
+        SniPixmaps pixmaps = pixmapsOf(m_pictures);
         // A host draws pictures as they come: the same ones again would only cost it a read.
         if (m_iconName.isEmpty() && pixmaps == m_pixmaps)
             return;

@@ -3,12 +3,14 @@
 #include "Platform/StatusHostProgram.h"
 #include "Platform/StatusItem.h"
 #include "Platform/freedesktop/StatusHostHabits.h"
+#include "Platform/freedesktop/StatusIconForm.h"
 #include "Platform/freedesktop/WatcherRegistration.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusObjectPath>
+#include <QHash>
 #include <QImage>
 
 #include <memory>
@@ -17,6 +19,7 @@ namespace morvane {
 
 class DBusMenuExporter;
 class PopupMenuWatcher;
+class StatusIconForms;
 class StatusNotifierItem;
 
 // One drawn icon as the item hands it over: width, height and ARGB32 pixels in network order.
@@ -182,11 +185,15 @@ private:
     StatusHostHabits hostHabits() const;
     // Hands the host the icon last set, in the form that host shows right.
     void applyIcon();
+    StatusIconForm iconForm();
+    // The pictures of `icon` as sent; each wiggle frame's are converted once.
+    SniPixmaps pixmapsOf(const QIcon &icon);
 
     QDBusConnection m_bus;
     QString m_iconThemePath;
     std::unique_ptr<StatusItem> m_fallback;
     std::unique_ptr<StatusHostProgram> m_host;
+    StatusIconForms *m_forms = nullptr;
     // Registered once for the item's life: Qt sends an adaptor's signals later, from the
     // event loop, to the path where the object is registered then.
     QObject *m_itemObject = nullptr;
@@ -203,6 +210,8 @@ private:
     QString m_iconName;
     QString m_sentIconThemePath;
     SniPixmaps m_pixmaps;
+    // By QIcon::cacheKey(): the controller hands over the same icon for the same frame.
+    QHash<qint64, SniPixmaps> m_convertedPixmaps;
     QString m_toolTipTitle;
     QString m_toolTipText;
     QString m_label;
