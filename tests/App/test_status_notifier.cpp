@@ -1360,6 +1360,9 @@ void TestStatusNotifier::registersWithAWatcherThatTakesOver()
                 .isValid());
     install();
     QTRY_COMPARE(m_watcher->registered, QStringList{m_item->serviceName()});
+    // The watcher lists the item before its answer and the host read reach the item.
+    QTRY_VERIFY(m_item->isServedByHost());
+    QSignalSpy moved(m_item, &StatusItem::inPanelChanged);
 
     QDBusConnection next = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("next panel"));
     auto disconnect = qScopeGuard([] { QDBusConnection::disconnectFromBus(QStringLiteral("next panel")); });
@@ -1373,6 +1376,7 @@ void TestStatusNotifier::registersWithAWatcherThatTakesOver()
              QDBusConnectionInterface::ServiceRegistered);
     QTRY_COMPARE(successor.registered, QStringList{m_item->serviceName()});
     QVERIFY(m_item->isServedByHost());
+    QCOMPARE(moved.count(), 0); // in the panel throughout
     next.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
 }
 
