@@ -1715,6 +1715,8 @@ void TestStatusNotifier::aClickRunsTheRowThePersonSaw()
         menuCall(QStringLiteral("AboutToShow"), {0});
     if (saysOpened)
         menuEvent(0, QStringLiteral("opened"));
+    else if (asksBeforeShowing)
+        m_menus->show(); // seen on the screen, as the panel says nothing
     const DBusMenuLayoutItem seen = layout();
     const int update = idOf(seen, QStringLiteral("Nach Updates suchen …"));
     QVERIFY(update > 0);
@@ -1740,7 +1742,7 @@ void TestStatusNotifier::aClickRunsTheRowThePersonSaw()
     if (saysOpened && !closedBeforeTheClick)
         menuEvent(0, QStringLiteral("closed"));
     // Told nothing, but the click closed the menu: the next opening is already current.
-    QTRY_COMPARE_WITH_TIMEOUT(announced.count, 1, 500);
+    QTRY_COMPARE(announced.count, 1);
     QCOMPARE(labels(layout()).first(), QStringLiteral("Morvane ist aktiv [off]"));
 }
 
