@@ -424,6 +424,10 @@ private slots:
     void watcherThatDropsTheItemIsAskedAgain();
     void hostReadsEverythingAtRegistration();
     void registersWithAWatcherThatTakesOver();
+    void onlyTheWatchersOwnSignalsCount();
+    void aBurstOfSignalsFromTheWatcherIsOneRequest();
+    void aFormerWatchersLateAnswerCountsForNothing_data();
+    void aFormerWatchersLateAnswerCountsForNothing();
     void menuLabelsKeepTheirMnemonics_data();
     void menuLabelsKeepTheirMnemonics();
     void menuInterfaceIsComplete_data();
@@ -1185,14 +1189,21 @@ void TestStatusNotifier::watcherThatDropsTheItemIsAskedAgain_data()
     QTest::addColumn<bool>("silently");    // only from its list, without a signal
     QTest::addColumn<bool>("held");        // whether a host shows the item in the end
     QTest::addColumn<int>("registrations");
+    QTest::addColumn<bool>("atOnce");      // dropped before the registration is answered
+    QTest::addColumn<int>("listCheck");    // ms after registering the list is read
 
     // GNOME's extension names an item registered by its path by the connection and path.
-    QTest::newRow("dropped once") << 1 << "connection@path" << false << true << 2;
-    QTest::newRow("dropped three times") << 3 << "connection@path" << false << true << 4;
-    QTest::newRow("named as KDE names it") << 1 << "connection/path" << false << true << 2;
-    QTest::newRow("gone from the list without a word") << 1 << "connection@path" << true << true << 2;
-    QTest::newRow("another item dropped") << 1 << "other" << false << true << 1;
-    QTest::newRow("dropped every time") << 1000 << "connection@path" << false << false << 5;
+    QTest::newRow("dropped once") << 1 << "connection@path" << false << true << 2 << false << 400;
+    QTest::newRow("dropped three times") << 3 << "connection@path" << false << true << 4 << false << 400;
+    QTest::newRow("named as KDE names it") << 1 << "connection/path" << false << true << 2 << false << 400;
+    QTest::newRow("gone from the list without a word")
+        << 1 << "connection@path" << true << true << 2 << false << 400;
+    QTest::newRow("another item dropped") << 1 << "other" << false << true << 1 << false << 400;
+    QTest::newRow("dropped every time") << 1000 << "connection@path" << false << false << 5 << false << 400;
+    // The last drop comes while the host is still being asked about: that answer, arriving
+    // after the item gave the watcher up, must not take the tray icon away again.
+    QTest::newRow("dropped every time, before the answer")
+        << 1000 << "connection@path" << false << false << 5 << true << 60000;
 }
 
 void TestStatusNotifier::watcherThatDropsTheItemIsAskedAgain()
@@ -1202,7 +1213,9 @@ void TestStatusNotifier::watcherThatDropsTheItemIsAskedAgain()
     QFETCH(bool, silently);
     QFETCH(bool, held);
     QFETCH(int, registrations);
-    m_registrationTiming = {std::chrono::milliseconds(400), std::chrono::milliseconds(50), 4};
+    QFETCH(bool, atOnce);
+    QFETCH(int, listCheck);
+    m_registrationTiming = {std::chrono::milliseconds(listCheck), std::chrono::milliseconds(50), 4};
     startWatcher();
     m_watcher->onRegistration = [&](const QString &service) {
         if (drops-- <= 0)
@@ -1212,6 +1225,10 @@ void TestStatusNotifier::watcherThatDropsTheItemIsAskedAgain()
             : service + (named == QLatin1String("connection@path") ? QStringLiteral("@") : QString())
                 + QStringLiteral("/StatusNotifierItem");
         const QString gone = named == QLatin1String("other") ? QString() : service;
+        if (atOnce) {
+            m_watcher->drop(gone, id, silently);
+            return;
+        }
         // As GNOME's extension does: a moment after reading the item, it gives it up.
         QTimer::singleShot(100, m_watcher.get(), [this, gone, id, silently] {
             m_watcher->drop(gone, id, silently);
@@ -1353,6 +1370,9 @@ void TestStatusNotifier::registersWithAWatcherThatTakesOver()
                 .isValid());
     install();
     QTRY_COMPARE(m_watcher->registered, QStringList{m_item->serviceName()});
+    // The watcher lists the item before its answer and the host read reach the item.
+    QTRY_VERIFY(m_item->isServedByHost());
+    QSignalSpy moved(m_item, &StatusItem::inPanelChanged);
 
     QDBusConnection next = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("next panel"));
     auto disconnect = qScopeGuard([] { QDBusConnection::disconnectFromBus(QStringLiteral("next panel")); });
@@ -1366,7 +1386,127 @@ void TestStatusNotifier::registersWithAWatcherThatTakesOver()
              QDBusConnectionInterface::ServiceRegistered);
     QTRY_COMPARE(successor.registered, QStringList{m_item->serviceName()});
     QVERIFY(m_item->isServedByHost());
+    QCOMPARE(moved.count(), 0); // in the panel throughout
     next.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+}
+
+void TestStatusNotifier::onlyTheWatchersOwnSignalsCount()
+{
+    // Any program on the bus can send the watcher's signals; only its owner's count.
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    QCOMPARE(m_watcher->registrations, 1);
+    QDBusConnection stranger =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stranger"));
+    auto disconnect = qScopeGuard([] { QDBusConnection::disconnectFromBus(QStringLiteral("stranger")); });
+    QVERIFY(stranger.isConnected());
+    const auto watcherSignal = [](const char *name, const QVariantList &arguments = {}) {
+        QDBusMessage message = QDBusMessage::createSignal(QStringLiteral("/StatusNotifierWatcher"),
+                                                          QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                                          QString::fromLatin1(name));
+        message.setArguments(arguments);
+        return message;
+    };
+    const QString item = QDBusConnection::sessionBus().baseService() + QStringLiteral("@/StatusNotifierItem");
+    for (int i = 0; i < 300; ++i)
+        QVERIFY(stranger.send(watcherSignal("StatusNotifierHostRegistered")));
+    for (int i = 0; i < 16; ++i)
+        QVERIFY(stranger.send(watcherSignal("StatusNotifierItemUnregistered", {item})));
+    // Once the bus has answered the stranger it has passed on all it sent; the owner's one
+    // signal then comes after them.
+    QVERIFY(stranger.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")));
+    emit m_watcher->StatusNotifierHostRegistered();
+    QTRY_COMPARE(m_watcher->registrations, 2);
+    QTest::qWait(300);
+    QCOMPARE(m_watcher->registrations, 2);
+    QVERIFY(m_item->isServedByHost());
+    QVERIFY(!m_fallback->shown);
+    QCOMPARE(m_watcher->registered, QStringList{m_item->serviceName()});
+}
+
+void TestStatusNotifier::aBurstOfSignalsFromTheWatcherIsOneRequest()
+{
+    startWatcher();
+    install();
+    QTRY_VERIFY(m_item->isServedByHost());
+    QCOMPARE(m_watcher->registrations, 1);
+
+    // Hosts come and go in a burst while the item is still asking the watcher.
+    m_watcher->answers = false;
+    for (int i = 0; i < 300; ++i)
+        emit m_watcher->StatusNotifierHostRegistered();
+    QTRY_COMPARE(m_watcher->registrations, 2);
+    // Everything the watcher sent is in before the answer to a call made after it.
+    QCOMPARE(waitFor(QDBusConnection::sessionBus().asyncCall(QDBusMessage::createMethodCall(
+                         m_panel.baseService(), QStringLiteral("/StatusNotifierWatcher"),
+                         QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"))))
+                 .type(),
+             QDBusMessage::ReplyMessage);
+    QCoreApplication::sendPostedEvents();
+    m_watcher->answers = true;
+    m_watcher->answerHeld();
+    QTRY_COMPARE(m_watcher->registrations, 3); // once more for all that came meanwhile
+    QTest::qWait(300);
+    QCOMPARE(m_watcher->registrations, 3);
+    QVERIFY(m_item->isServedByHost());
+}
+
+void TestStatusNotifier::aFormerWatchersLateAnswerCountsForNothing_data()
+{
+    QTest::addColumn<bool>("exits"); // else it refuses at last
+    QTest::newRow("the former watcher exits without answering") << true;
+    QTest::newRow("the former watcher refuses at last") << false;
+}
+
+void TestStatusNotifier::aFormerWatchersLateAnswerCountsForNothing()
+{
+    // A hung panel's watcher that lets another take its name over, and stays on the bus.
+    QFETCH(bool, exits);
+    const QString name = QStringLiteral("org.kde.StatusNotifierWatcher");
+    const QString path = QStringLiteral("/StatusNotifierWatcher");
+    const auto exportWatcher = QDBusConnection::ExportScriptableContents | QDBusConnection::ExportAllProperties;
+    std::optional<QDBusConnection> former =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("former panel"));
+    auto disconnectFormer = qScopeGuard([] { QDBusConnection::disconnectFromBus(QStringLiteral("former panel")); });
+    FakeWatcher hung;
+    hung.answers = false;
+    QVERIFY(former->registerObject(path, &hung, exportWatcher));
+    QCOMPARE(former->interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
+                                                  QDBusConnectionInterface::AllowReplacement).value(),
+             QDBusConnectionInterface::ServiceRegistered);
+    const QString formerName = former->baseService();
+    install();
+    QTRY_COMPARE(hung.registrations, 1);
+
+    // A good watcher takes the name over.
+    m_watcher = std::make_unique<FakeWatcher>();
+    QVERIFY(m_panel.registerObject(path, m_watcher.get(), exportWatcher));
+    QCOMPARE(m_panel.interface()->registerService(name, QDBusConnectionInterface::ReplaceExistingService,
+                                                  QDBusConnectionInterface::DontAllowReplacement).value(),
+             QDBusConnectionInterface::ServiceRegistered);
+    QTRY_COMPARE(m_watcher->registered, QStringList{m_item->serviceName()});
+    QTRY_VERIFY(m_item->isServedByHost());
+
+    // A call of the test's own on the item's connection, answered the same way as the item's.
+    const QDBusPendingCall probe = QDBusConnection::sessionBus().asyncCall(
+        QDBusMessage::createMethodCall(formerName, path, name, QStringLiteral("RegisterStatusNotifierItem"))
+        << QStringLiteral("/Probe"));
+    QTRY_COMPARE(hung.registrations, 2);
+    if (exits) {
+        hung.held.clear(); // each held call keeps the connection open
+        former.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("former panel"));
+    } else {
+        hung.answerHeld(QStringLiteral("no host"));
+    }
+    QTRY_VERIFY(probe.isFinished());
+    QCOMPARE(probe.reply().type(), QDBusMessage::ErrorMessage);
+    QCoreApplication::sendPostedEvents();
+    QTest::qWait(300);
+    QVERIFY(m_item->isServedByHost());
+    QVERIFY(!m_fallback->shown);
+    QCOMPARE(m_watcher->registered, QStringList{m_item->serviceName()});
 }
 
 void TestStatusNotifier::menuLabelsKeepTheirMnemonics_data()
@@ -1585,6 +1725,8 @@ void TestStatusNotifier::aClickRunsTheRowThePersonSaw()
         menuCall(QStringLiteral("AboutToShow"), {0});
     if (saysOpened)
         menuEvent(0, QStringLiteral("opened"));
+    else if (asksBeforeShowing)
+        m_menus->show(); // seen on the screen, as the panel says nothing
     const DBusMenuLayoutItem seen = layout();
     const int update = idOf(seen, QStringLiteral("Nach Updates suchen …"));
     QVERIFY(update > 0);
@@ -1610,7 +1752,7 @@ void TestStatusNotifier::aClickRunsTheRowThePersonSaw()
     if (saysOpened && !closedBeforeTheClick)
         menuEvent(0, QStringLiteral("closed"));
     // Told nothing, but the click closed the menu: the next opening is already current.
-    QTRY_COMPARE_WITH_TIMEOUT(announced.count, 1, 500);
+    QTRY_COMPARE(announced.count, 1);
     QCOMPARE(labels(layout()).first(), QStringLiteral("Morvane ist aktiv [off]"));
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace morvane {
 
@@ -20,11 +21,10 @@ const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString kWatcherInterface = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kItemPath = QStringLiteral("/StatusNotifierItem");
 
-QDBusMessage watcherProperty(const QString &name)
+QDBusMessage watcherProperty(const QString &owner, const QString &name)
 {
     QDBusMessage read = QDBusMessage::createMethodCall(
-        QString::fromLatin1(WatcherRegistration::watcherService), kWatcherPath,
-        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        owner, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     read << kWatcherInterface << name;
     return read;
 }
@@ -50,19 +50,19 @@ void WatcherRegistration::start(const QString &service)
     m_drops = 0;
     m_answered = false;
     if (!m_watcher) {
-        m_watcher = new QDBusServiceWatcher(QString::fromLatin1(watcherService), m_bus,
-                                            QDBusServiceWatcher::WatchForOwnerChange, this);
-        // A new watcher has heard of no drops.
-        connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] {
-            m_drops = 0;
-            askWatcher();
-        });
+        const QString watcher = QString::fromLatin1(watcherService);
+        m_watcher = new QDBusServiceWatcher(watcher, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+                [this](const QString &, const QString &, const QString &owner) { ownerChanged(owner); });
+        // By the watcher's name: the bus and Qt pass on only what its owner of the moment sends.
         for (const char *signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
-            m_bus.connect(QString(), kWatcherPath, kWatcherInterface, QString::fromLatin1(signal),
-                          this, SLOT(askWatcher()));
-        m_bus.connect(QString(), kWatcherPath, kWatcherInterface,
+            m_bus.connect(watcher, kWatcherPath, kWatcherInterface, QString::fromLatin1(signal), this,
+                          SLOT(askWatcher()));
+        m_bus.connect(watcher, kWatcherPath, kWatcherInterface,
                       QStringLiteral("StatusNotifierItemUnregistered"), this,
                       SLOT(itemUnregistered(QString)));
+        if (m_bus.interface())
+            m_owner = m_bus.interface()->serviceOwner(watcher).value();
     }
     askWatcher();
 }
@@ -86,44 +86,80 @@ bool WatcherRegistration::names(const QString &id) const
     return false;
 }
 
+void WatcherRegistration::ownerChanged(const QString &owner)
+{
+    m_owner = owner;
+    // A new watcher has heard of no drops.
+    m_drops = 0;
+    askWatcher();
+}
+
+bool WatcherRegistration::speaksForWatcher(const QString &owner) const
+{
+    return !m_service.isEmpty() && !gaveUp() && owner == m_owner;
+}
+
 void WatcherRegistration::askWatcher()
 {
-    if (m_service.isEmpty() || m_drops > m_timing.tries)
+    if (m_service.isEmpty() || gaveUp())
         return;
     m_retry->stop();
-    if (!m_bus.interface() || !m_bus.interface()->isServiceRegistered(QString::fromLatin1(watcherService))) {
+    if (m_owner.isEmpty()) {
         setHeld(false);
         return;
     }
+    // A burst of signals while the watcher is being asked makes one more round trip, not one each.
+    if (m_asking == m_owner) {
+        m_askAgain = true;
+        return;
+    }
+    const QString owner = m_asking = m_owner;
+    m_askAgain = false;
     // Registering again is harmless; a watcher that restarted has forgotten us. By the path,
     // as Ayatana's items register: GNOME's extension then follows the connection alone. Given
     // a bus name it watches that name too, and the two watches race: about one item in ten is
     // dropped right after it is read, and each quit ends in a JS error.
-    QDBusMessage registration = QDBusMessage::createMethodCall(
-        QString::fromLatin1(watcherService), kWatcherPath, kWatcherInterface,
-        QStringLiteral("RegisterStatusNotifierItem"));
+    QDBusMessage registration =
+        QDBusMessage::createMethodCall(owner, kWatcherPath, kWatcherInterface,
+                                       QStringLiteral("RegisterStatusNotifierItem"));
     registration << kItemPath;
     auto *registering = new QDBusPendingCallWatcher(m_bus.asyncCall(registration), this);
-    connect(registering, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+    connect(registering, &QDBusPendingCallWatcher::finished, this, [this, owner](QDBusPendingCallWatcher *call) {
         call->deleteLater();
-        if (m_service.isEmpty())
+        if (!speaksForWatcher(owner)) {
+            roundTripEnded(owner);
             return;
+        }
         if (call->isError()) {
             qCInfo(lcTray) << "The status notifier watcher refused the item:" << call->error().message();
             setHeld(false);
+            roundTripEnded(owner);
             return;
         }
         auto *reading = new QDBusPendingCallWatcher(
-            m_bus.asyncCall(watcherProperty(QStringLiteral("IsStatusNotifierHostRegistered"))), this);
-        connect(reading, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *answer) {
+            m_bus.asyncCall(watcherProperty(owner, QStringLiteral("IsStatusNotifierHostRegistered"))), this);
+        connect(reading, &QDBusPendingCallWatcher::finished, this, [this, owner](QDBusPendingCallWatcher *answer) {
             answer->deleteLater();
             const QDBusPendingReply<QDBusVariant> reply = *answer;
-            if (!m_service.isEmpty() && !reply.isError() && reply.value().variant().toBool())
-                registered();
-            else
-                setHeld(false);
+            if (speaksForWatcher(owner)) {
+                if (!reply.isError() && reply.value().variant().toBool())
+                    registered();
+                else
+                    setHeld(false);
+            }
+            roundTripEnded(owner);
         });
     });
+}
+
+void WatcherRegistration::roundTripEnded(const QString &owner)
+{
+    // A former owner's round trip holds back nothing.
+    if (owner != m_asking)
+        return;
+    m_asking.clear();
+    if (std::exchange(m_askAgain, false))
+        askWatcher();
 }
 
 void WatcherRegistration::registered()
@@ -135,13 +171,16 @@ void WatcherRegistration::registered()
 
 void WatcherRegistration::checkListed()
 {
+    if (m_owner.isEmpty())
+        return;
+    const QString owner = m_owner;
     auto *reading = new QDBusPendingCallWatcher(
-        m_bus.asyncCall(watcherProperty(QStringLiteral("RegisteredStatusNotifierItems"))), this);
-    connect(reading, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *answer) {
+        m_bus.asyncCall(watcherProperty(owner, QStringLiteral("RegisteredStatusNotifierItems"))), this);
+    connect(reading, &QDBusPendingCallWatcher::finished, this, [this, owner](QDBusPendingCallWatcher *answer) {
         answer->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *answer;
         // A watcher that cannot say is taken at its word.
-        if (m_service.isEmpty() || !m_held || reply.isError())
+        if (!speaksForWatcher(owner) || !m_held || reply.isError())
             return;
         const QStringList items = reply.value().variant().toStringList();
         if (std::any_of(items.begin(), items.end(), [this](const QString &id) { return names(id); }))
@@ -163,7 +202,7 @@ void WatcherRegistration::dropped()
         return;
     m_listCheck->stop();
     ++m_drops;
-    if (m_drops > m_timing.tries) {
+    if (gaveUp()) {
         qCInfo(lcTray) << "The status notifier watcher keeps dropping" << m_service
                        << "- showing the tray icon instead";
         setHeld(false);

@@ -27,6 +27,7 @@ struct StatusItemRegistrationTiming
 // watcher drops the item. GNOME's AppIndicator extension sometimes drops an item a second after
 // reading it (its own bus-name watch resets what it read, and re-reading then fails); it says
 // so with StatusNotifierItemUnregistered, or only by no longer listing the item.
+// Only the connection that owns the watcher's name is listened to, and only its answers count.
 class WatcherRegistration final : public QObject
 {
     Q_OBJECT
@@ -58,6 +59,11 @@ private slots:
     void itemUnregistered(const QString &id);
 
 private:
+    void ownerChanged(const QString &owner);
+    // Whether an answer from `owner` still speaks for the watcher.
+    bool speaksForWatcher(const QString &owner) const;
+    bool gaveUp() const { return m_drops > m_timing.tries; }
+    void roundTripEnded(const QString &owner);
     void registered();
     void checkListed();
     void dropped();
@@ -69,6 +75,11 @@ private:
     QTimer *m_listCheck = nullptr;
     QTimer *m_retry = nullptr;
     QString m_service;
+    // The unique name of the watcher's owner; calls go there, so a successor never answers them.
+    QString m_owner;
+    // The owner a registration round trip is waiting on; requests meanwhile make one more.
+    QString m_asking;
+    bool m_askAgain = false;
     // Drops since the watcher last kept the item; past `tries` the item waits for a new watcher.
     int m_drops = 0;
     bool m_held = false;

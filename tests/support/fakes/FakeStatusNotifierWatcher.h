@@ -1,17 +1,20 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QObject>
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 namespace morvane::test {
 
 // A panel's org.kde.StatusNotifierWatcher: the items that registered, whether a host draws
 // them, and what the panel does the moment an item registers. An item given by its path is
-// the caller's, at that path; the list names each item by its bus name.
+// the caller's, at that path; the list names each item by its bus name. It can misbehave as a
+// hung panel does: take registrations and answer none until told.
 class FakeStatusNotifierWatcher final : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -33,22 +36,37 @@ public:
             emit StatusNotifierItemUnregistered(id);
     }
 
+    // Answers the registrations it held: takes them in, or refuses them with `error`.
+    void answerHeld(const QString &error = {})
+    {
+        for (auto &[bus, call] : std::exchange(held, {})) {
+            if (!error.isEmpty()) {
+                bus.send(call.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.Failed"), error));
+                continue;
+            }
+            take(serviceOf(call));
+            bus.send(call.createReply());
+        }
+    }
+
     bool hostRegistered = true;
     QStringList registered;
     int registrations = 0;
     std::function<void(const QString &service)> onRegistration;
+    // While false, registrations are held unanswered.
+    bool answers = true;
+    QList<std::pair<QDBusConnection, QDBusMessage>> held;
 
 public slots:
-    Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString &serviceOrPath)
+    Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString &)
     {
-        const QString service =
-            serviceOrPath.startsWith(u'/') ? message().service() : serviceOrPath;
         ++registrations;
-        if (!registered.contains(service))
-            registered << service;
-        if (onRegistration)
-            onRegistration(service);
-        emit StatusNotifierItemRegistered(service);
+        if (answers) {
+            take(serviceOf(message()));
+            return;
+        }
+        setDelayedReply(true);
+        held.append({connection(), message()});
     }
     Q_SCRIPTABLE void RegisterStatusNotifierHost(const QString &) {}
 
@@ -57,6 +75,22 @@ signals:
     Q_SCRIPTABLE void StatusNotifierItemUnregistered(const QString &id);
     Q_SCRIPTABLE void StatusNotifierHostRegistered();
     Q_SCRIPTABLE void StatusNotifierHostUnregistered();
+
+private:
+    static QString serviceOf(const QDBusMessage &registration)
+    {
+        const QString serviceOrPath = registration.arguments().value(0).toString();
+        return serviceOrPath.startsWith(u'/') ? registration.service() : serviceOrPath;
+    }
+
+    void take(const QString &service)
+    {
+        if (!registered.contains(service))
+            registered << service;
+        if (onRegistration)
+            onRegistration(service);
+        emit StatusNotifierItemRegistered(service);
+    }
 };
 
 } // namespace morvane::test
