@@ -14,8 +14,14 @@ desktop_start() {
     launch lxqt-panel lxqt-panel
 }
 
+desktop_prepare() {
+    # Before the panel starts: it watches the file, but misses a write in its first moments.
+    if [ "$dark" = 1 ]; then
+        mkdir -p "$XDG_CONFIG_HOME/lxqt"
+        sed 's/^theme=.*/theme=dark/' /usr/share/lxqt/lxqt.conf >"$XDG_CONFIG_HOME/lxqt/lxqt.conf"
+    fi
+}
+
 desktop_dark() {
-    # The panel watches this file and restyles itself at once.
-    mkdir -p "$XDG_CONFIG_HOME/lxqt"
-    sed 's/^theme=.*/theme=dark/' /usr/share/lxqt/lxqt.conf >"$XDG_CONFIG_HOME/lxqt/lxqt.conf"
+    : # written by desktop_prepare
 }
